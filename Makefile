@@ -1,0 +1,27 @@
+# The familiar commands, over the CMake build in out/.
+JOBS ?= $(shell nproc)
+
+.PHONY: all run test clean
+
+# The runner, built from the examinee's build/ArchivioMusicale.cpp.
+all: out/CMakeCache.txt
+	cmake --build out --parallel $(JOBS) --target main
+
+out/CMakeCache.txt:
+	cmake --preset default
+
+# All four tests; `out/main 3` runs one, `out/main 3 7093` says why it fails.
+run: all
+	out/main
+
+# The kit's whole test suite, once plainly and once under the sanitizers.
+test:
+	cmake --preset default
+	cmake --build out --parallel $(JOBS)
+	ctest --preset default --parallel $(JOBS)
+	cmake --preset sanitize
+	cmake --build out/sanitize --parallel $(JOBS)
+	ctest --preset sanitize --parallel $(JOBS)
+
+clean:
+	rm -rf out

@@ -1,0 +1,4 @@
+// The exam's test data set.
+#include "Tester.h"
+
+void Tester::init() {}

@@ -1,0 +1,4 @@
+// The test runner's entry point.
+#include "CommandLine.h"
+
+int main(int argc, char* argv[]) { return runCommandLine(argc, argv); }
