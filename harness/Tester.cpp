@@ -10,13 +10,13 @@ Tester::TestRecord::TestRecord(int int0, int int1, int int2, std::string string0
       chars{char0, char1, char2},
       doubles{double0, double1, double2} {}
 
-Tester::Tester(ArchivioMusicale& student, Solution& solution)
+Tester::Tester(ArchivioMusicale& studentArchive, Solution& referenceArchive)
     : param(0),
-      student(student),
-      solution(solution),
+      student(studentArchive),
+      solution(referenceArchive),
       dataset(),
-      solCollection(solution.getContent()),
-      studentCollection(student.getContent()),
+      solCollection(referenceArchive.getContent()),
+      studentCollection(studentArchive.getContent()),
       records() {
     init();
 }

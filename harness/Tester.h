@@ -37,7 +37,7 @@ public:
     // The test parameter that switches the failure diagnostics on.
     static constexpr int VERBOSE_CODE = 7093;
 
-    Tester(ArchivioMusicale& student, Solution& solution);
+    Tester(ArchivioMusicale& studentArchive, Solution& referenceArchive);
 
     // Runs property test `test` (1 to NUM_TEST); 1 for pass, 0 for fail.
     int executeTest(int test, int parameter);
