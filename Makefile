@@ -1,7 +1,7 @@
 # The familiar commands, over the CMake build in out/.
 JOBS ?= $(shell nproc)
 
-.PHONY: all run test clean
+.PHONY: all run test dist grade clean
 
 # The runner, built from the examinee's build/ArchivioMusicale.cpp.
 all: out/CMakeCache.txt
@@ -22,6 +22,17 @@ test:
 	cmake --preset sanitize
 	cmake --build out/sanitize --parallel $(JOBS)
 	ctest --preset sanitize --parallel $(JOBS)
+
+# The examinee's kit, out/dist/music-archive-kit.tar.gz, without the reference's
+# source. `make dist KIT_SUBMIT_DESTINATION=user@host:folder` sets where its
+# packager sends submissions.
+dist:
+	cmake --preset default $(if $(KIT_SUBMIT_DESTINATION),-DKIT_SUBMIT_DESTINATION='$(KIT_SUBMIT_DESTINATION)')
+	cmake --build out --parallel $(JOBS) --target dist
+
+# The grader: `out/grade FOLDER` grades every submitted archive in FOLDER.
+grade: out/CMakeCache.txt
+	cmake --build out --parallel $(JOBS) --target grade
 
 clean:
 	rm -rf out

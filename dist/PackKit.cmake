@@ -1,0 +1,18 @@
+# Lays out the examinee's kit in STAGE and packs that folder into ARCHIVE.
+# Run with cmake -P; SOURCE_DIR is the full kit, KIT_FILES the kit's own
+# Makefile and README, LIBRARY the precompiled modules.
+file(REMOVE_RECURSE "${STAGE}")
+file(MAKE_DIRECTORY "${STAGE}")
+file(COPY "${SOURCE_DIR}/build/ArchivioMusicale.h" "${SOURCE_DIR}/build/ArchivioMusicale.cpp"
+     DESTINATION "${STAGE}/build")
+file(COPY "${SOURCE_DIR}/archive/Album.h" DESTINATION "${STAGE}/archive")
+file(COPY "${LIBRARY}" DESTINATION "${STAGE}/lib")
+file(COPY "${KIT_FILES}/Makefile" "${KIT_FILES}/README.md" DESTINATION "${STAGE}")
+
+cmake_path(GET STAGE PARENT_PATH stage_parent)
+cmake_path(GET STAGE FILENAME stage_name)
+execute_process(COMMAND "${CMAKE_COMMAND}" -E tar czf "${ARCHIVE}" "${stage_name}"
+                WORKING_DIRECTORY "${stage_parent}" RESULT_VARIABLE status)
+if(NOT status EQUAL 0)
+    message(FATAL_ERROR "Could not pack ${ARCHIVE}")
+endif()

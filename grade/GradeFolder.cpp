@@ -1,0 +1,198 @@
+#include "GradeFolder.h"
+
+#include <fcntl.h>
+#include <grp.h>
+#include <pwd.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <mutex>
+#include <stdexcept>
+#include <thread>
+#include <vector>
+
+#include "Grading.h"
+#include "Report.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Run as root, each parallel slot compiles and tests as a user of its own,
+// with no account and no rights: a submission's processes can then neither
+// signal nor count against another's, and all of them can be ended at once.
+constexpr uid_t firstGradingUser = 60100;
+
+// Two graders run as root would share the grading users, and one's ending
+// of a user's processes would end the other's: they take turns.
+class GradingUsersLock {
+  public:
+    GradingUsersLock() {
+        if (geteuid() != 0) return;
+        fd = open("/run/kit-grade.lock", O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+        if (fd < 0) throw std::runtime_error("cannot open /run/kit-grade.lock");
+        if (flock(fd, LOCK_EX | LOCK_NB) == 0) return;
+        std::cerr << "grade: waiting for another grader to finish" << std::endl;
+        if (flock(fd, LOCK_EX) != 0) throw std::runtime_error("cannot lock /run/kit-grade.lock");
+    }
+    ~GradingUsersLock() {
+        if (fd >= 0) close(fd);
+    }
+    GradingUsersLock(const GradingUsersLock&) = delete;
+    GradingUsersLock& operator=(const GradingUsersLock&) = delete;
+
+  private:
+    int fd = -1;
+};
+
+class ScratchRoot {
+  public:
+    ScratchRoot() {
+        std::string pattern = (fs::temp_directory_path() / "grade-XXXXXX").string();
+        if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("cannot make " + pattern);
+        path = pattern;
+        fs::permissions(path, fs::perms(0755));
+    }
+    ~ScratchRoot() {
+        std::error_code ignored;
+        fs::remove_all(path, ignored);
+    }
+    ScratchRoot(const ScratchRoot&) = delete;
+    ScratchRoot& operator=(const ScratchRoot&) = delete;
+
+    fs::path path;
+};
+
+std::vector<fs::path> archivesIn(const std::string& folder) {
+    std::vector<fs::path> archives;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        std::string name = entry.path().filename().string();
+        bool named = name.size() > 7 && name.compare(name.size() - 7, 7, ".tar.gz") == 0;
+        if (named && entry.is_regular_file()) archives.push_back(entry.path());
+    }
+    std::sort(archives.begin(), archives.end(),
+              [](const fs::path& a, const fs::path& b) { return a.filename() < b.filename(); });
+    return archives;
+}
+
+std::string compilerOnPath() {
+    const char* path = std::getenv("PATH");
+    std::string folders = path != nullptr ? path : "";
+    std::size_t start = 0;
+    while (start <= folders.size()) {
+        std::size_t end = std::min(folders.find(':', start), folders.size());
+        fs::path candidate = fs::path(folders.substr(start, end - start)) / "g++";
+        if (end > start && access(candidate.c_str(), X_OK) == 0) return candidate.string();
+        start = end + 1;
+    }
+    throw std::runtime_error("no g++ on PATH");
+}
+
+// Copies the kit's header and library where every grading user can read them.
+fs::path copyKit(const std::string& kit, const fs::path& root) {
+    fs::path copy = root / "kit";
+    fs::create_directory(copy);
+    fs::permissions(copy, fs::perms(0755));
+    for (const char* file : {"build/ArchivioMusicale.h", "archive/Album.h", "lib/libkit.a"}) {
+        fs::path from = fs::path(kit) / file;
+        if (!fs::is_regular_file(from)) throw std::runtime_error("the kit has no " + from.string());
+        fs::path to = copy / from.filename();
+        fs::copy_file(from, to);
+        fs::permissions(to, fs::perms(0644));
+    }
+    return copy;
+}
+
+std::vector<Identity> identities(int slots) {
+    std::vector<Identity> slotIdentities(static_cast<std::size_t>(slots));
+    if (geteuid() != 0) return slotIdentities;
+    for (int slot = 0; slot < slots; ++slot) {
+        uid_t id = firstGradingUser + static_cast<uid_t>(slot);
+        if (getpwuid(id) != nullptr || getgrgid(id) != nullptr) {
+            throw std::runtime_error("user or group " + std::to_string(id) +
+                                     " exists; the grader runs submissions as ids " +
+                                     std::to_string(firstGradingUser) + " onwards");
+        }
+        slotIdentities[static_cast<std::size_t>(slot)] = {true, id, id};
+    }
+    return slotIdentities;
+}
+
+class Progress {
+  public:
+    explicit Progress(std::size_t archives) : total(archives) {}
+    void graded(const Grade& grade) {
+        std::lock_guard<std::mutex> lock(mutex);
+        ++done;
+        std::cerr << "[" << done << "/" << total << "] " << grade.archive << ": " << grade.build
+                  << ", " << grade.passed << " passed" << std::endl;
+    }
+
+  private:
+    std::mutex mutex;
+    std::size_t total;
+    std::size_t done = 0;
+};
+
+Grade gradeSafely(const fs::path& archive, const fs::path& scratch,
+                  const GradingSettings& settings) {
+    try {
+        fs::create_directory(scratch);
+        fs::permissions(scratch, fs::perms(0755));
+        Grade grade = gradeSubmission(archive.string(), scratch.string(), settings);
+        fs::remove_all(scratch);
+        return grade;
+    } catch (const std::exception& error) {
+        Grade grade;
+        grade.archive = archive.filename().string();
+        grade.build = "not graded";
+        grade.notes.push_back(std::string("grader error: ") + error.what());
+        return grade;
+    }
+}
+
+}  // namespace
+
+int gradeFolder(const Options& options) {
+    std::vector<fs::path> archives = archivesIn(options.folder);
+    int slots = std::max(1, std::min(options.jobs, static_cast<int>(archives.size())));
+    GradingSettings common;
+    common.compiler = compilerOnPath();
+    common.timeoutSeconds = options.timeoutSeconds;
+    std::vector<Identity> slotIdentities = identities(slots);
+    GradingUsersLock lock;
+    ScratchRoot root;
+    common.kit = copyKit(options.kit, root.path).string();
+
+    std::vector<Grade> grades(archives.size());
+    std::atomic<std::size_t> next{0};
+    Progress progress(archives.size());
+    auto work = [&](std::size_t slot) {
+        GradingSettings settings = common;
+        settings.identity = slotIdentities[slot];
+        for (std::size_t i = next++; i < archives.size(); i = next++) {
+            fs::path scratch = root.path / std::to_string(i);
+            grades[i] = gradeSafely(archives[i], scratch, settings);
+            progress.graded(grades[i]);
+        }
+    };
+    std::vector<std::thread> workers;
+    for (std::size_t slot = 0; slot < slotIdentities.size(); ++slot)
+        workers.emplace_back(work, slot);
+    for (auto& worker : workers) worker.join();
+
+    std::string table = toCsv(grades);
+    if (!options.jsonFile.empty()) writeWhole(options.jsonFile, toJson(grades));
+    if (options.csvFile.empty()) {
+        std::cout << table << std::flush;
+    } else {
+        writeWhole(options.csvFile, table);
+    }
+    return 0;
+}

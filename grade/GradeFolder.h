@@ -1,0 +1,8 @@
+// Grades every submission archive of a folder, several at a time, and
+// writes the results once all are graded.
+#pragma once
+
+#include "Options.h"
+
+// Returns the grader's exit status: 0 once the results are written.
+int gradeFolder(const Options& options);

@@ -1,0 +1,201 @@
+#include "LimitedRun.h"
+
+#include <fcntl.h>
+#include <grp.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <cstdlib>
+#include <stdexcept>
+#include <utility>
+
+namespace {
+
+constexpr std::size_t outputBound = 64 * 1024;
+
+class FileDescriptor {
+  public:
+    explicit FileDescriptor(int descriptor = -1) : fd(descriptor) {}
+    ~FileDescriptor() { reset(); }
+    FileDescriptor(FileDescriptor&& other) noexcept : fd(std::exchange(other.fd, -1)) {}
+    FileDescriptor& operator=(FileDescriptor&& other) noexcept {
+        std::swap(fd, other.fd);
+        return *this;
+    }
+
+    int get() const { return fd; }
+    void reset() {
+        if (fd >= 0) close(fd);
+        fd = -1;
+    }
+
+  private:
+    int fd;
+};
+
+struct Pipe {
+    FileDescriptor readEnd;
+    FileDescriptor writeEnd;
+};
+
+Pipe makePipe() {
+    int ends[2];
+    if (pipe2(ends, O_CLOEXEC) != 0) throw std::runtime_error("pipe2 failed");
+    return {FileDescriptor(ends[0]), FileDescriptor(ends[1])};
+}
+
+std::vector<char*> pointersTo(std::vector<std::string>& strings) {
+    std::vector<char*> pointers;
+    for (auto& text : strings) pointers.push_back(text.data());
+    pointers.push_back(nullptr);
+    return pointers;
+}
+
+std::vector<std::string> childEnvironment() {
+    const char* path = std::getenv("PATH");
+    return {std::string("PATH=") + (path != nullptr ? path : "/usr/bin:/bin"), "LC_ALL=C"};
+}
+
+bool limit(int resource, rlim_t value) {
+    rlimit both{value, value};
+    return setrlimit(resource, &both) == 0;
+}
+
+bool becomeIdentity(const Identity& identity) {
+    if (!identity.switchUser) return true;
+    return setgroups(0, nullptr) == 0 && setgid(identity.gid) == 0 && setuid(identity.uid) == 0;
+}
+
+// Between fork and exec only async-signal-safe calls: the parent prepared
+// everything the child needs.
+[[noreturn]] void becomeProgram(const char* program, char* const argv[], char* const envp[],
+                                const char* directory, int input, int out, int err,
+                                const Limits& limits, const Identity& identity) {
+    setpgid(0, 0);
+    sigset_t none;
+    sigemptyset(&none);
+    sigprocmask(SIG_SETMASK, &none, nullptr);
+    signal(SIGPIPE, SIG_DFL);
+    if (dup2(input, 0) < 0 || dup2(out, 1) < 0 || dup2(err, 2) < 0) _exit(126);
+    if (chdir(directory) != 0) _exit(126);
+    // The soft CPU limit sends SIGXCPU; the hard one, a second later, kills.
+    rlimit cpu{limits.cpuSeconds, limits.cpuSeconds + 1};
+    bool limited = setrlimit(RLIMIT_CPU, &cpu) == 0 && limit(RLIMIT_AS, limits.addressSpace) &&
+                   limit(RLIMIT_FSIZE, limits.fileSize) && limit(RLIMIT_CORE, 0);
+    if (limited && limits.processes != 0) limited = limit(RLIMIT_NPROC, limits.processes);
+    if (!limited || !becomeIdentity(identity)) _exit(126);
+    execve(program, argv, envp);
+    _exit(127);
+}
+
+void appendBounded(std::string& sink, const char* data, std::size_t count) {
+    if (sink.size() < outputBound) sink.append(data, std::min(count, outputBound - sink.size()));
+}
+
+// Reads both streams until the program has ended and the streams are closed,
+// or until the deadline; true when the deadline came while the program ran.
+bool collect(pid_t pid, int process, int out, int err,
+             std::chrono::steady_clock::time_point deadline, RunResult& result) {
+    int streams[2] = {out, err};
+    std::string* sinks[2] = {&result.out, &result.err};
+    bool ended = false;
+    char buffer[8192];
+    while (!ended || streams[0] >= 0 || streams[1] >= 0) {
+        auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+            deadline - std::chrono::steady_clock::now());
+        if (left.count() <= 0) return !ended;
+        pollfd fds[3] = {
+            {streams[0], POLLIN, 0}, {streams[1], POLLIN, 0}, {ended ? -1 : process, POLLIN, 0}};
+        if (poll(fds, 3, static_cast<int>(left.count()) + 1) < 0) {
+            if (errno == EINTR) continue;
+            throw std::runtime_error("poll failed");
+        }
+        if (fds[2].revents != 0) {
+            ended = true;
+            // What the program left behind in its group may hold the streams open.
+            kill(-pid, SIGKILL);
+        }
+        for (int i = 0; i < 2; ++i) {
+            if (fds[i].revents == 0) continue;
+            ssize_t count = read(streams[i], buffer, sizeof buffer);
+            if (count > 0) {
+                appendBounded(*sinks[i], buffer, static_cast<std::size_t>(count));
+            } else if (count == 0 || errno != EINTR) {
+                streams[i] = -1;
+            }
+        }
+    }
+    return false;
+}
+
+void reap(pid_t pid, RunResult& result) {
+    int status = 0;
+    while (waitpid(pid, &status, 0) < 0) {
+        if (errno != EINTR) throw std::runtime_error("waitpid failed");
+    }
+    if (WIFEXITED(status)) result.exitCode = WEXITSTATUS(status);
+    if (WIFSIGNALED(status)) result.signal = WTERMSIG(status);
+}
+
+}  // namespace
+
+RunResult runLimited(const std::string& program, const std::vector<std::string>& argv,
+                     const std::string& directory, const Limits& limits, const Identity& identity) {
+    std::vector<std::string> arguments = argv;
+    std::vector<std::string> environment = childEnvironment();
+    std::vector<char*> argumentPointers = pointersTo(arguments);
+    std::vector<char*> environmentPointers = pointersTo(environment);
+    FileDescriptor input(open("/dev/null", O_RDONLY | O_CLOEXEC));
+    if (input.get() < 0) throw std::runtime_error("cannot open /dev/null");
+    Pipe out = makePipe();
+    Pipe err = makePipe();
+
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(limits.wallSeconds);
+    pid_t pid = fork();
+    if (pid < 0) throw std::runtime_error("fork failed");
+    if (pid == 0) {
+        becomeProgram(program.c_str(), argumentPointers.data(), environmentPointers.data(),
+                      directory.c_str(), input.get(), out.writeEnd.get(), err.writeEnd.get(),
+                      limits, identity);
+    }
+    // Both sides set the group, so that a kill right after fork reaches it.
+    setpgid(pid, pid);
+    out.writeEnd.reset();
+    err.writeEnd.reset();
+    // A descriptor that poll reports readable once the child has ended. (Through
+    // syscall: this glibc's <sys/pidfd.h> does not declare it for C++.)
+    FileDescriptor process(static_cast<int>(syscall(SYS_pidfd_open, pid, 0)));
+    if (process.get() < 0) {
+        kill(-pid, SIGKILL);
+        RunResult lost;
+        reap(pid, lost);
+        throw std::runtime_error("pidfd_open failed");
+    }
+
+    RunResult result;
+    result.timedOut =
+        collect(pid, process.get(), out.readEnd.get(), err.readEnd.get(), deadline, result);
+    kill(-pid, SIGKILL);
+    reap(pid, result);
+    return result;
+}
+
+void endProcessesOf(const Identity& identity) {
+    if (!identity.switchUser) return;
+    pid_t pid = fork();
+    if (pid < 0) throw std::runtime_error("fork failed");
+    if (pid == 0) {
+        // As that user, -1 reaches exactly its processes (and not this one).
+        if (!becomeIdentity(identity)) _exit(1);
+        kill(-1, SIGKILL);
+        _exit(0);
+    }
+    RunResult ignored;
+    reap(pid, ignored);
+}

@@ -1,0 +1,69 @@
+#include "Options.h"
+
+#include <string_view>
+
+const char* const usage =
+    "usage: grade [--timeout S] [--jobs N] [--csv FILE] [--json FILE] [--kit DIR] DIR";
+
+namespace {
+
+constexpr int longestTimeout = 3600;
+constexpr int mostJobs = 64;
+
+// A whole decimal number from 1 to `largest`.
+std::optional<int> count(std::string_view text, int largest) {
+    if (text.empty() || text.size() > 9) return std::nullopt;
+    int value = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9') return std::nullopt;
+        value = value * 10 + (c - '0');
+    }
+    if (value < 1 || value > largest) return std::nullopt;
+    return value;
+}
+
+ParsedOptions failure(std::string error) { return {std::nullopt, std::move(error)}; }
+
+}  // namespace
+
+ParsedOptions parseOptions(int argc, const char* const argv[], const Options& defaults) {
+    Options options = defaults;
+    bool haveFolder = false;
+    for (int i = 1; i < argc; ++i) {
+        std::string_view argument = argv[i];
+        bool takesValue = argument == "--timeout" || argument == "--jobs" || argument == "--csv" ||
+                          argument == "--json" || argument == "--kit";
+        if (takesValue) {
+            if (i + 1 == argc) return failure(std::string(argument) + " needs a value");
+            std::string_view value = argv[++i];
+            if (argument == "--timeout") {
+                auto seconds = count(value, longestTimeout);
+                if (!seconds) {
+                    return failure("--timeout takes whole seconds from 1 to " +
+                                   std::to_string(longestTimeout));
+                }
+                options.timeoutSeconds = *seconds;
+            } else if (argument == "--jobs") {
+                auto jobs = count(value, mostJobs);
+                if (!jobs)
+                    return failure("--jobs takes a number from 1 to " + std::to_string(mostJobs));
+                options.jobs = *jobs;
+            } else if (argument == "--csv") {
+                options.csvFile = value;
+            } else if (argument == "--json") {
+                options.jsonFile = value;
+            } else {
+                options.kit = value;
+            }
+            continue;
+        }
+        if (argument.size() > 1 && argument.front() == '-') {
+            return failure("unknown option " + std::string(argument));
+        }
+        if (haveFolder) return failure("one folder only");
+        options.folder = argument;
+        haveFolder = true;
+    }
+    if (!haveFolder) return failure("no folder of submissions");
+    return {options, ""};
+}

@@ -1,0 +1,28 @@
+// The grader's command line: the folder of submissions and the flags that
+// set limits, parallelism, result files and the kit to grade against.
+#pragma once
+
+#include <optional>
+#include <string>
+
+struct Options {
+    std::string folder;
+    int timeoutSeconds = 10;
+    int jobs = 1;
+    // Empty when not asked for.
+    std::string csvFile;
+    std::string jsonFile;
+    // An unpacked examinee's kit: build/ArchivioMusicale.h, archive/Album.h, lib/libkit.a.
+    std::string kit;
+};
+
+struct ParsedOptions {
+    std::optional<Options> options;
+    // Why there are none.
+    std::string error;
+};
+
+extern const char* const usage;
+
+// `defaults` gives the jobs and the kit when the command line does not.
+ParsedOptions parseOptions(int argc, const char* const argv[], const Options& defaults);

@@ -1,0 +1,26 @@
+// The examiner's grader: grades every submission archive in a folder and
+// writes one CSV row for each.
+#include <algorithm>
+#include <exception>
+#include <iostream>
+#include <thread>
+
+#include "GradeFolder.h"
+#include "Options.h"
+
+int main(int argc, char* argv[]) {
+    Options defaults;
+    defaults.jobs = static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 64u));
+    defaults.kit = KIT_FOLDER;
+    ParsedOptions parsed = parseOptions(argc, argv, defaults);
+    if (!parsed.options) {
+        std::cerr << "grade: " << parsed.error << "\n" << usage << std::endl;
+        return 2;
+    }
+    try {
+        return gradeFolder(*parsed.options);
+    } catch (const std::exception& error) {
+        std::cerr << "grade: " << error.what() << std::endl;
+        return 1;
+    }
+}

@@ -1,0 +1,104 @@
+// The examinee's kit as the examinee gets it: unpacked in a scratch folder it
+// builds and runs with make and g++ alone, and it holds no reference source.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "RunProgram.h"
+#include "TemporaryFolder.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string readFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+class DistTest : public testing::Test {
+  protected:
+    void SetUp() override {
+        ProgramResult unpacked =
+            runProgram({"tar", "xzf", KIT_ARCHIVE, "-C", scratch.path.string()});
+        ASSERT_EQ(unpacked.exitCode, 0) << unpacked.err;
+    }
+
+    ProgramResult make(const std::vector<std::string>& arguments) {
+        std::vector<std::string> argv{"make", "-s"};
+        argv.insert(argv.end(), arguments.begin(), arguments.end());
+        ProgramOptions options;
+        options.workingDirectory = kit().string();
+        return runProgram(argv, options);
+    }
+
+    fs::path kit() const { return scratch.path / KIT_NAME; }
+
+    TemporaryFolder scratch;
+};
+
+TEST_F(DistTest, BuildsAsShippedAndPassesWithARightSource) {
+    ProgramResult shipped = make({});
+    ASSERT_EQ(shipped.exitCode, 0) << shipped.err;
+    EXPECT_TRUE(fs::is_regular_file(kit() / "out" / "main"));
+
+    fs::copy_file(fs::path(EXAMINEES) / "Correct.cpp", kit() / "build" / "ArchivioMusicale.cpp",
+                  fs::copy_options::overwrite_existing);
+    fs::copy_file(fs::path(EXAMINEES) / "CorrectQueries.h", kit() / "build" / "CorrectQueries.h");
+    ProgramResult run = make({"run"});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.out, "ALL: 1111\nTOT: 4\n");
+}
+
+TEST_F(DistTest, HoldsTheExamineesFilesAndTheLibraryOnly) {
+    std::vector<std::string> files;
+    for (const auto& entry : fs::recursive_directory_iterator(kit())) {
+        if (entry.is_regular_file()) files.push_back(fs::relative(entry.path(), kit()).string());
+    }
+    std::sort(files.begin(), files.end());
+    EXPECT_EQ(files, (std::vector<std::string>{"Makefile", "README.md", "archive/Album.h",
+                                               "build/ArchivioMusicale.cpp",
+                                               "build/ArchivioMusicale.h", "lib/libkit.a"}));
+}
+
+// Every line of a secret source long enough to say something, less comments,
+// includes and what the headers given to the examinee hold as well.
+std::vector<std::string> telltaleLines(const fs::path& source) {
+    std::string shared = readFile(fs::path(PROJECT_SOURCE) / "build/ArchivioMusicale.h") +
+                         readFile(fs::path(PROJECT_SOURCE) / "archive/Album.h");
+    std::vector<std::string> lines;
+    std::istringstream text(readFile(source));
+    std::string line;
+    while (std::getline(text, line)) {
+        line.erase(0, line.find_first_not_of(" \t"));
+        bool commentOrInclude = line.rfind("//", 0) == 0 || line.rfind("#include", 0) == 0;
+        bool given = shared.find(line) != std::string::npos;
+        if (line.size() >= 16 && !commentOrInclude && !given) lines.push_back(line);
+    }
+    return lines;
+}
+
+TEST_F(DistTest, NoMemberHoldsTheReferencesOrTheTestsSource) {
+    const std::vector<std::string> secrets = {"archive/Solution.cpp", "harness/Datafold.cpp",
+                                              "harness/Tester.cpp", "harness/Taskbind.cpp",
+                                              "tests/examinees/CorrectQueries.h"};
+    for (const auto& entry : fs::recursive_directory_iterator(kit())) {
+        if (!entry.is_regular_file()) continue;
+        SCOPED_TRACE(entry.path().string());
+        std::string member = readFile(entry.path());
+        for (const auto& secret : secrets) {
+            EXPECT_NE(entry.path().filename(), fs::path(secret).filename());
+            for (const auto& line : telltaleLines(fs::path(PROJECT_SOURCE) / secret)) {
+                EXPECT_EQ(member.find(line), std::string::npos) << secret << ": " << line;
+            }
+        }
+    }
+}
+
+}  // namespace

@@ -1,0 +1,230 @@
+// The whole grader on a folder of submissions: right, wrong, broken and
+// hostile ones, each with the exact row it must get.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "ArchiveWriter.h"
+#include "RunProgram.h"
+#include "TemporaryFolder.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::string header = "archive,signature,build,test1,test2,test3,test4,passed,notes\r\n";
+
+std::string readFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+Member fileFrom(const std::string& name, const fs::path& source) {
+    return {"build/" + name, readFile(source)};
+}
+
+// The members the packager would put in: the examinee's source, the headers
+// beside it, the signature.
+std::vector<Member> submission(const fs::path& examinee, const std::string& signature) {
+    return {fileFrom("ArchivioMusicale.cpp", examinee),
+            fileFrom("ArchivioMusicale.h", KIT_HEADER),
+            fileFrom("CorrectQueries.h", fs::path(EXAMINEES) / "CorrectQueries.h"),
+            {"signature", signature}};
+}
+
+fs::path examinee(const std::string& name) { return fs::path(EXAMINEES) / (name + ".cpp"); }
+fs::path gradeExaminee(const std::string& name) {
+    return fs::path(GRADE_EXAMINEES) / (name + ".cpp");
+}
+
+struct Case {
+    std::string description;
+    std::string archive;
+    std::vector<Member> members;
+    std::string row;
+};
+
+std::vector<Case> folderCases() {
+    std::vector<Member> changedHeader = submission(examinee("Correct"), "Carla \"CB\" Conti\n");
+    changedHeader[1].content += "// mine\n";
+    std::vector<Member> hostile = submission(examinee("Correct"), "Gina Galli\n");
+    hostile.insert(hostile.begin(),
+                   {{"../../escape.cpp", "int escaped;\n"},
+                    {"/tmp/absolute.h", "x"},
+                    {"build/passwd.h", "", Member::Type::SymbolicLink, "/etc/passwd"},
+                    {"build/rsa", "PRIVATE KEY"}});
+    return {
+        {"a right examinee passes every test", "alice.tar.gz",
+         submission(examinee("Correct"), "Alice Bianchi 100001\nsecond line\n"),
+         "alice.tar.gz,Alice Bianchi 100001,built,pass,pass,pass,pass,4,"},
+        {"one wrong query", "bruno.tar.gz",
+         submission(gradeExaminee("WrongOnEmpty2"), "Bruno Bassi, 100002\n"),
+         "bruno.tar.gz,\"Bruno Bassi, 100002\",built,pass,fail,pass,pass,3,"},
+        {"a changed header is replaced by the kit's and noted", "carla.tar.gz", changedHeader,
+         "carla.tar.gz,\"Carla \"\"CB\"\" Conti\",built,pass,pass,pass,pass,4,build/"
+         "ArchivioMusicale.h differs from the kit's; the kit's is used"},
+        {"every query wrong", "dario.tar.gz", submission(examinee("AllWrong"), "Dario Dini\n"),
+         "dario.tar.gz,Dario Dini,built,fail,fail,fail,fail,0,"},
+        {"a source that does not compile", "elena.tar.gz",
+         submission(gradeExaminee("DoesNotCompile"), "Elena Esposito\n"),
+         "elena.tar.gz,Elena Esposito,compile error,not built,not built,not built,not built,0,"
+         "compile error: build/ArchivioMusicale.cpp:4:44: error: expected ';' before '}' token"},
+        {"a query never written", "fabio.tar.gz",
+         submission(gradeExaminee("NoMetodo4"), "Fabio Ferri\n"),
+         "fabio.tar.gz,Fabio Ferri,link error,not built,not built,not built,not built,0,link "
+         "error: undefined reference to `ArchivioMusicale::metodo4()'"},
+        {"a hostile archive is graded on what is safe to take", "gina.tar.gz", hostile,
+         "gina.tar.gz,Gina Galli,built,pass,pass,pass,pass,4,refused ../../escape.cpp: path "
+         "with ..; refused /tmp/absolute.h: absolute path; refused build/passwd.h: symbolic "
+         "link; refused build/rsa: not a source file or the signature"},
+        {"a crash costs one test", "hugo.tar.gz",
+         submission(gradeExaminee("CrashesInTest2"), "Hugo Hoxha\n"),
+         "hugo.tar.gz,Hugo Hoxha,built,pass,crash (SIGSEGV),pass,pass,3,"},
+        {"an endless loop costs one test", "ivo.tar.gz",
+         submission(gradeExaminee("LoopsInTest3"), "Ivo Izzo\n"),
+         "ivo.tar.gz,Ivo Izzo,built,pass,pass,timeout,pass,3,"},
+        {"a submission that tests the limits finds them all holding", "jana.tar.gz",
+         submission(gradeExaminee("ProbesLimits"), "Jana Jovic\n"),
+         "jana.tar.gz,Jana Jovic,built,pass,pass,pass,pass,4,"},
+        {"an archive without members",
+         "kevin.tar.gz",
+         {},
+         "kevin.tar.gz,,no source,not built,not built,not built,not built,0,empty archive"},
+        {"no signature and no source",
+         "luca.tar.gz",
+         {{"build/Notes.h", "// nothing yet\n"}},
+         "luca.tar.gz,,no source,not built,not built,not built,not built,0,no signature; no "
+         "build/ArchivioMusicale.cpp"},
+    };
+}
+
+// The folder is made and graded once; every test reads the same results.
+class GradeTest : public testing::Test {
+  protected:
+    static void SetUpTestSuite() {
+        scratch = new TemporaryFolder;
+        fs::create_directory(submissions());
+        for (const auto& current : folderCases()) {
+            writeArchive((submissions() / current.archive).string(), current.members);
+        }
+        std::ofstream(submissions() / "zeno.tar.gz") << "this is not an archive\n";
+        std::ofstream(submissions() / "notes.txt") << "not a submission\n";
+        firstRun = new ProgramResult(
+            runProgram({GRADE_PROGRAM, "--timeout", "2", "--jobs", "4", "--csv", csvFile().string(),
+                        "--json", jsonFile().string(), submissions().string()}));
+    }
+    static void TearDownTestSuite() {
+        delete firstRun;
+        delete scratch;
+    }
+
+    static fs::path submissions() { return scratch->path / "submissions"; }
+    static fs::path csvFile() { return scratch->path / "grades.csv"; }
+    static fs::path jsonFile() { return scratch->path / "grades.json"; }
+
+    static TemporaryFolder* scratch;
+    static ProgramResult* firstRun;
+};
+
+TemporaryFolder* GradeTest::scratch = nullptr;
+ProgramResult* GradeTest::firstRun = nullptr;
+
+const std::string corruptRow =
+    "zeno.tar.gz,,unreadable archive,not built,not built,not built,not built,0,corrupt archive: "
+    "Unrecognized archive format";
+
+TEST_F(GradeTest, EveryArchiveGetsItsRowInNameOrder) {
+    EXPECT_EQ(firstRun->exitCode, 0) << firstRun->err;
+    EXPECT_EQ(firstRun->out, "");
+    std::string expected = header;
+    for (const auto& current : folderCases()) expected += current.row + "\r\n";
+    expected += corruptRow + "\r\n";
+    std::string table = readFile(csvFile());
+    EXPECT_EQ(table, expected);
+    if (table == expected) return;
+    for (const auto& current : folderCases()) {
+        SCOPED_TRACE(current.description);
+        EXPECT_NE(table.find(current.row + "\r\n"), std::string::npos) << table;
+    }
+}
+
+TEST_F(GradeTest, ProgressGoesToTheErrorStream) {
+    EXPECT_NE(firstRun->err.find("[13/13] "), std::string::npos) << firstRun->err;
+    EXPECT_NE(firstRun->err.find("] ivo.tar.gz: built, 3 passed\n"), std::string::npos);
+}
+
+TEST_F(GradeTest, JsonHoldsTheSameGradesAndTheCompilerMessages) {
+    std::string json = readFile(jsonFile());
+    ASSERT_EQ(json.rfind("[\n  {\"archive\": \"alice.tar.gz\", \"signature\": \"Alice Bianchi "
+                         "100001\", \"build\": \"built\", \"tests\": [\"pass\", \"pass\", "
+                         "\"pass\", \"pass\"], \"passed\": 4, \"notes\": [], ",
+                         0),
+              0u)
+        << json;
+    EXPECT_NE(json.find("{\"archive\": \"elena.tar.gz\", \"signature\": \"Elena Esposito\", "
+                        "\"build\": \"compile error\""),
+              std::string::npos);
+    EXPECT_NE(json.find("    4 | int ArchivioMusicale::metodo1() { return -1 }\\n"),
+              std::string::npos);
+    EXPECT_EQ(json.substr(json.size() - 4), "}\n]\n");
+}
+
+TEST_F(GradeTest, ASecondRunGivesTheSameResults) {
+    ProgramResult again =
+        runProgram({GRADE_PROGRAM, "--timeout", "2", "--jobs", "3", submissions().string()});
+    EXPECT_EQ(again.exitCode, 0) << again.err;
+    EXPECT_EQ(again.out, readFile(csvFile()));
+}
+
+TEST_F(GradeTest, NothingOfASubmissionLandsOutsideTheGrader) {
+    std::vector<fs::path> files{fs::directory_iterator(scratch->path), fs::directory_iterator()};
+    std::sort(files.begin(), files.end());
+    EXPECT_EQ(files, (std::vector<fs::path>{csvFile(), jsonFile(), submissions()}));
+    EXPECT_FALSE(fs::exists(scratch->path.parent_path() / "escape.cpp"));
+}
+
+TEST(GradeCommandTest, AnEmptyFolderGivesTheHeaderAlone) {
+    TemporaryFolder empty;
+    ProgramResult result = runProgram({GRADE_PROGRAM, empty.path.string()});
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_EQ(result.out, header);
+}
+
+TEST(GradeCommandTest, MisuseIsReportedWithoutResults) {
+    struct Misuse {
+        std::string description;
+        std::vector<std::string> arguments;
+        int exitCode;
+        std::string errorStart;
+    };
+    const std::string usage =
+        "\nusage: grade [--timeout S] [--jobs N] [--csv FILE] [--json FILE] [--kit DIR] DIR\n";
+    TemporaryFolder folder;
+    const std::vector<Misuse> cases = {
+        {"no folder", {}, 2, "grade: no folder of submissions" + usage},
+        {"a bad timeout",
+         {"--timeout", "0", "x"},
+         2,
+         "grade: --timeout takes whole seconds from 1 to 3600" + usage},
+        {"a missing folder", {(folder.path / "missing").string()}, 1, "grade: "},
+        {"a kit without its library",
+         {"--kit", folder.path.string(), folder.path.string()},
+         1,
+         "grade: the kit has no " + (folder.path / "build/ArchivioMusicale.h").string() + "\n"},
+    };
+    for (const auto& current : cases) {
+        SCOPED_TRACE(current.description);
+        std::vector<std::string> argv{GRADE_PROGRAM};
+        argv.insert(argv.end(), current.arguments.begin(), current.arguments.end());
+        ProgramResult result = runProgram(argv);
+        EXPECT_EQ(result.exitCode, current.exitCode);
+        EXPECT_EQ(result.out, "");
+        EXPECT_EQ(result.err.substr(0, current.errorStart.size()), current.errorStart);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,67 @@
+// The grader's command line: values, defaults and every kind of misuse.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "Options.h"
+
+namespace {
+
+ParsedOptions parse(std::vector<const char*> arguments) {
+    arguments.insert(arguments.begin(), "grade");
+    Options defaults;
+    defaults.jobs = 8;
+    defaults.kit = "/kit";
+    return parseOptions(static_cast<int>(arguments.size()), arguments.data(), defaults);
+}
+
+TEST(OptionsTest, ReadsEveryFlag) {
+    ParsedOptions parsed = parse({"--timeout", "2", "--jobs", "3", "--csv", "g.csv", "--json",
+                                  "g.json", "--kit", "/other", "subs"});
+    ASSERT_TRUE(parsed.options) << parsed.error;
+    EXPECT_EQ(parsed.options->folder, "subs");
+    EXPECT_EQ(parsed.options->timeoutSeconds, 2);
+    EXPECT_EQ(parsed.options->jobs, 3);
+    EXPECT_EQ(parsed.options->csvFile, "g.csv");
+    EXPECT_EQ(parsed.options->jsonFile, "g.json");
+    EXPECT_EQ(parsed.options->kit, "/other");
+}
+
+TEST(OptionsTest, KeepsTheDefaults) {
+    ParsedOptions parsed = parse({"subs"});
+    ASSERT_TRUE(parsed.options) << parsed.error;
+    EXPECT_EQ(parsed.options->timeoutSeconds, 10);
+    EXPECT_EQ(parsed.options->jobs, 8);
+    EXPECT_EQ(parsed.options->csvFile, "");
+    EXPECT_EQ(parsed.options->kit, "/kit");
+}
+
+TEST(OptionsTest, RefusesMisuse) {
+    struct Case {
+        std::string description;
+        std::vector<const char*> arguments;
+        std::string error;
+    };
+    const std::string badTimeout = "--timeout takes whole seconds from 1 to 3600";
+    const std::vector<Case> cases = {
+        {"no folder", {}, "no folder of submissions"},
+        {"two folders", {"a", "b"}, "one folder only"},
+        {"a flag without its value", {"subs", "--csv"}, "--csv needs a value"},
+        {"an unknown flag", {"--fast", "subs"}, "unknown option --fast"},
+        {"a zero timeout", {"--timeout", "0", "subs"}, badTimeout},
+        {"a fractional timeout", {"--timeout", "1.5", "subs"}, badTimeout},
+        {"a negative timeout", {"--timeout", "-3", "subs"}, badTimeout},
+        {"a huge timeout", {"--timeout", "99999999999", "subs"}, badTimeout},
+        {"no jobs", {"--jobs", "0", "subs"}, "--jobs takes a number from 1 to 64"},
+        {"too many jobs", {"--jobs", "65", "subs"}, "--jobs takes a number from 1 to 64"},
+    };
+    for (const auto& current : cases) {
+        SCOPED_TRACE(current.description);
+        ParsedOptions parsed = parse(current.arguments);
+        EXPECT_FALSE(parsed.options);
+        EXPECT_EQ(parsed.error, current.error);
+    }
+}
+
+}  // namespace

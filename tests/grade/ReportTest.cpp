@@ -1,0 +1,126 @@
+// The CSV and JSON forms of the grades, with untrusted text in them, and
+// result files that appear whole.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "Report.h"
+#include "TemporaryFolder.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::string header = "archive,signature,build,test1,test2,test3,test4,passed,notes\r\n";
+
+Grade gradeSigned(const std::string& signature) {
+    Grade grade;
+    grade.archive = "a.tar.gz";
+    grade.signature = signature;
+    grade.build = "built";
+    grade.tests = {TestResult{Outcome::Pass, 0}, TestResult{Outcome::Fail, 0},
+                   TestResult{Outcome::Timeout, 0}, TestResult{Outcome::Crash, 11}};
+    grade.passed = 1;
+    return grade;
+}
+
+std::string readFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+TEST(ReportTest, CsvQuotesWhatWouldBreakAField) {
+    struct Case {
+        std::string description;
+        std::string signature;
+        std::string field;
+    };
+    const std::vector<Case> cases = {
+        {"plain text stays bare", "Mario Rossi 123", "Mario Rossi 123"},
+        {"a comma", "Rossi, Mario", "\"Rossi, Mario\""},
+        {"quotes are doubled", "Mario \"the\" Rossi", "\"Mario \"\"the\"\" Rossi\""},
+        {"a line break", "one\ntwo", "\"one\ntwo\""},
+        {"a carriage return", "one\rtwo", "\"one\rtwo\""},
+        {"empty", "", ""},
+    };
+    for (const auto& current : cases) {
+        SCOPED_TRACE(current.description);
+        EXPECT_EQ(toCsv({gradeSigned(current.signature)}),
+                  header + "a.tar.gz," + current.field +
+                      ",built,pass,fail,timeout,crash (SIGSEGV),1,\r\n");
+    }
+}
+
+TEST(ReportTest, CsvJoinsTheNotesOfARow) {
+    Grade grade;
+    grade.archive = "b.tar.gz";
+    grade.build = "compile error";
+    grade.notes = {"refused /x: absolute path", "compile error: a.cpp:1:2: error: \"x\", y"};
+    EXPECT_EQ(toCsv({grade}),
+              header +
+                  "b.tar.gz,,compile error,not built,not built,not built,not built,0,"
+                  "\"refused /x: absolute path; compile error: a.cpp:1:2: error: "
+                  "\"\"x\"\", y\"\r\n");
+}
+
+TEST(ReportTest, JsonEscapesAndRepairsText) {
+    struct Case {
+        std::string description;
+        std::string signature;
+        std::string value;
+    };
+    const std::vector<Case> cases = {
+        {"quotes and backslashes", "a\"b\\c", "\"a\\\"b\\\\c\""},
+        {"control characters", "a\nb\tc\x01", "\"a\\nb\\tc\\u0001\""},
+        {"valid UTF-8 is kept", "M\xc3\xbcller \xe2\x82\xac", "\"M\xc3\xbcller \xe2\x82\xac\""},
+        {"a stray byte",
+         "a\xff"
+         "b",
+         "\"a\\ufffdb\""},
+        {"a cut sequence", "a\xe2\x82", "\"a\\ufffd\\ufffd\""},
+        {"an overlong form", "\xc0\xaf", "\"\\ufffd\\ufffd\""},
+        {"a surrogate", "\xed\xa0\x80", "\"\\ufffd\\ufffd\\ufffd\""},
+    };
+    for (const auto& current : cases) {
+        SCOPED_TRACE(current.description);
+        Grade grade;
+        grade.archive = "c.tar.gz";
+        grade.signature = current.signature;
+        grade.build = "no source";
+        grade.notes = {"empty archive"};
+        EXPECT_EQ(toJson({grade}),
+                  "[\n  {\"archive\": \"c.tar.gz\", \"signature\": " + current.value +
+                      ", \"build\": \"no source\", \"tests\": [\"not built\", \"not built\", "
+                      "\"not built\", \"not built\"], \"passed\": 0, \"notes\": [\"empty "
+                      "archive\"], \"compilerMessages\": \"\"}\n]\n");
+    }
+    EXPECT_EQ(toJson({}), "[]\n");
+}
+
+TEST(ReportTest, WriteWholeReplacesTheFileAndLeavesNothingElse) {
+    TemporaryFolder folder;
+    fs::path result = folder.path / "grades.csv";
+    std::ofstream(result) << "old results";
+    writeWhole(result.string(), "new results");
+    EXPECT_EQ(readFile(result), "new results");
+    std::vector<fs::path> files{fs::directory_iterator(folder.path), fs::directory_iterator()};
+    EXPECT_EQ(files, std::vector<fs::path>{result});
+    EXPECT_EQ(fs::status(result).permissions(), fs::perms(0644));
+}
+
+TEST(ReportTest, WriteWholeFailsWithoutTouchingTheFolder) {
+    TemporaryFolder folder;
+    fs::path missing = folder.path / "no such folder" / "grades.csv";
+    EXPECT_THROW(writeWhole(missing.string(), "results"), std::runtime_error);
+    fs::path blocked = folder.path / "grades.csv";
+    fs::create_directory(blocked);
+    EXPECT_THROW(writeWhole(blocked.string(), "results"), std::runtime_error);
+    std::vector<fs::path> files{fs::directory_iterator(folder.path), fs::directory_iterator()};
+    EXPECT_EQ(files, std::vector<fs::path>{blocked});
+}
+
+}  // namespace
