@@ -1,7 +1,7 @@
 # The familiar commands, over the CMake build in out/.
 JOBS ?= $(shell nproc)
 
-.PHONY: all run test clean
+.PHONY: all run test bench clean
 
 # The runner, built from the examinee's build/ArchivioMusicale.cpp.
 all: out/CMakeCache.txt
@@ -22,6 +22,13 @@ test:
 	cmake --preset sanitize
 	cmake --build out/sanitize --parallel $(JOBS)
 	ctest --preset sanitize --parallel $(JOBS)
+
+# The reference queries beside their literal algorithms, in an optimised
+# build; not part of `test`.
+bench:
+	cmake --preset release
+	cmake --build out/release --parallel $(JOBS) --target ReferenceBenchmark
+	out/release/bench/ReferenceBenchmark
 
 clean:
 	rm -rf out
