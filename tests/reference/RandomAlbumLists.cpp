@@ -8,7 +8,7 @@
 
 namespace {
 
-// "", "a", ..., "z", "a1", ...: the empty title is always a candidate.
+// "", "a", ..., "z", "a1", ...: the empty string is always among them.
 std::vector<std::string> namePool(std::size_t size) {
     std::vector<std::string> names{""};
     for (std::size_t index = 0; names.size() < size; ++index) {

@@ -59,8 +59,8 @@ INSTANTIATE_TEST_SUITE_P(RandomLists, SolutionDifferentialTest, testing::ValuesI
                          });
 
 // A start title leading onto a cycle, and a chain of as many titles leading
-// onto it too: deeper than a recursive walk could safely go, and more titles
-// than the reach counts can hold at once, so they are counted in slices.
+// onto it too: depth-first paths tens of thousands of titles long, and more
+// titles than the reach counts can hold at once, so they count in slices.
 TEST(SolutionLargeListTest, LongChainIntoCycle) {
     const int titles = 40000;
     const int cycleStart = titles / 2;
