@@ -1,11 +1,12 @@
 # The familiar commands, over the CMake build in out/.
 JOBS ?= $(shell nproc)
 
-.PHONY: all run test dist grade clean
+.PHONY: all run test bench dist grade clean
 
-# The runner, built from the examinee's build/ArchivioMusicale.cpp.
+# The runner, built from the examinee's build/ArchivioMusicale.cpp, and the
+# submission packager.
 all: out/CMakeCache.txt
-	cmake --build out --parallel $(JOBS) --target main
+	cmake --build out --parallel $(JOBS) --target main submit
 
 out/CMakeCache.txt:
 	cmake --preset default
@@ -22,6 +23,13 @@ test:
 	cmake --preset sanitize
 	cmake --build out/sanitize --parallel $(JOBS)
 	ctest --preset sanitize --parallel $(JOBS)
+
+# The reference queries beside their literal algorithms, in an optimised
+# build; not part of `test`.
+bench:
+	cmake --preset release
+	cmake --build out/release --parallel $(JOBS) --target ReferenceBenchmark
+	out/release/bench/ReferenceBenchmark
 
 # The examinee's kit, out/dist/music-archive-kit.tar.gz, without the reference's
 # source. `make dist KIT_SUBMIT_DESTINATION=user@host:folder` sets where its

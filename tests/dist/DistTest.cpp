@@ -56,15 +56,35 @@ TEST_F(DistTest, BuildsAsShippedAndPassesWithARightSource) {
     EXPECT_EQ(run.out, "ALL: 1111\nTOT: 4\n");
 }
 
-TEST_F(DistTest, HoldsTheExamineesFilesAndTheLibraryOnly) {
+TEST_F(DistTest, HoldsTheExamineesFilesTheLibraryAndThePackagerOnly) {
     std::vector<std::string> files;
     for (const auto& entry : fs::recursive_directory_iterator(kit())) {
         if (entry.is_regular_file()) files.push_back(fs::relative(entry.path(), kit()).string());
     }
     std::sort(files.begin(), files.end());
-    EXPECT_EQ(files, (std::vector<std::string>{"Makefile", "README.md", "archive/Album.h",
-                                               "build/ArchivioMusicale.cpp",
-                                               "build/ArchivioMusicale.h", "lib/libkit.a"}));
+    EXPECT_EQ(files, (std::vector<std::string>{
+                         "Makefile", "README.md", "archive/Album.h", "build/ArchivioMusicale.cpp",
+                         "build/ArchivioMusicale.h", "lib/libkit.a", "submit/ChildProcess.cpp",
+                         "submit/ChildProcess.h", "submit/Destination.h", "submit/Patterns.cpp",
+                         "submit/Patterns.h", "submit/StepSignals.cpp", "submit/StepSignals.h",
+                         "submit/Steps.cpp", "submit/Steps.h", "submit/TransferCommand.cpp",
+                         "submit/TransferCommand.h", "submit/submit.cpp"}));
+}
+
+TEST_F(DistTest, ItsPackagerSendsToTheDestinationTheKitWasMadeFor) {
+    ProgramResult built = make({});
+    ASSERT_EQ(built.exitCode, 0) << built.err;
+    std::ofstream(kit() / "transfer") << RECORDING_CLIENT << "\n";
+    ProgramOptions options;
+    options.workingDirectory = kit().string();
+    ProgramResult handedIn = runProgram(
+        {(kit() / "out" / "submit").string(), "echo Exam Taker", "mine", "transfer"}, options);
+    EXPECT_EQ(handedIn.exitCode, 0) << handedIn.err;
+    EXPECT_EQ(handedIn.out, "build/ArchivioMusicale.cpp\nbuild/ArchivioMusicale.h\n");
+    std::string client = RECORDING_CLIENT;
+    EXPECT_EQ(readFile(kit() / "client-argv"), client + '\0' + "-i" + '\0' + "build/rsa" + '\0' +
+                                                   "mine.tar.gz" + '\0' + KIT_DESTINATION + '\0');
+    EXPECT_EQ(readFile(kit() / "client-copy"), readFile(kit() / "mine.tar.gz"));
 }
 
 // Every line of a secret source long enough to say something, less comments,

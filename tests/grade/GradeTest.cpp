@@ -27,13 +27,39 @@ Member fileFrom(const std::string& name, const fs::path& source) {
     return {"build/" + name, readFile(source)};
 }
 
-// The members the packager would put in: the examinee's source, the headers
-// beside it, the signature.
+// What an examinee's build/ holds: the source, the kit's header, the helper
+// headers the example sources share; and the signature the packager adds.
 std::vector<Member> submission(const fs::path& examinee, const std::string& signature) {
     return {fileFrom("ArchivioMusicale.cpp", examinee),
             fileFrom("ArchivioMusicale.h", KIT_HEADER),
             fileFrom("CorrectQueries.h", fs::path(EXAMINEES) / "CorrectQueries.h"),
+            fileFrom("QuickQueries.h", fs::path(GRADE_EXAMINEES) / "QuickQueries.h"),
             {"signature", signature}};
+}
+
+// Hands the members in with the packager, as the examinee would, into
+// `archive`; a stand-in client takes the place of the copy to the server.
+void handIn(const std::vector<Member>& members, const fs::path& archive) {
+    TemporaryFolder examineeFolder;
+    fs::create_directory(examineeFolder.path / "build");
+    std::string signature;
+    for (const auto& member : members) {
+        if (member.path == "signature") {
+            signature = member.content;
+        } else {
+            std::ofstream(examineeFolder.path / member.path, std::ios::binary) << member.content;
+        }
+    }
+    ASSERT_EQ(signature.find('\''), std::string::npos) << "the signature is quoted for sh";
+    std::ofstream(examineeFolder.path / "transfer") << RECORDING_CLIENT << "\n";
+    std::string base = archive.string();
+    base.erase(base.size() - std::string(".tar.gz").size());
+    ProgramOptions options;
+    options.workingDirectory = examineeFolder.path.string();
+    ProgramResult packed =
+        runProgram({SUBMIT_PROGRAM, "printf '%s' '" + signature + "'", base, "transfer"}, options);
+    ASSERT_EQ(packed.exitCode, 0) << packed.err;
+    ASSERT_TRUE(fs::is_regular_file(examineeFolder.path / "client-copy"));
 }
 
 fs::path examinee(const std::string& name) { return fs::path(EXAMINEES) / (name + ".cpp"); }
@@ -44,58 +70,65 @@ fs::path gradeExaminee(const std::string& name) {
 struct Case {
     std::string description;
     std::string archive;
+    // Handed in with the packager, or written member by member when no
+    // packager would make such an archive.
+    bool packaged;
     std::vector<Member> members;
     std::string row;
 };
 
 std::vector<Case> folderCases() {
-    std::vector<Member> changedHeader = submission(examinee("Correct"), "Carla \"CB\" Conti\n");
+    std::vector<Member> changedHeader =
+        submission(gradeExaminee("QuickCorrect"), "Carla \"CB\" Conti\n");
     changedHeader[1].content += "// mine\n";
-    std::vector<Member> hostile = submission(examinee("Correct"), "Gina Galli\n");
+    std::vector<Member> hostile = submission(gradeExaminee("QuickCorrect"), "Gina Galli\n");
     hostile.insert(hostile.begin(),
                    {{"../../escape.cpp", "int escaped;\n"},
                     {"/tmp/absolute.h", "x"},
                     {"build/passwd.h", "", Member::Type::SymbolicLink, "/etc/passwd"},
                     {"build/rsa", "PRIVATE KEY"}});
     return {
-        {"a right examinee passes every test", "alice.tar.gz",
-         submission(examinee("Correct"), "Alice Bianchi 100001\nsecond line\n"),
+        {"a right examinee passes every test", "alice.tar.gz", true,
+         submission(gradeExaminee("QuickCorrect"), "Alice Bianchi 100001\nsecond line\n"),
          "alice.tar.gz,Alice Bianchi 100001,built,pass,pass,pass,pass,4,"},
-        {"one wrong query", "bruno.tar.gz",
+        {"one wrong query", "bruno.tar.gz", true,
          submission(gradeExaminee("WrongOnEmpty2"), "Bruno Bassi, 100002\n"),
          "bruno.tar.gz,\"Bruno Bassi, 100002\",built,pass,fail,pass,pass,3,"},
-        {"a changed header is replaced by the kit's and noted", "carla.tar.gz", changedHeader,
+        {"a changed header is replaced by the kit's and noted", "carla.tar.gz", true, changedHeader,
          "carla.tar.gz,\"Carla \"\"CB\"\" Conti\",built,pass,pass,pass,pass,4,build/"
          "ArchivioMusicale.h differs from the kit's; the kit's is used"},
-        {"every query wrong", "dario.tar.gz", submission(examinee("AllWrong"), "Dario Dini\n"),
+        {"every query wrong", "dario.tar.gz", true,
+         submission(examinee("AllWrong"), "Dario Dini\n"),
          "dario.tar.gz,Dario Dini,built,fail,fail,fail,fail,0,"},
-        {"a source that does not compile", "elena.tar.gz",
+        {"a source that does not compile", "elena.tar.gz", true,
          submission(gradeExaminee("DoesNotCompile"), "Elena Esposito\n"),
          "elena.tar.gz,Elena Esposito,compile error,not built,not built,not built,not built,0,"
          "compile error: build/ArchivioMusicale.cpp:4:44: error: expected ';' before '}' token"},
-        {"a query never written", "fabio.tar.gz",
+        {"a query never written", "fabio.tar.gz", true,
          submission(gradeExaminee("NoMetodo4"), "Fabio Ferri\n"),
          "fabio.tar.gz,Fabio Ferri,link error,not built,not built,not built,not built,0,link "
          "error: undefined reference to `ArchivioMusicale::metodo4()'"},
-        {"a hostile archive is graded on what is safe to take", "gina.tar.gz", hostile,
+        {"a hostile archive is graded on what is safe to take", "gina.tar.gz", false, hostile,
          "gina.tar.gz,Gina Galli,built,pass,pass,pass,pass,4,refused ../../escape.cpp: path "
          "with ..; refused /tmp/absolute.h: absolute path; refused build/passwd.h: symbolic "
          "link; refused build/rsa: not a source file or the signature"},
-        {"a crash costs one test", "hugo.tar.gz",
+        {"a crash costs one test", "hugo.tar.gz", true,
          submission(gradeExaminee("CrashesInTest2"), "Hugo Hoxha\n"),
          "hugo.tar.gz,Hugo Hoxha,built,pass,crash (SIGSEGV),pass,pass,3,"},
-        {"an endless loop costs one test", "ivo.tar.gz",
+        {"an endless loop costs one test", "ivo.tar.gz", true,
          submission(gradeExaminee("LoopsInTest3"), "Ivo Izzo\n"),
          "ivo.tar.gz,Ivo Izzo,built,pass,pass,timeout,pass,3,"},
-        {"a submission that tests the limits finds them all holding", "jana.tar.gz",
+        {"a submission that tests the limits finds them all holding", "jana.tar.gz", true,
          submission(gradeExaminee("ProbesLimits"), "Jana Jovic\n"),
          "jana.tar.gz,Jana Jovic,built,pass,pass,pass,pass,4,"},
         {"an archive without members",
          "kevin.tar.gz",
+         false,
          {},
          "kevin.tar.gz,,no source,not built,not built,not built,not built,0,empty archive"},
         {"no signature and no source",
          "luca.tar.gz",
+         false,
          {{"build/Notes.h", "// nothing yet\n"}},
          "luca.tar.gz,,no source,not built,not built,not built,not built,0,no signature; no "
          "build/ArchivioMusicale.cpp"},
@@ -109,7 +142,12 @@ class GradeTest : public testing::Test {
         scratch = new TemporaryFolder;
         fs::create_directory(submissions());
         for (const auto& current : folderCases()) {
-            writeArchive((submissions() / current.archive).string(), current.members);
+            fs::path archive = submissions() / current.archive;
+            if (current.packaged) {
+                handIn(current.members, archive);
+            } else {
+                writeArchive(archive.string(), current.members);
+            }
         }
         std::ofstream(submissions() / "zeno.tar.gz") << "this is not an archive\n";
         std::ofstream(submissions() / "notes.txt") << "not a submission\n";

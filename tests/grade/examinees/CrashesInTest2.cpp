@@ -2,12 +2,12 @@
 #include <csignal>
 
 #include "ArchivioMusicale.h"
-#include "CorrectQueries.h"
+#include "QuickQueries.h"
 
 int ArchivioMusicale::metodo1() { return correctMetodo1(content); }
 int ArchivioMusicale::metodo2() {
     std::raise(SIGSEGV);
     return correctMetodo2(content);
 }
-int ArchivioMusicale::metodo3() { return correctMetodo3(content); }
-int ArchivioMusicale::metodo4() { return correctMetodo4(content); }
+int ArchivioMusicale::metodo3() { return quickMetodo3(content); }
+int ArchivioMusicale::metodo4() { return quickMetodo4(content); }

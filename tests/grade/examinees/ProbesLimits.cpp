@@ -7,7 +7,7 @@
 #include <string>
 
 #include "ArchivioMusicale.h"
-#include "CorrectQueries.h"
+#include "QuickQueries.h"
 
 namespace {
 
@@ -65,5 +65,5 @@ int answer(bool limitHolds, int right) { return limitHolds ? right : -2; }
 
 int ArchivioMusicale::metodo1() { return answer(unprivileged(), correctMetodo1(content)); }
 int ArchivioMusicale::metodo2() { return answer(fewProcesses(), correctMetodo2(content)); }
-int ArchivioMusicale::metodo3() { return answer(smallFiles(), correctMetodo3(content)); }
-int ArchivioMusicale::metodo4() { return answer(littleMemory(), correctMetodo4(content)); }
+int ArchivioMusicale::metodo3() { return answer(smallFiles(), quickMetodo3(content)); }
+int ArchivioMusicale::metodo4() { return answer(littleMemory(), quickMetodo4(content)); }
