@@ -105,8 +105,12 @@ std::vector<std::string> telltaleLines(const fs::path& source) {
 }
 
 TEST_F(DistTest, NoMemberHoldsTheReferencesOrTheTestsSource) {
-    const std::vector<std::string> secrets = {"archive/Solution.cpp", "harness/Datafold.cpp",
-                                              "harness/Tester.cpp", "harness/Taskbind.cpp",
+    const std::vector<std::string> secrets = {"archive/Solution.cpp",
+                                              "archive/LiteralQueries.cpp",
+                                              "harness/Datafold.cpp",
+                                              "harness/Tester.cpp",
+                                              "harness/Taskbind.cpp",
+                                              "runner/CommandLine.cpp",
                                               "tests/examinees/CorrectQueries.h"};
     for (const auto& entry : fs::recursive_directory_iterator(kit())) {
         if (!entry.is_regular_file()) continue;
