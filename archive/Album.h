@@ -11,7 +11,7 @@
 enum Tipo : int { CD = 0, VINILE = 1, DIGITALE = 2 };
 
 class Album {
-public:
+  public:
     Album(std::string title, std::string author, int price, Tipo kind, std::string link)
         : titolo(std::move(title)),
           autore(std::move(author)),
@@ -31,7 +31,7 @@ public:
                tipo == other.tipo && collegamentoA == other.collegamentoA;
     }
 
-private:
+  private:
     std::string titolo;
     std::string autore;
     int prezzo;
@@ -41,7 +41,7 @@ private:
 
 // Writes "[titolo, autore, prezzo, tipo, collegamentoA]", with no line break.
 inline std::ostream& operator<<(std::ostream& out, const Album& album) {
-    return out << "[" << album.getTitolo() << ", " << album.getAutore() << ", "
-               << album.getPrezzo() << ", " << static_cast<int>(album.getTipo()) << ", "
-               << album.getCollegamentoA() << "]";
+    return out << "[" << album.getTitolo() << ", " << album.getAutore() << ", " << album.getPrezzo()
+               << ", " << static_cast<int>(album.getTipo()) << ", " << album.getCollegamentoA()
+               << "]";
 }

@@ -7,7 +7,7 @@
 #include "Album.h"
 
 class Solution {
-public:
+  public:
     bool aggiungi(Album album);
     std::list<Album>& getContent() { return content; }
 
@@ -20,6 +20,6 @@ public:
     // Number of titles reachable along links from the first album's title.
     int metodo4();
 
-private:
+  private:
     std::list<Album> content;
 };

@@ -7,7 +7,7 @@
 #include "Album.h"
 
 class ArchivioMusicale {
-public:
+  public:
     // Appends the album at the back of the list; never refuses one.
     bool aggiungi(Album album) {
         content.push_back(std::move(album));
@@ -20,6 +20,6 @@ public:
     int metodo3();
     int metodo4();
 
-private:
+  private:
     std::list<Album> content;
 };

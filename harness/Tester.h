@@ -17,7 +17,7 @@
 #include "Solution.h"
 
 class Tester {
-public:
+  public:
     using ArchiveType = ArchivioMusicale;
 
     // One generic row of test data; only the exam's createRecordType gives
@@ -66,7 +66,7 @@ public:
     std::list<Album>& studentCollection;
     std::vector<TestRecord> records;
 
-private:
+  private:
     bool verbose() const { return param == VERBOSE_CODE; }
     // The error stream, after standard output has been flushed, so that text
     // already written there comes first on a shared terminal.

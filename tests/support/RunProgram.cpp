@@ -16,7 +16,7 @@ extern char** environ;
 namespace {
 
 class Pipe {
-public:
+  public:
     Pipe() {
         if (pipe2(ends, O_CLOEXEC) != 0) throw std::runtime_error("pipe2 failed");
     }
@@ -32,7 +32,7 @@ public:
     void closeRead() { closeEnd(0); }
     void closeWrite() { closeEnd(1); }
 
-private:
+  private:
     void closeEnd(int which) {
         if (ends[which] >= 0) close(ends[which]);
         ends[which] = -1;
@@ -41,14 +41,14 @@ private:
 };
 
 class SpawnActions {
-public:
+  public:
     SpawnActions() { posix_spawn_file_actions_init(&actions); }
     ~SpawnActions() { posix_spawn_file_actions_destroy(&actions); }
     SpawnActions(const SpawnActions&) = delete;
     SpawnActions& operator=(const SpawnActions&) = delete;
     posix_spawn_file_actions_t* get() { return &actions; }
 
-private:
+  private:
     posix_spawn_file_actions_t actions;
 };
 
@@ -73,9 +73,8 @@ void exchange(Pipe& input, Pipe& out, Pipe& err, const std::string& text, Progra
     if (text.empty()) input.closeWrite();
     char buffer[4096];
     while (out.readEnd() >= 0 || err.readEnd() >= 0) {
-        pollfd fds[3] = {{out.readEnd(), POLLIN, 0},
-                         {err.readEnd(), POLLIN, 0},
-                         {input.writeEnd(), POLLOUT, 0}};
+        pollfd fds[3] = {
+            {out.readEnd(), POLLIN, 0}, {err.readEnd(), POLLIN, 0}, {input.writeEnd(), POLLOUT, 0}};
         if (poll(fds, 3, -1) < 0) {
             if (errno == EINTR) continue;
             throw std::runtime_error("poll failed");
@@ -115,8 +114,8 @@ ProgramResult spawnAndWait(const std::string& program, std::vector<std::string> 
     std::vector<char*> envp = pointersTo(environment);
 
     pid_t pid = 0;
-    int status = posix_spawnp(&pid, program.c_str(), actions.get(), nullptr, argv.data(),
-                              envp.data());
+    int status =
+        posix_spawnp(&pid, program.c_str(), actions.get(), nullptr, argv.data(), envp.data());
     if (status != 0) {
         throw std::runtime_error("cannot start " + program + ": " + std::strerror(status));
     }

@@ -1,0 +1,8 @@
+// An examinee whose four queries are right.
+#include "ArchivioMusicale.h"
+#include "CorrectQueries.h"
+
+int ArchivioMusicale::metodo1() { return correctMetodo1(content); }
+int ArchivioMusicale::metodo2() { return correctMetodo2(content); }
+int ArchivioMusicale::metodo3() { return correctMetodo3(content); }
+int ArchivioMusicale::metodo4() { return correctMetodo4(content); }

@@ -1,0 +1,8 @@
+// Query 3 counts only from the first album's title instead of from every title.
+#include "ArchivioMusicale.h"
+#include "CorrectQueries.h"
+
+int ArchivioMusicale::metodo1() { return correctMetodo1(content); }
+int ArchivioMusicale::metodo2() { return correctMetodo2(content); }
+int ArchivioMusicale::metodo3() { return correctMetodo4(content); }
+int ArchivioMusicale::metodo4() { return correctMetodo4(content); }
