@@ -76,12 +76,12 @@ void printSmallest(std::ostream& out, const QueryPair& pair, const std::vector<A
 
 void printNotAlone(std::ostream& out, const QueryPair& pair, const std::vector<Album>& albums,
                    const Outcome& seen, const Outcome& alone) {
-    out << "In a fresh process the " << albumCount(albums.size()) << " of that step give "
-        << (alone.kind == FailureKind::None ? "no failure" : describeKind(alone.kind))
+    out << "Loaded alone in a fresh process, the list of that step (" << albumCount(albums.size())
+        << ") gives " << (alone.kind == FailureKind::None ? "no failure" : describeKind(alone.kind))
         << ": your query depends on the calls made before it (a static or global variable?).\n"
         << "The list of that step:\n";
     printAlbums(out, albums);
-    out << "There ";
+    out << "During the test ";
     printResults(out, pair, seen);
     out.flush();
 }
