@@ -61,15 +61,15 @@ void printReducing(std::ostream& out, std::size_t albums) {
 void printSmallest(std::ostream& out, const QueryPair& pair, const std::vector<Album>& smallest,
                    std::size_t from, const Outcome& outcome) {
     if (smallest.empty()) {
-        out << "Smallest failing list: the empty archive.\n";
+        out << "Smallest failing list: the empty archive.\nOn the empty archive ";
     } else {
         out << "Smallest failing list (" << albumCount(smallest.size())
             << (smallest.size() == from ? ", the whole list of that step"
                                         : ", reduced from " + std::to_string(from))
             << "):\n";
         printAlbums(out, smallest);
+        out << "On this list ";
     }
-    out << "On this list ";
     printResults(out, pair, outcome);
     out.flush();
 }

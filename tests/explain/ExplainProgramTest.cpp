@@ -60,6 +60,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "SortsItsList",
                    {"2"}},
         ReportCase{"an exception shows its message", "ThrowsOnDanglingLink", {"3"}},
+        ReportCase{"a failure on the empty archive shows no album", "ZeroWhenEmpty", {"2"}},
         ReportCase{"a failure that needs earlier calls is shown unreduced",
                    "RemembersFirstAnswer",
                    {"1"}}),
