@@ -100,10 +100,11 @@ std::optional<std::vector<T>> firstFailingOfSize(const std::vector<T>& items, st
 
 }  // namespace reducer_detail
 
-// Returns a sublist of `failing` on which `fails` still holds. No single
-// element can be dropped from it; and when the shorter sublists of `failing`
-// number at most `budget` for each length, none of them fails. `fails` must
-// hold on `failing` itself; it is never asked about the empty list.
+// Returns a sublist of `failing` on which `fails` still holds and from which
+// no single element can be dropped. Then every shorter sublist of `failing`
+// is tried, shortest first, for each length that has at most `budget` of
+// them. `fails` must hold on `failing` itself; it is never asked about the
+// empty list.
 template <typename T>
 std::vector<T> reduceFailing(const std::vector<T>& failing, const FailurePredicate<T>& fails,
                              std::size_t budget = 1000) {
