@@ -3,9 +3,10 @@ JOBS ?= $(shell nproc)
 
 .PHONY: all run explain sanitize test clean
 
-# The runner, built from the examinee's build/ArchivioMusicale.cpp.
+# The runner, built from the examinee's build/ArchivioMusicale.cpp, and the
+# submission packager.
 all: out/CMakeCache.txt
-	cmake --build out --parallel $(JOBS) --target main
+	cmake --build out --parallel $(JOBS) --target main submit
 
 out/CMakeCache.txt:
 	cmake --preset default
