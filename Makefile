@@ -1,7 +1,7 @@
 # The familiar commands, over the CMake build in out/.
 JOBS ?= $(shell nproc)
 
-.PHONY: all run test bench dist grade clean
+.PHONY: all run explain sanitize test bench dist grade clean
 
 # The runner, built from the examinee's build/ArchivioMusicale.cpp, and the
 # submission packager.
@@ -14,6 +14,21 @@ out/CMakeCache.txt:
 # All four tests; `out/main 3` runs one, `out/main 3 7093` says why it fails.
 run: all
 	out/main
+
+# The smallest list on which test T fails, e.g. `make explain T=3`.
+explain: out/CMakeCache.txt
+	cmake --build out --parallel $(JOBS) --target explain
+	out/explain $(T)
+
+# All four tests under AddressSanitizer and UndefinedBehaviorSanitizer: a
+# memory error or undefined behaviour in the examinee's code stops the run
+# with the sanitizer's report, file and line.
+sanitize: out/sanitize/CMakeCache.txt
+	cmake --build out/sanitize --parallel $(JOBS) --target main explain
+	out/sanitize/main
+
+out/sanitize/CMakeCache.txt:
+	cmake --preset sanitize
 
 # The kit's whole test suite, once plainly and once under the sanitizers.
 test:

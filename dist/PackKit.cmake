@@ -1,15 +1,16 @@
 # Lays out the examinee's kit in STAGE and packs that folder into ARCHIVE.
 # Run with cmake -P; SOURCE_DIR is the full kit, KIT_FILES the kit's own
-# Makefile and README, LIBRARY the precompiled modules, PACKAGER the
+# Makefile and README, LIBRARIES the precompiled modules, PACKAGER the
 # packager's sources and DESTINATION_HEADER the header fixing its destination.
 file(REMOVE_RECURSE "${STAGE}")
 file(MAKE_DIRECTORY "${STAGE}")
 file(COPY "${SOURCE_DIR}/build/ArchivioMusicale.h" "${SOURCE_DIR}/build/ArchivioMusicale.cpp"
      DESTINATION "${STAGE}/build")
 file(COPY "${SOURCE_DIR}/archive/Album.h" DESTINATION "${STAGE}/archive")
-file(COPY "${LIBRARY}" DESTINATION "${STAGE}/lib")
+file(COPY ${LIBRARIES} DESTINATION "${STAGE}/lib")
 file(COPY ${PACKAGER} "${DESTINATION_HEADER}" DESTINATION "${STAGE}/submit")
-file(COPY "${KIT_FILES}/Makefile" "${KIT_FILES}/README.md" DESTINATION "${STAGE}")
+file(COPY "${KIT_FILES}/Makefile" "${KIT_FILES}/README.md" "${KIT_FILES}/compile_flags.txt"
+     DESTINATION "${STAGE}")
 
 cmake_path(GET STAGE PARENT_PATH stage_parent)
 cmake_path(GET STAGE FILENAME stage_name)

@@ -1,7 +1,9 @@
-// This exam's binding of the generic harness: the table from test number to
-// query pair, and the mapping from a generic test row to an album.
+// This exam's binding of the generic harness: running a test by its number
+// through the query-pair table, and the mapping from a generic test row to an
+// album.
 #include <cmath>
 
+#include "QueryPairs.h"
 #include "Tester.h"
 
 const int Tester::NUM_TEST = 4;
@@ -10,19 +12,6 @@ template bool Tester::TEST_property<int>(int (ArchiveType::*)(), int (Solution::
 template bool Tester::check<int>(const int&, const int&);
 
 namespace {
-
-struct QueryPair {
-    int (Tester::ArchiveType::*student)();
-    int (Solution::*reference)();
-};
-
-// Test t runs queryPairs[t - 1].
-const QueryPair queryPairs[] = {
-    {&Tester::ArchiveType::metodo1, &Solution::metodo1},
-    {&Tester::ArchiveType::metodo2, &Solution::metodo2},
-    {&Tester::ArchiveType::metodo3, &Solution::metodo3},
-    {&Tester::ArchiveType::metodo4, &Solution::metodo4},
-};
 
 std::string lastLetter(const std::string& word) { return word.substr(word.length() - 1); }
 

@@ -56,19 +56,66 @@ TEST_F(DistTest, BuildsAsShippedAndPassesWithARightSource) {
     EXPECT_EQ(run.out, "ALL: 1111\nTOT: 4\n");
 }
 
-TEST_F(DistTest, HoldsTheExamineesFilesTheLibraryAndThePackagerOnly) {
+TEST_F(DistTest, HoldsTheExamineesFilesTheLibrariesAndThePackagerOnly) {
     std::vector<std::string> files;
     for (const auto& entry : fs::recursive_directory_iterator(kit())) {
         if (entry.is_regular_file()) files.push_back(fs::relative(entry.path(), kit()).string());
     }
     std::sort(files.begin(), files.end());
-    EXPECT_EQ(files, (std::vector<std::string>{
-                         "Makefile", "README.md", "archive/Album.h", "build/ArchivioMusicale.cpp",
-                         "build/ArchivioMusicale.h", "lib/libkit.a", "submit/ChildProcess.cpp",
-                         "submit/ChildProcess.h", "submit/Destination.h", "submit/Patterns.cpp",
-                         "submit/Patterns.h", "submit/StepSignals.cpp", "submit/StepSignals.h",
-                         "submit/Steps.cpp", "submit/Steps.h", "submit/TransferCommand.cpp",
-                         "submit/TransferCommand.h", "submit/submit.cpp"}));
+    EXPECT_EQ(files, (std::vector<std::string>{"Makefile",
+                                               "README.md",
+                                               "archive/Album.h",
+                                               "build/ArchivioMusicale.cpp",
+                                               "build/ArchivioMusicale.h",
+                                               "compile_flags.txt",
+                                               "lib/libkit-explain-sanitize.a",
+                                               "lib/libkit-explain.a",
+                                               "lib/libkit-sanitize.a",
+                                               "lib/libkit.a",
+                                               "submit/ChildProcess.cpp",
+                                               "submit/ChildProcess.h",
+                                               "submit/Destination.h",
+                                               "submit/Patterns.cpp",
+                                               "submit/Patterns.h",
+                                               "submit/StepSignals.cpp",
+                                               "submit/StepSignals.h",
+                                               "submit/Steps.cpp",
+                                               "submit/Steps.h",
+                                               "submit/TransferCommand.cpp",
+                                               "submit/TransferCommand.h",
+                                               "submit/submit.cpp"}));
+}
+
+TEST_F(DistTest, ExplainsAndSanitizesWithThePrecompiledVariants) {
+    struct Case {
+        std::string description;
+        fs::path examinee;
+        std::vector<std::string> arguments;
+        std::string outStart;
+        std::string errPart;
+    };
+    const std::vector<Case> cases = {
+        {"the smallest failing list of a walk from the last album",
+         fs::path(EXAMINEES) / "LastAlbumStart.cpp",
+         {"explain", "T=4"},
+         "Test 4 (metodo4) fails.\nFirst failing compare: after adding album 7 of 190.\n",
+         ""},
+        {"a read past the end that every verdict misses",
+         fs::path(EXPLAIN_EXAMINEES) / "OverreadsPrices.cpp",
+         {"sanitize"},
+         "ALL: 0",
+         "SUMMARY: AddressSanitizer: heap-buffer-overflow build/ArchivioMusicale.cpp:19 in "
+         "ArchivioMusicale::metodo2()"},
+    };
+    fs::copy_file(fs::path(EXAMINEES) / "CorrectQueries.h", kit() / "build" / "CorrectQueries.h");
+    for (const auto& current : cases) {
+        SCOPED_TRACE(current.description);
+        fs::copy_file(current.examinee, kit() / "build" / "ArchivioMusicale.cpp",
+                      fs::copy_options::overwrite_existing);
+        ProgramResult result = make(current.arguments);
+        EXPECT_EQ(result.out.substr(0, current.outStart.size()), current.outStart) << result.out;
+        EXPECT_NE(result.err.find(current.errPart), std::string::npos) << result.err;
+    }
 }
 
 TEST_F(DistTest, ItsPackagerSendsToTheDestinationTheKitWasMadeFor) {

@@ -49,5 +49,3 @@ int Solution::metodo1() { return callReference(1, content); }
 int Solution::metodo2() { return callReference(2, content); }
 int Solution::metodo3() { return callReference(3, content); }
 int Solution::metodo4() { return callReference(4, content); }
-
-void Tester::init() { dataset = scripts().dataset; }

@@ -17,7 +17,8 @@ struct Scripts {
     std::vector<Query> studentQueries;
     std::vector<Query> referenceQueries;
     std::function<bool(std::list<Album>&, Album)> referenceAdd;
-    // What the data set holds once a Tester is constructed.
+    // What the data set holds once a Tester is constructed, unless the test
+    // links the exam's own data set instead of ScriptedDataset.cpp.
     std::vector<Album> dataset;
     // One entry a query call: "student 2", "reference 2".
     std::vector<std::string> calls;

@@ -1,0 +1,158 @@
+#include "Isolation.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <iostream>
+#include <sstream>
+#include <system_error>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+class FileDescriptor {
+  public:
+    FileDescriptor() = default;
+    explicit FileDescriptor(int descriptor) : fd(descriptor) {}
+    ~FileDescriptor() { reset(); }
+    FileDescriptor(const FileDescriptor&) = delete;
+    FileDescriptor& operator=(const FileDescriptor&) = delete;
+
+    int get() const { return fd; }
+    void reset() {
+        if (fd >= 0) close(fd);
+        fd = -1;
+    }
+
+  private:
+    int fd = -1;
+};
+
+// Owns a forked child until it has been waited for; a child still running
+// when its owner goes is killed, never left behind.
+class ChildProcess {
+  public:
+    explicit ChildProcess(pid_t processId) : pid(processId) {}
+    ~ChildProcess() {
+        if (pid <= 0) return;
+        kill(pid, SIGKILL);
+        waitFor();
+    }
+    ChildProcess(const ChildProcess&) = delete;
+    ChildProcess& operator=(const ChildProcess&) = delete;
+
+    void killNow() const { kill(pid, SIGKILL); }
+    int waitFor() {
+        int status = 0;
+        while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+        }
+        pid = -1;
+        return status;
+    }
+
+  private:
+    pid_t pid;
+};
+
+std::system_error systemError(const char* what) {
+    return std::system_error(errno, std::generic_category(), what);
+}
+
+[[noreturn]] void runChild(const std::function<void(const ReportPipe&)>& work, int reportFd) {
+    int quiet = open("/dev/null", O_WRONLY);
+    if (quiet >= 0) {
+        dup2(quiet, STDOUT_FILENO);
+        dup2(quiet, STDERR_FILENO);
+        close(quiet);
+    }
+    try {
+        work(ReportPipe(reportFd));
+    } catch (...) {
+        // Never let an exception unwind into the parent's code in this copy.
+        std::abort();
+    }
+    // No exit handlers and no flushing of stream buffers copied from the
+    // parent: the child's only output is what it sent.
+    _exit(0);
+}
+
+// Reads until the child closes its end; false when it stays silent too long.
+bool collect(int fd, std::chrono::milliseconds silence, std::string& sent) {
+    Clock::time_point deadline = Clock::now() + silence;
+    char buffer[4096];
+    for (;;) {
+        auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now());
+        if (left.count() <= 0) return false;
+        pollfd ready = {fd, POLLIN, 0};
+        int count = poll(&ready, 1, static_cast<int>(left.count()));
+        if (count < 0 && errno == EINTR) continue;
+        if (count < 0) throw systemError("poll");
+        if (count == 0) continue;
+        ssize_t got = read(fd, buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR) continue;
+        if (got <= 0) return true;
+        sent.append(buffer, static_cast<std::size_t>(got));
+        deadline = Clock::now() + silence;
+    }
+}
+
+std::string formatSeconds(std::chrono::milliseconds duration) {
+    std::ostringstream text;
+    text << static_cast<double>(duration.count()) / 1000.0 << " s";
+    return text.str();
+}
+
+}  // namespace
+
+void ReportPipe::send(const std::string& bytes) const {
+    std::size_t written = 0;
+    while (written < bytes.size()) {
+        ssize_t count = write(fd, bytes.data() + written, bytes.size() - written);
+        if (count < 0 && errno == EINTR) continue;
+        if (count <= 0) return;
+        written += static_cast<std::size_t>(count);
+    }
+}
+
+ChildEnd runIsolated(const std::function<void(const ReportPipe&)>& work,
+                     std::chrono::milliseconds silence) {
+    int ends[2];
+    if (pipe2(ends, O_CLOEXEC) != 0) throw systemError("pipe2");
+    FileDescriptor readEnd(ends[0]);
+    FileDescriptor writeEnd(ends[1]);
+
+    // Whatever the parent has buffered would otherwise be written twice.
+    std::cout.flush();
+    std::fflush(nullptr);
+    pid_t pid = fork();
+    if (pid < 0) throw systemError("fork");
+    if (pid == 0) runChild(work, writeEnd.get());
+
+    ChildProcess child(pid);
+    writeEnd.reset();
+    ChildEnd end;
+    end.timedOut = !collect(readEnd.get(), silence, end.sent);
+    if (end.timedOut) child.killNow();
+    int status = child.waitFor();
+    if (end.timedOut) return end;
+    if (WIFEXITED(status)) end.exitCode = WEXITSTATUS(status);
+    if (WIFSIGNALED(status)) end.signal = WTERMSIG(status);
+    return end;
+}
+
+std::string describeEnd(const ChildEnd& end, std::chrono::milliseconds silence) {
+    if (end.timedOut) return "ran past the time limit of " + formatSeconds(silence);
+    if (end.signal != 0) {
+        return "was killed by signal " + std::to_string(end.signal) + " (" + strsignal(end.signal) +
+               ")";
+    }
+    return "ended the program with exit status " + std::to_string(end.exitCode);
+}

@@ -1,0 +1,33 @@
+// What the explain tool prints for a person: the verdict, where the procedure
+// first failed, the smallest failing list with both queries' answers on it,
+// and a snippet that rebuilds that list in a scratch main.
+#pragma once
+
+#include <cstddef>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "Album.h"
+#include "Outcome.h"
+#include "QueryPairs.h"
+
+void printPass(std::ostream& out, const QueryPair& pair, std::size_t compares);
+
+// The test, the failing step and the kind of failure.
+void printFailure(std::ostream& out, const QueryPair& pair, const std::string& where,
+                  FailureKind kind);
+
+void printReducing(std::ostream& out, std::size_t albums);
+
+// The smallest list, out of `from` albums, and what the queries do on it.
+void printSmallest(std::ostream& out, const QueryPair& pair, const std::vector<Album>& smallest,
+                   std::size_t from, const Outcome& outcome);
+
+// The failing step's list fails no longer, or otherwise, in a fresh process:
+// shows that list and what the procedure saw on it.
+void printNotAlone(std::ostream& out, const QueryPair& pair, const std::vector<Album>& albums,
+                   const Outcome& seen, const Outcome& alone);
+
+void printSnippet(std::ostream& out, const QueryPair& pair, const std::vector<Album>& albums,
+                  const Outcome& outcome);

@@ -1,0 +1,4 @@
+// The explain tool's entry point.
+#include "Explain.h"
+
+int main(int argc, char* argv[]) { return runExplain(argc, argv); }

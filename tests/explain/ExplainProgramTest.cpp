@@ -1,0 +1,107 @@
+// Whole explain programs, each built from one examinee of examinees/, run on
+// the kit's data set; the expected reports lie in expected/.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <ostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "RunProgram.h"
+
+namespace {
+
+std::string explainProgram(const std::string& examinee) {
+    return std::string(EXPLAIN_PROGRAM_DIR) + "/explain_" + examinee;
+}
+
+std::string readFile(const std::string& path) {
+    std::ifstream file(path);
+    std::ostringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+struct ReportCase {
+    std::string description;
+    std::string examinee;
+    std::vector<std::string> arguments;
+};
+
+class ExplainReport : public testing::TestWithParam<ReportCase> {};
+
+TEST_P(ExplainReport, ShowsTheSmallestFailingList) {
+    const ReportCase& testCase = GetParam();
+    std::vector<std::string> argv = {explainProgram(testCase.examinee)};
+    argv.insert(argv.end(), testCase.arguments.begin(), testCase.arguments.end());
+    ProgramResult result = runProgram(argv);
+    std::string expected =
+        readFile(std::string(EXPLAIN_EXPECTED_DIR) + "/" + testCase.examinee + ".txt");
+    ASSERT_FALSE(expected.empty());
+    EXPECT_EQ(result.out, expected);
+    EXPECT_EQ(result.err, "");
+    EXPECT_EQ(result.exitCode, 0);
+}
+
+void PrintTo(const ReportCase& testCase, std::ostream* out) { *out << testCase.description; }
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, ExplainReport,
+    testing::Values(
+        ReportCase{
+            "a wrong tie break reduces to two authors with one album each", "TieGoesToLast", {"1"}},
+        ReportCase{"a walk from the last album reduces to two albums", "WalksFromLast", {"4"}},
+        ReportCase{"a crash reduces to the one album that causes it", "CrashesOnFreeAlbum", {"1"}},
+        ReportCase{"an endless loop reduces to the one album that links to itself",
+                   "LoopsOnCycle",
+                   {"4", "--timeout", "1"}},
+        ReportCase{"a query that sorts its list reduces to two albums out of order",
+                   "SortsItsList",
+                   {"2"}},
+        ReportCase{"an exception shows its message", "ThrowsOnDanglingLink", {"3"}},
+        ReportCase{"a failure on the empty archive shows no album", "ZeroWhenEmpty", {"2"}},
+        ReportCase{"a failure that needs earlier calls is shown unreduced",
+                   "RemembersFirstAnswer",
+                   {"1"}}),
+    [](const testing::TestParamInfo<ReportCase>& caseInfo) { return caseInfo.param.examinee; });
+
+class ExplainPass : public testing::TestWithParam<int> {};
+
+TEST_P(ExplainPass, SaysSoInOneLine) {
+    int test = GetParam();
+    ProgramResult result = runProgram({explainProgram("Correct"), std::to_string(test)});
+    EXPECT_EQ(result.out, "Test " + std::to_string(test) + " (metodo" + std::to_string(test) +
+                              ") passes: all 381 compares agree.\n");
+    EXPECT_EQ(result.err, "");
+    EXPECT_EQ(result.exitCode, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Correct, ExplainPass, testing::Values(1, 2, 3, 4));
+
+struct UsageCase {
+    std::string description;
+    std::vector<std::string> arguments;
+};
+
+TEST(ExplainUsage, EndsWithStatusTwoAndOneLine) {
+    const std::vector<UsageCase> cases = {
+        {"no test number", {}},
+        {"a test number above 4", {"5"}},
+        {"a test number below 1", {"0"}},
+        {"a time limit of zero", {"3", "--timeout", "0"}},
+    };
+    for (const auto& testCase : cases) {
+        SCOPED_TRACE(testCase.description);
+        std::vector<std::string> argv = {explainProgram("Correct")};
+        argv.insert(argv.end(), testCase.arguments.begin(), testCase.arguments.end());
+        ProgramResult result = runProgram(argv);
+        EXPECT_EQ(result.exitCode, 2);
+        EXPECT_EQ(result.out, "");
+        EXPECT_EQ(result.err,
+                  "usage: explain TEST [--timeout SECONDS]  (TEST is 1 to 4; each try may run "
+                  "SECONDS, default 3)\n");
+    }
+}
+
+}  // namespace
