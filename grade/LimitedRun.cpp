@@ -6,13 +6,17 @@
 #include <signal.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <stdexcept>
+#include <thread>
 #include <utility>
 
 namespace {
@@ -90,7 +94,17 @@ bool becomeIdentity(const Identity& identity) {
                    limit(RLIMIT_FSIZE, limits.fileSize) && limit(RLIMIT_CORE, 0);
     if (limited && limits.processes != 0) limited = limit(RLIMIT_NPROC, limits.processes);
     if (!limited || !becomeIdentity(identity)) _exit(126);
-    execve(program, argv, envp);
+    // Descriptors that other threads opened without O_CLOEXEC (a binary being
+    // copied, a source being written) must not live on in this program.
+    close_range(3, ~0U, 0);
+    // Until a child that another thread forked has closed them in its turn,
+    // the program's own file may still be open for writing there.
+    for (int tries = 0; tries < 200; ++tries) {
+        execve(program, argv, envp);
+        if (errno != ETXTBSY) break;
+        timespec pause{0, 10 * 1000 * 1000};
+        nanosleep(&pause, nullptr);
+    }
     _exit(127);
 }
 
@@ -143,6 +157,38 @@ void reap(pid_t pid, RunResult& result) {
     if (WIFSIGNALED(status)) result.signal = WTERMSIG(status);
 }
 
+// Sends SIGKILL to every process of the identity's user.
+void signalAllOf(const Identity& identity) {
+    pid_t pid = fork();
+    if (pid < 0) throw std::runtime_error("fork failed");
+    if (pid == 0) {
+        // As that user, -1 reaches exactly its processes (and not this one).
+        if (!becomeIdentity(identity)) _exit(1);
+        kill(-1, SIGKILL);
+        _exit(0);
+    }
+    RunResult ignored;
+    reap(pid, ignored);
+}
+
+// True while a process, a zombie too, has `uid` as its real user.
+bool anyProcessOf(uid_t uid) {
+    const std::string wanted = "Uid:\t" + std::to_string(uid) + "\t";
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc", error)) {
+        std::string name = entry.path().filename().string();
+        if (name.find_first_not_of("0123456789") != std::string::npos) continue;
+        std::ifstream status(entry.path() / "status");
+        std::string line;
+        while (std::getline(status, line)) {
+            if (line.rfind("Uid:", 0) != 0) continue;
+            if (line.rfind(wanted, 0) == 0) return true;
+            break;
+        }
+    }
+    return false;
+}
+
 }  // namespace
 
 RunResult runLimited(const std::string& program, const std::vector<std::string>& argv,
@@ -188,14 +234,11 @@ RunResult runLimited(const std::string& program, const std::vector<std::string>&
 
 void endProcessesOf(const Identity& identity) {
     if (!identity.switchUser) return;
-    pid_t pid = fork();
-    if (pid < 0) throw std::runtime_error("fork failed");
-    if (pid == 0) {
-        // As that user, -1 reaches exactly its processes (and not this one).
-        if (!becomeIdentity(identity)) _exit(1);
-        kill(-1, SIGKILL);
-        _exit(0);
+    // Killed processes count against the user's process limit until they are
+    // reaped, so the next program started as this user waits for that too.
+    for (int tries = 0; tries < 500; ++tries) {
+        signalAllOf(identity);
+        if (!anyProcessOf(identity.uid)) return;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
-    RunResult ignored;
-    reap(pid, ignored);
 }
