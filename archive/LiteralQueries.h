@@ -3,10 +3,10 @@
 // the oracle that the fast reference is checked and measured against.
 #pragma once
 
+#include "Album.h"
+
 #include <list>
 #include <string>
-
-#include "Album.h"
 
 namespace literal {
 

@@ -2,9 +2,9 @@
 // the queries whose answers the examinee's must match.
 #pragma once
 
-#include <list>
-
 #include "Album.h"
+
+#include <list>
 
 class Solution {
   public:

@@ -1,12 +1,12 @@
 // A correct examinee that answers quickly, so that timing the whole runner
 // shows what the reference costs.
+#include "ArchivioMusicale.h"
+
 #include <algorithm>
 #include <cstddef>
 #include <string>
 #include <unordered_map>
 #include <vector>
-
-#include "ArchivioMusicale.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 // The reference archive answered by the literal algorithms, so that a runner
 // can be timed against the slow reference.
-#include <utility>
-
 #include "LiteralQueries.h"
 #include "Solution.h"
+
+#include <utility>
 
 bool Solution::aggiungi(Album album) {
     content.push_back(std::move(album));

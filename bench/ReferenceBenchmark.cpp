@@ -1,16 +1,15 @@
 // Times every reference query beside its literal algorithm on random album
 // lists, with about one distinct title and author for every ten albums.
-#include <benchmark/benchmark.h>
+#include "Album.h"
+#include "LiteralQueries.h"
+#include "Solution.h"
 
+#include <benchmark/benchmark.h>
 #include <cstddef>
 #include <cstdint>
 #include <list>
 #include <random>
 #include <string>
-
-#include "Album.h"
-#include "LiteralQueries.h"
-#include "Solution.h"
 
 namespace {
 

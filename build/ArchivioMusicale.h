@@ -2,9 +2,9 @@
 // ArchivioMusicale.cpp; this declaration is shared unchanged with the kit.
 #pragma once
 
-#include <list>
-
 #include "Album.h"
+
+#include <list>
 
 class ArchivioMusicale {
   public:

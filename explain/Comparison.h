@@ -2,13 +2,13 @@
 // it: the examinee's query first, then the reference's, then the two lists.
 #pragma once
 
-#include <vector>
-
 #include "Album.h"
 #include "ArchivioMusicale.h"
 #include "Outcome.h"
 #include "QueryPairs.h"
 #include "Solution.h"
+
+#include <vector>
 
 // Calls both queries of `pair` on the archives as they are and judges the
 // results and the contents the way the harness does. Runs the examinee's

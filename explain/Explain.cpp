@@ -1,10 +1,5 @@
 #include "Explain.h"
 
-#include <iostream>
-#include <string>
-#include <system_error>
-#include <vector>
-
 #include "ArchivioMusicale.h"
 #include "ExplainOptions.h"
 #include "QueryPairs.h"
@@ -14,6 +9,11 @@
 #include "Solution.h"
 #include "Steps.h"
 #include "Tester.h"
+
+#include <iostream>
+#include <string>
+#include <system_error>
+#include <vector>
 
 namespace {
 

@@ -2,12 +2,12 @@
 // the explain tool judges it: agreement or one of the kinds of failure.
 #pragma once
 
+#include "Album.h"
+#include "Wire.h"
+
 #include <optional>
 #include <string>
 #include <vector>
-
-#include "Album.h"
-#include "Wire.h"
 
 enum class FailureKind {
     None,

@@ -1,8 +1,8 @@
 #include "Report.h"
 
-#include <string>
-
 #include "CppLiteral.h"
+
+#include <string>
 
 namespace {
 

@@ -3,14 +3,14 @@
 // and a snippet that rebuilds that list in a scratch main.
 #pragma once
 
+#include "Album.h"
+#include "Outcome.h"
+#include "QueryPairs.h"
+
 #include <cstddef>
 #include <ostream>
 #include <string>
 #include <vector>
-
-#include "Album.h"
-#include "Outcome.h"
-#include "QueryPairs.h"
 
 void printPass(std::ostream& out, const QueryPair& pair, std::size_t compares);
 

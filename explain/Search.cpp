@@ -1,13 +1,13 @@
 #include "Search.h"
 
-#include <cstdint>
-#include <list>
-
 #include "ArchivioMusicale.h"
 #include "Comparison.h"
 #include "Isolation.h"
 #include "Solution.h"
 #include "Wire.h"
+
+#include <cstdint>
+#include <list>
 
 namespace {
 

@@ -3,13 +3,13 @@
 // and one compare on a given list.
 #pragma once
 
-#include <chrono>
-#include <cstddef>
-#include <vector>
-
 #include "Album.h"
 #include "Outcome.h"
 #include "QueryPairs.h"
+
+#include <chrono>
+#include <cstddef>
+#include <vector>
 
 struct FirstFailure {
     bool passed = false;

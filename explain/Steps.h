@@ -3,11 +3,11 @@
 // the front. Gives the reference list at a step and says where a step lies.
 #pragma once
 
+#include "Album.h"
+
 #include <cstddef>
 #include <string>
 #include <vector>
-
-#include "Album.h"
 
 // The number of compares over a data set of `albums` albums.
 std::size_t stepCount(std::size_t albums);

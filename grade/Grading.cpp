@@ -1,6 +1,6 @@
 #include "Grading.h"
 
-#include <unistd.h>
+#include "SubmissionArchive.h"
 
 #include <csignal>
 #include <cstring>
@@ -11,8 +11,7 @@
 #include <optional>
 #include <sstream>
 #include <string_view>
-
-#include "SubmissionArchive.h"
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 

@@ -3,11 +3,11 @@
 // under limits, so that nothing the submission does costs more than one test.
 #pragma once
 
+#include "LimitedRun.h"
+
 #include <array>
 #include <string>
 #include <vector>
-
-#include "LimitedRun.h"
 
 enum class Outcome { Pass, Fail, Timeout, Crash, NotBuilt };
 

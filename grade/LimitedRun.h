@@ -3,10 +3,9 @@
 // collected, and, when the grader is root, another user's identity.
 #pragma once
 
+#include <string>
 #include <sys/resource.h>
 #include <sys/types.h>
-
-#include <string>
 #include <vector>
 
 struct Limits {

@@ -2,10 +2,10 @@
 // whole or not at all.
 #pragma once
 
+#include "Grading.h"
+
 #include <string>
 #include <vector>
-
-#include "Grading.h"
 
 // One header row, then a row for each grade, in the order given. Fields are
 // quoted as RFC 4180 asks, records end with CRLF; notes are joined by "; ".

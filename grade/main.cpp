@@ -1,12 +1,12 @@
 // The examiner's grader: grades every submission archive in a folder and
 // writes one CSV row for each.
+#include "GradeFolder.h"
+#include "Options.h"
+
 #include <algorithm>
 #include <exception>
 #include <iostream>
 #include <thread>
-
-#include "GradeFolder.h"
-#include "Options.h"
 
 int main(int argc, char* argv[]) {
     Options defaults;

@@ -1,8 +1,8 @@
 // The exam's test data set: 190 rows of generic test data, and the albums
 // that the exam's mapping makes of them.
-#include <cstddef>
-
 #include "Tester.h"
+
+#include <cstddef>
 
 namespace {
 

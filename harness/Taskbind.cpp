@@ -1,10 +1,10 @@
 // This exam's binding of the generic harness: running a test by its number
 // through the query-pair table, and the mapping from a generic test row to an
 // album.
-#include <cmath>
-
 #include "QueryPairs.h"
 #include "Tester.h"
+
+#include <cmath>
 
 const int Tester::NUM_TEST = 4;
 

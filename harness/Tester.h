@@ -3,6 +3,10 @@
 // archive, and judges it by whether every answer and the contents agree.
 #pragma once
 
+#include "Album.h"
+#include "ArchivioMusicale.h"
+#include "Solution.h"
+
 #include <cassert>
 #include <cstdint>
 #include <exception>
@@ -11,10 +15,6 @@
 #include <optional>
 #include <string>
 #include <vector>
-
-#include "Album.h"
-#include "ArchivioMusicale.h"
-#include "Solution.h"
 
 class Tester {
   public:

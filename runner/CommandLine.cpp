@@ -1,12 +1,12 @@
 #include "CommandLine.h"
 
-#include <climits>
-#include <cstdlib>
-#include <iostream>
-
 #include "ArchivioMusicale.h"
 #include "Solution.h"
 #include "Tester.h"
+
+#include <climits>
+#include <cstdlib>
+#include <iostream>
 
 namespace {
 

@@ -1,16 +1,15 @@
 #include "Steps.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstring>
-#include <iostream>
-#include <optional>
-
 #include "ChildProcess.h"
 #include "Patterns.h"
 #include "TransferCommand.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <iostream>
+#include <optional>
+#include <unistd.h>
 
 namespace {
 

@@ -1,9 +1,9 @@
 // submit SIGNATURE-COMMAND ARCHIVE-NAME TRANSFER-COMMAND-FILE: hands in the
 // examinee's sources. Every step runs whatever the steps before it did.
+#include "Steps.h"
+
 #include <iostream>
 #include <string>
-
-#include "Steps.h"
 
 #ifndef KIT_SUBMIT_DESTINATION
 #error "KIT_SUBMIT_DESTINATION (user@host:directory) is set by the build"

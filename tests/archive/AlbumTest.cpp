@@ -1,11 +1,10 @@
-#include <gtest/gtest.h>
+#include "Album.h"
+#include "Solution.h"
 
+#include <gtest/gtest.h>
 #include <sstream>
 #include <string>
 #include <vector>
-
-#include "Album.h"
-#include "Solution.h"
 
 namespace {
 

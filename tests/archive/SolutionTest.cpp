@@ -1,10 +1,9 @@
-#include <gtest/gtest.h>
+#include "Solution.h"
 
 #include <climits>
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
-
-#include "Solution.h"
 
 namespace {
 

@@ -1,17 +1,16 @@
-#include <gtest/gtest.h>
+#include "Tester.h"
 
 #include <algorithm>
 #include <cstddef>
 #include <cstdio>
 #include <cstdlib>
+#include <gtest/gtest.h>
 #include <map>
 #include <set>
 #include <string>
 #include <tuple>
 #include <utility>
 #include <vector>
-
-#include "Tester.h"
 
 namespace {
 

@@ -1,9 +1,8 @@
-#include <gtest/gtest.h>
+#include "Tester.h"
 
+#include <gtest/gtest.h>
 #include <limits>
 #include <vector>
-
-#include "Tester.h"
 
 namespace {
 

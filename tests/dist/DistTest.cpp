@@ -1,17 +1,16 @@
 // The examinee's kit as the examinee gets it: unpacked in a scratch folder it
 // builds and runs with make and g++ alone, and it holds no reference source.
-#include <gtest/gtest.h>
+#include "RunProgram.h"
+#include "TemporaryFolder.h"
 
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
-
-#include "RunProgram.h"
-#include "TemporaryFolder.h"
 
 namespace fs = std::filesystem;
 

@@ -2,14 +2,14 @@
 // the example examinee sources: each breaks one query and keeps the others.
 #pragma once
 
+#include "Album.h"
+
 #include <algorithm>
 #include <list>
 #include <map>
 #include <set>
 #include <string>
 #include <vector>
-
-#include "Album.h"
 
 inline int correctMetodo1(const std::list<Album>& albums) {
     if (albums.empty()) return -1;

@@ -1,8 +1,8 @@
 // Query 2 gives the right price but sorts the archive's own list to find it.
-#include <iterator>
-
 #include "ArchivioMusicale.h"
 #include "CorrectQueries.h"
+
+#include <iterator>
 
 int ArchivioMusicale::metodo1() { return correctMetodo1(content); }
 int ArchivioMusicale::metodo2() {

@@ -1,8 +1,8 @@
 // Query 1 throws once the archive holds more than 100 albums.
-#include <stdexcept>
-
 #include "ArchivioMusicale.h"
 #include "CorrectQueries.h"
+
+#include <stdexcept>
 
 int ArchivioMusicale::metodo1() {
     if (content.size() > 100) throw std::length_error("list too long");

@@ -1,9 +1,8 @@
-#include <gtest/gtest.h>
+#include "CppLiteral.h"
 
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
-
-#include "CppLiteral.h"
 
 namespace {
 

@@ -1,10 +1,9 @@
-#include <gtest/gtest.h>
+#include "ExplainOptions.h"
 
 #include <chrono>
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
-
-#include "ExplainOptions.h"
 
 namespace {
 

@@ -1,14 +1,13 @@
 // Whole explain programs, each built from one examinee of examinees/, run on
 // the kit's data set; the expected reports lie in expected/.
-#include <gtest/gtest.h>
+#include "RunProgram.h"
 
 #include <fstream>
+#include <gtest/gtest.h>
 #include <ostream>
 #include <sstream>
 #include <string>
 #include <vector>
-
-#include "RunProgram.h"
 
 namespace {
 

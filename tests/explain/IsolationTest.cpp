@@ -1,11 +1,10 @@
-#include <gtest/gtest.h>
-#include <signal.h>
-#include <unistd.h>
+#include "Isolation.h"
 
 #include <chrono>
 #include <cstdlib>
-
-#include "Isolation.h"
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <unistd.h>
 
 namespace {
 

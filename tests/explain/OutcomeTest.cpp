@@ -1,9 +1,8 @@
-#include <gtest/gtest.h>
-
-#include <string>
-
 #include "Outcome.h"
 #include "Wire.h"
+
+#include <gtest/gtest.h>
+#include <string>
 
 namespace {
 

@@ -1,10 +1,9 @@
-#include <gtest/gtest.h>
+#include "Reducer.h"
 
 #include <algorithm>
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
-
-#include "Reducer.h"
 
 namespace {
 

@@ -1,12 +1,11 @@
 // A runner built under AddressSanitizer and UndefinedBehaviorSanitizer stops
 // at the examinee's read past the end of its prices, although every verdict
 // would pass, and names the file and line of the read.
-#include <gtest/gtest.h>
+#include "RunProgram.h"
 
 #include <fstream>
+#include <gtest/gtest.h>
 #include <string>
-
-#include "RunProgram.h"
 
 namespace {
 

@@ -1,9 +1,8 @@
-#include <gtest/gtest.h>
+#include "Steps.h"
 
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
-
-#include "Steps.h"
 
 namespace {
 

@@ -2,9 +2,8 @@
 
 #include <archive.h>
 #include <archive_entry.h>
-#include <sys/sysmacros.h>
-
 #include <stdexcept>
+#include <sys/sysmacros.h>
 
 namespace {
 

@@ -1,16 +1,15 @@
 // The whole grader on a folder of submissions: right, wrong, broken and
 // hostile ones, each with the exact row it must get.
-#include <gtest/gtest.h>
-
-#include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <string>
-#include <vector>
-
 #include "ArchiveWriter.h"
 #include "RunProgram.h"
 #include "TemporaryFolder.h"
+
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <iterator>
+#include <string>
+#include <vector>
 
 namespace fs = std::filesystem;
 

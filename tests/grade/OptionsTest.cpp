@@ -1,10 +1,9 @@
 // The grader's command line: values, defaults and every kind of misuse.
-#include <gtest/gtest.h>
+#include "Options.h"
 
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
-
-#include "Options.h"
 
 namespace {
 

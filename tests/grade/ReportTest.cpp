@@ -1,15 +1,14 @@
 // The CSV and JSON forms of the grades, with untrusted text in them, and
 // result files that appear whole.
-#include <gtest/gtest.h>
+#include "Report.h"
+#include "TemporaryFolder.h"
 
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <iterator>
 #include <string>
 #include <vector>
-
-#include "Report.h"
-#include "TemporaryFolder.h"
 
 namespace fs = std::filesystem;
 

@@ -1,16 +1,15 @@
 // Reading untrusted archives: what is taken, what is refused and why, and
 // archives that cannot be read at all.
-#include <gtest/gtest.h>
+#include "ArchiveWriter.h"
+#include "SubmissionArchive.h"
+#include "TemporaryFolder.h"
 
 #include <fstream>
+#include <gtest/gtest.h>
 #include <map>
 #include <optional>
 #include <string>
 #include <vector>
-
-#include "ArchiveWriter.h"
-#include "SubmissionArchive.h"
-#include "TemporaryFolder.h"
 
 namespace {
 

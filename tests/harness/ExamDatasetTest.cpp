@@ -1,12 +1,11 @@
 // The harness procedure over the exam's own 190 albums, with scripted queries.
-#include <gtest/gtest.h>
-
-#include <string>
-#include <vector>
-
 #include "CapturedStreams.h"
 #include "ScriptedArchives.h"
 #include "Tester.h"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 namespace {
 

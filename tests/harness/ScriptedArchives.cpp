@@ -1,10 +1,10 @@
 #include "ScriptedArchives.h"
 
-#include <utility>
-
 #include "ArchivioMusicale.h"
 #include "Solution.h"
 #include "Tester.h"
+
+#include <utility>
 
 Scripts& scripts() {
     static Scripts instance;

@@ -3,12 +3,12 @@
 // the procedure runs, and sees the order in which the queries were called.
 #pragma once
 
+#include "Album.h"
+
 #include <functional>
 #include <list>
 #include <string>
 #include <vector>
-
-#include "Album.h"
 
 using Query = std::function<int(std::list<Album>&)>;
 

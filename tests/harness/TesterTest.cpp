@@ -1,13 +1,12 @@
-#include <gtest/gtest.h>
-
-#include <climits>
-#include <stdexcept>
-#include <string>
-#include <vector>
-
 #include "CapturedStreams.h"
 #include "ScriptedArchives.h"
 #include "Tester.h"
+
+#include <climits>
+#include <gtest/gtest.h>
+#include <stdexcept>
+#include <string>
+#include <vector>
 
 namespace {
 

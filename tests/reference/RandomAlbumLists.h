@@ -3,13 +3,13 @@
 // album bears, empty strings and equal prices are all common.
 #pragma once
 
+#include "Album.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <list>
 #include <random>
 #include <string>
-
-#include "Album.h"
 
 struct ListShape {
     std::size_t maxLength;

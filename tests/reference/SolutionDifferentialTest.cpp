@@ -1,14 +1,13 @@
 // The reference queries against their literal algorithms on random lists.
-#include <gtest/gtest.h>
-
-#include <cstdint>
-#include <ostream>
-#include <string>
-#include <vector>
-
 #include "LiteralQueries.h"
 #include "RandomAlbumLists.h"
 #include "Solution.h"
+
+#include <cstdint>
+#include <gtest/gtest.h>
+#include <ostream>
+#include <string>
+#include <vector>
 
 namespace {
 

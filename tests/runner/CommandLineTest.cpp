@@ -1,8 +1,8 @@
-#include <gtest/gtest.h>
-
 #include "CapturedStreams.h"
 #include "CommandLine.h"
 #include "ScriptedArchives.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 

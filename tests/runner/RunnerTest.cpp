@@ -1,11 +1,10 @@
 // Whole runners built from example examinees: what each writes on both
 // streams and how it exits, for the verdicts and for the command line.
-#include <gtest/gtest.h>
+#include "RunProgram.h"
 
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
-
-#include "RunProgram.h"
 
 namespace {
 

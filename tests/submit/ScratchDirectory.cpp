@@ -1,11 +1,10 @@
 #include "ScratchDirectory.h"
 
-#include <stdlib.h>
-
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
+#include <stdlib.h>
 #include <vector>
 
 namespace fs = std::filesystem;

@@ -3,9 +3,8 @@
 // it never reads the system's /etc/ssh and is stopped when the object goes.
 #pragma once
 
-#include <sys/types.h>
-
 #include <string>
+#include <sys/types.h>
 
 class SshServer {
   public:

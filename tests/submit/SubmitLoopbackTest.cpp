@@ -1,19 +1,18 @@
 // End-to-end test of the submission packager against a real OpenSSH server on
 // 127.0.0.1, with the stock scp as the transfer client. The packager under
 // test was built with a destination in this build tree (see CMakeLists.txt).
-#include <gtest/gtest.h>
-#include <pwd.h>
-#include <unistd.h>
-
-#include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <memory>
-#include <string>
-
 #include "RunProgram.h"
 #include "ScratchDirectory.h"
 #include "SshServer.h"
+
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <iterator>
+#include <memory>
+#include <pwd.h>
+#include <string>
+#include <unistd.h>
 
 namespace {
 

@@ -1,18 +1,17 @@
 // Whole-program tests of the submission packager: out/submit runs in a scratch
 // examinee's directory with a recording stand-in for the secure-copy client.
-#include <gtest/gtest.h>
-#include <signal.h>
-
-#include <algorithm>
-#include <optional>
-#include <set>
-#include <sstream>
-#include <string>
-#include <vector>
-
 #include "RunProgram.h"
 #include "ScratchDirectory.h"
 #include "TarMembers.h"
+
+#include <algorithm>
+#include <gtest/gtest.h>
+#include <optional>
+#include <set>
+#include <signal.h>
+#include <sstream>
+#include <string>
+#include <vector>
 
 namespace {
 

@@ -1,14 +1,14 @@
 // An examinee whose four queries are all right, written differently from the
 // reference: a count per author, a sorted vector of prices, a breadth-first
 // walk over an index of links by title.
+#include "ArchivioMusicale.h"
+
 #include <algorithm>
 #include <deque>
 #include <map>
 #include <set>
 #include <string>
 #include <vector>
-
-#include "ArchivioMusicale.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 // metodo1 is right, but crashes the program on a list that holds an album
 // priced 0; the abort stands for any crash, and no sanitizer intercepts it.
 // The other queries are left unwritten.
+#include "ArchivioMusicale.h"
+
 #include <cstdlib>
 #include <string>
-
-#include "ArchivioMusicale.h"
 
 int ArchivioMusicale::metodo1() {
     if (content.empty()) return -1;

@@ -1,10 +1,10 @@
 // metodo4 follows the first link of each title until it reaches a title that
 // no album bears, which never happens on a cycle: it loops for ever there.
 // The other queries are left unwritten.
+#include "ArchivioMusicale.h"
+
 #include <set>
 #include <string>
-
-#include "ArchivioMusicale.h"
 
 int ArchivioMusicale::metodo1() { return -1; }
 int ArchivioMusicale::metodo2() { return -1; }

@@ -1,10 +1,10 @@
 // metodo2 gives the right middle price, but its search loop runs one step too
 // far and reads one price past the end of its sorted copy. The verdicts pass;
 // only a sanitizer sees the read. The other queries are left unwritten.
+#include "ArchivioMusicale.h"
+
 #include <algorithm>
 #include <vector>
-
-#include "ArchivioMusicale.h"
 
 int ArchivioMusicale::metodo1() { return -1; }
 

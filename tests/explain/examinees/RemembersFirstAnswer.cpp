@@ -1,10 +1,10 @@
 // metodo1 keeps its first answer in a static variable and returns it ever
 // after: right in a fresh process, wrong once the archive has changed. The
 // other queries are left unwritten.
+#include "ArchivioMusicale.h"
+
 #include <optional>
 #include <string>
-
-#include "ArchivioMusicale.h"
 
 int ArchivioMusicale::metodo1() {
     static std::optional<int> remembered;

@@ -1,12 +1,12 @@
 // metodo3 looks every link up with std::map::at, which throws on a link to a
 // title that no album bears. The other queries are left unwritten.
+#include "ArchivioMusicale.h"
+
 #include <algorithm>
 #include <map>
 #include <set>
 #include <string>
 #include <vector>
-
-#include "ArchivioMusicale.h"
 
 int ArchivioMusicale::metodo1() { return -1; }
 int ArchivioMusicale::metodo2() { return -1; }

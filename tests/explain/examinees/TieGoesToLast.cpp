@@ -1,8 +1,8 @@
 // metodo1 breaks author ties the wrong way: of two authors with equally many
 // albums the one met last wins. The other queries are left unwritten.
-#include <string>
-
 #include "ArchivioMusicale.h"
+
+#include <string>
 
 int ArchivioMusicale::metodo1() {
     if (content.empty()) return -1;

@@ -1,10 +1,10 @@
 // metodo4 starts its walk from the last album's title instead of the first's.
 // The other queries are left unwritten.
+#include "ArchivioMusicale.h"
+
 #include <set>
 #include <string>
 #include <vector>
-
-#include "ArchivioMusicale.h"
 
 int ArchivioMusicale::metodo1() { return -1; }
 int ArchivioMusicale::metodo2() { return -1; }

@@ -1,9 +1,9 @@
 // metodo2 is right on every archive but the empty one, where it returns 0
 // instead of -1. The other queries are left unwritten.
+#include "ArchivioMusicale.h"
+
 #include <algorithm>
 #include <vector>
-
-#include "ArchivioMusicale.h"
 
 int ArchivioMusicale::metodo1() { return -1; }
 

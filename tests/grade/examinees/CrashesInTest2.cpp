@@ -1,8 +1,8 @@
 // An examinee whose metodo2 crashes; the other queries are right.
-#include <csignal>
-
 #include "ArchivioMusicale.h"
 #include "QuickQueries.h"
+
+#include <csignal>
 
 int ArchivioMusicale::metodo1() { return correctMetodo1(content); }
 int ArchivioMusicale::metodo2() {

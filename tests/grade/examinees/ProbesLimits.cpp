@@ -1,13 +1,12 @@
 // An examinee that probes the grader's limits from inside: each query gives
 // the right answer only while the limit it probes holds, and -2 otherwise.
-#include <signal.h>
-#include <unistd.h>
-
-#include <cstdlib>
-#include <string>
-
 #include "ArchivioMusicale.h"
 #include "QuickQueries.h"
+
+#include <cstdlib>
+#include <signal.h>
+#include <string>
+#include <unistd.h>
 
 namespace {
 

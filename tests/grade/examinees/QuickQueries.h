@@ -3,15 +3,15 @@
 // scanning the list for every title reached.
 #pragma once
 
+#include "Album.h"
+#include "CorrectQueries.h"
+
 #include <algorithm>
 #include <list>
 #include <map>
 #include <set>
 #include <string>
 #include <vector>
-
-#include "Album.h"
-#include "CorrectQueries.h"
 
 using TitleLinks = std::map<std::string, std::vector<std::string>>;
 
