@@ -8,8 +8,10 @@ JOBS ?= $(shell nproc)
 all: out/CMakeCache.txt
 	cmake --build out --parallel $(JOBS) --target main submit
 
+# The examinee's commands need no test libraries; `make test` turns the
+# tests on again.
 out/CMakeCache.txt:
-	cmake --preset default
+	cmake --preset default -DKIT_TESTS=OFF
 
 # All four tests; `out/main 3` runs one, `out/main 3 7093` says why it fails.
 run: all
@@ -28,7 +30,7 @@ sanitize: out/sanitize/CMakeCache.txt
 	out/sanitize/main
 
 out/sanitize/CMakeCache.txt:
-	cmake --preset sanitize
+	cmake --preset sanitize -DKIT_TESTS=OFF
 
 # The kit's whole test suite, once plainly and once under the sanitizers.
 test:
