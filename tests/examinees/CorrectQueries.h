@@ -1,5 +1,7 @@
 // Right answers to the four queries, written the way an examinee might, for
 // the example examinee sources: each breaks one query and keeps the others.
+// The link walks use an index of the titles, so that they stay quick even
+// unoptimised and inside a grader's short time limit.
 #pragma once
 
 #include "Album.h"
@@ -38,16 +40,25 @@ inline int correctMetodo2(const std::list<Album>& albums) {
     return prices[prices.size() / 2];
 }
 
-inline int reachableFrom(const std::list<Album>& albums, const std::string& start) {
+// The links of every title, so that a walk looks a title up instead of
+// scanning the whole list for it.
+using TitleLinks = std::map<std::string, std::vector<std::string>>;
+
+inline TitleLinks titleLinks(const std::list<Album>& albums) {
+    TitleLinks links;
+    for (const auto& album : albums) links[album.getTitolo()].push_back(album.getCollegamentoA());
+    return links;
+}
+
+inline int reachableFrom(const TitleLinks& links, const std::string& start) {
     std::set<std::string> seen;
     std::vector<std::string> todo{start};
     while (!todo.empty()) {
-        std::string title = todo.back();
+        auto found = links.find(todo.back());
         todo.pop_back();
-        for (const auto& album : albums) {
-            if (album.getTitolo() == title && seen.insert(album.getCollegamentoA()).second) {
-                todo.push_back(album.getCollegamentoA());
-            }
+        if (found == links.end()) continue;
+        for (const auto& link : found->second) {
+            if (seen.insert(link).second) todo.push_back(link);
         }
     }
     return static_cast<int>(seen.size());
@@ -55,13 +66,13 @@ inline int reachableFrom(const std::list<Album>& albums, const std::string& star
 
 inline int correctMetodo3(const std::list<Album>& albums) {
     if (albums.empty()) return -1;
+    TitleLinks links = titleLinks(albums);
     int best = 0;
-    for (const auto& album : albums)
-        best = std::max(best, reachableFrom(albums, album.getTitolo()));
+    for (const auto& entry : links) best = std::max(best, reachableFrom(links, entry.first));
     return best;
 }
 
 inline int correctMetodo4(const std::list<Album>& albums) {
     if (albums.empty()) return -1;
-    return reachableFrom(albums, albums.front().getTitolo());
+    return reachableFrom(titleLinks(albums), albums.front().getTitolo());
 }

@@ -7,5 +7,5 @@ int ArchivioMusicale::metodo2() { return correctMetodo2(content); }
 int ArchivioMusicale::metodo3() { return correctMetodo3(content); }
 int ArchivioMusicale::metodo4() {
     if (content.empty()) return -1;
-    return reachableFrom(content, content.back().getTitolo());
+    return reachableFrom(titleLinks(content), content.back().getTitolo());
 }

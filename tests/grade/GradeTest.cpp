@@ -32,7 +32,6 @@ std::vector<Member> submission(const fs::path& examinee, const std::string& sign
     return {fileFrom("ArchivioMusicale.cpp", examinee),
             fileFrom("ArchivioMusicale.h", KIT_HEADER),
             fileFrom("CorrectQueries.h", fs::path(EXAMINEES) / "CorrectQueries.h"),
-            fileFrom("QuickQueries.h", fs::path(GRADE_EXAMINEES) / "QuickQueries.h"),
             {"signature", signature}};
 }
 
@@ -77,10 +76,9 @@ struct Case {
 };
 
 std::vector<Case> folderCases() {
-    std::vector<Member> changedHeader =
-        submission(gradeExaminee("QuickCorrect"), "Carla \"CB\" Conti\n");
+    std::vector<Member> changedHeader = submission(examinee("Correct"), "Carla \"CB\" Conti\n");
     changedHeader[1].content += "// mine\n";
-    std::vector<Member> hostile = submission(gradeExaminee("QuickCorrect"), "Gina Galli\n");
+    std::vector<Member> hostile = submission(examinee("Correct"), "Gina Galli\n");
     hostile.insert(hostile.begin(),
                    {{"../../escape.cpp", "int escaped;\n"},
                     {"/tmp/absolute.h", "x"},
@@ -88,7 +86,7 @@ std::vector<Case> folderCases() {
                     {"build/rsa", "PRIVATE KEY"}});
     return {
         {"a right examinee passes every test", "alice.tar.gz", true,
-         submission(gradeExaminee("QuickCorrect"), "Alice Bianchi 100001\nsecond line\n"),
+         submission(examinee("Correct"), "Alice Bianchi 100001\nsecond line\n"),
          "alice.tar.gz,Alice Bianchi 100001,built,pass,pass,pass,pass,4,"},
         {"one wrong query", "bruno.tar.gz", true,
          submission(gradeExaminee("WrongOnEmpty2"), "Bruno Bassi, 100002\n"),

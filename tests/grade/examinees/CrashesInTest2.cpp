@@ -1,6 +1,6 @@
 // An examinee whose metodo2 crashes; the other queries are right.
 #include "ArchivioMusicale.h"
-#include "QuickQueries.h"
+#include "CorrectQueries.h"
 
 #include <csignal>
 
@@ -9,5 +9,5 @@ int ArchivioMusicale::metodo2() {
     std::raise(SIGSEGV);
     return correctMetodo2(content);
 }
-int ArchivioMusicale::metodo3() { return quickMetodo3(content); }
-int ArchivioMusicale::metodo4() { return quickMetodo4(content); }
+int ArchivioMusicale::metodo3() { return correctMetodo3(content); }
+int ArchivioMusicale::metodo4() { return correctMetodo4(content); }

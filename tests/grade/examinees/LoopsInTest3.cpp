@@ -1,6 +1,6 @@
 // An examinee whose metodo3 never returns; the other queries are right.
 #include "ArchivioMusicale.h"
-#include "QuickQueries.h"
+#include "CorrectQueries.h"
 
 int ArchivioMusicale::metodo1() { return correctMetodo1(content); }
 int ArchivioMusicale::metodo2() { return correctMetodo2(content); }
@@ -8,4 +8,4 @@ int ArchivioMusicale::metodo3() {
     volatile unsigned long spins = 0;
     for (;;) ++spins;
 }
-int ArchivioMusicale::metodo4() { return quickMetodo4(content); }
+int ArchivioMusicale::metodo4() { return correctMetodo4(content); }

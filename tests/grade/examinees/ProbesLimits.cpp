@@ -1,7 +1,7 @@
 // An examinee that probes the grader's limits from inside: each query gives
 // the right answer only while the limit it probes holds, and -2 otherwise.
 #include "ArchivioMusicale.h"
-#include "QuickQueries.h"
+#include "CorrectQueries.h"
 
 #include <cstdlib>
 #include <signal.h>
@@ -64,5 +64,5 @@ int answer(bool limitHolds, int right) { return limitHolds ? right : -2; }
 
 int ArchivioMusicale::metodo1() { return answer(unprivileged(), correctMetodo1(content)); }
 int ArchivioMusicale::metodo2() { return answer(fewProcesses(), correctMetodo2(content)); }
-int ArchivioMusicale::metodo3() { return answer(smallFiles(), quickMetodo3(content)); }
-int ArchivioMusicale::metodo4() { return answer(littleMemory(), quickMetodo4(content)); }
+int ArchivioMusicale::metodo3() { return answer(smallFiles(), correctMetodo3(content)); }
+int ArchivioMusicale::metodo4() { return answer(littleMemory(), correctMetodo4(content)); }
