@@ -1,5 +1,6 @@
 // The examinee's kit as the examinee gets it: unpacked in a scratch folder it
 // builds and runs with make and g++ alone, and it holds no reference source.
+#include "Files.h"
 #include "RunProgram.h"
 #include "TemporaryFolder.h"
 
@@ -7,7 +8,6 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
-#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -15,11 +15,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string readFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
 
 class DistTest : public testing::Test {
   protected:

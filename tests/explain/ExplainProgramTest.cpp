@@ -1,11 +1,10 @@
 // Whole explain programs, each built from one examinee of examinees/, run on
 // the kit's data set; the expected reports lie in expected/.
+#include "Files.h"
 #include "RunProgram.h"
 
-#include <fstream>
 #include <gtest/gtest.h>
 #include <ostream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -13,13 +12,6 @@ namespace {
 
 std::string explainProgram(const std::string& examinee) {
     return std::string(EXPLAIN_PROGRAM_DIR) + "/explain_" + examinee;
-}
-
-std::string readFile(const std::string& path) {
-    std::ifstream file(path);
-    std::ostringstream text;
-    text << file.rdbuf();
-    return text.str();
 }
 
 struct ReportCase {

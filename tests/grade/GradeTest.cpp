@@ -1,13 +1,13 @@
 // The whole grader on a folder of submissions: right, wrong, broken and
 // hostile ones, each with the exact row it must get.
 #include "ArchiveWriter.h"
+#include "Files.h"
 #include "RunProgram.h"
 #include "TemporaryFolder.h"
 
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -16,11 +16,6 @@ namespace fs = std::filesystem;
 namespace {
 
 const std::string header = "archive,signature,build,test1,test2,test3,test4,passed,notes\r\n";
-
-std::string readFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
 
 Member fileFrom(const std::string& name, const fs::path& source) {
     return {"build/" + name, readFile(source)};

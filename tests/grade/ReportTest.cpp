@@ -1,12 +1,12 @@
 // The CSV and JSON forms of the grades, with untrusted text in them, and
 // result files that appear whole.
+#include "Files.h"
 #include "Report.h"
 #include "TemporaryFolder.h"
 
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -25,11 +25,6 @@ Grade gradeSigned(const std::string& signature) {
                    TestResult{Outcome::Timeout, 0}, TestResult{Outcome::Crash, 11}};
     grade.passed = 1;
     return grade;
-}
-
-std::string readFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
 TEST(ReportTest, CsvQuotesWhatWouldBreakAField) {

@@ -1,26 +1,12 @@
 #include "ScratchDirectory.h"
 
+#include "Files.h"
+
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <stdexcept>
-#include <stdlib.h>
-#include <vector>
 
 namespace fs = std::filesystem;
-
-ScratchDirectory::ScratchDirectory(const std::string& prefix) {
-    std::string pattern = (fs::temp_directory_path() / (prefix + "-XXXXXX")).string();
-    std::vector<char> name(pattern.begin(), pattern.end());
-    name.push_back('\0');
-    if (mkdtemp(name.data()) == nullptr) throw std::runtime_error("mkdtemp failed for " + pattern);
-    root = name.data();
-}
-
-ScratchDirectory::~ScratchDirectory() {
-    std::error_code ignored;
-    fs::remove_all(root, ignored);
-}
 
 void ScratchDirectory::write(const std::string& relative, const std::string& content) const {
     fs::path file = pathOf(relative);
@@ -31,9 +17,9 @@ void ScratchDirectory::write(const std::string& relative, const std::string& con
 }
 
 std::string ScratchDirectory::read(const std::string& relative) const {
-    std::ifstream in(pathOf(relative), std::ios::binary);
-    if (!in) throw std::runtime_error("cannot read " + pathOf(relative));
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    if (!fs::is_regular_file(pathOf(relative)))
+        throw std::runtime_error("cannot read " + pathOf(relative));
+    return readFile(pathOf(relative));
 }
 
 void ScratchDirectory::remove(const std::string& relative) const { fs::remove(pathOf(relative)); }

@@ -2,16 +2,13 @@
 // operations the packager's tests need; removed with its content at the end.
 #pragma once
 
+#include "TemporaryFolder.h"
+
 #include <set>
 #include <string>
 
 class ScratchDirectory {
   public:
-    explicit ScratchDirectory(const std::string& prefix);
-    ~ScratchDirectory();
-    ScratchDirectory(const ScratchDirectory&) = delete;
-    ScratchDirectory& operator=(const ScratchDirectory&) = delete;
-
     const std::string& path() const { return root; }
     std::string pathOf(const std::string& relative) const { return root + "/" + relative; }
 
@@ -25,5 +22,6 @@ class ScratchDirectory {
     std::set<std::string> entries(const std::string& relative = ".") const;
 
   private:
-    std::string root;
+    TemporaryFolder folder;
+    std::string root = folder.path.string();
 };

@@ -1,5 +1,7 @@
 #include "SshServer.h"
 
+#include "Files.h"
+
 #include <arpa/inet.h>
 #include <cerrno>
 #include <chrono>
@@ -7,7 +9,6 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <netinet/in.h>
 #include <signal.h>
 #include <spawn.h>
@@ -86,11 +87,6 @@ std::string configText(const std::string& directory, int port, const std::string
     return config.str();
 }
 
-std::string readAll(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 // sshd started by root keeps its unprivileged processes in this directory,
 // which the system's service normally makes when it starts.
 void providePrivilegeSeparationDirectory() {
@@ -114,7 +110,7 @@ void SshServer::waitUntilAccepting() {
     while (!accepts(listeningPort)) {
         if (process.hasEnded()) {
             throw std::runtime_error("sshd ended before it accepted connections:\n" +
-                                     readAll(logFile));
+                                     readFile(logFile));
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }

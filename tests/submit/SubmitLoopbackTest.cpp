@@ -1,14 +1,13 @@
 // End-to-end test of the submission packager against a real OpenSSH server on
 // 127.0.0.1, with the stock scp as the transfer client. The packager under
 // test was built with a destination in this build tree (see CMakeLists.txt).
+#include "Files.h"
 #include "RunProgram.h"
 #include "ScratchDirectory.h"
 #include "SshServer.h"
 
 #include <filesystem>
-#include <fstream>
 #include <gtest/gtest.h>
-#include <iterator>
 #include <memory>
 #include <pwd.h>
 #include <string>
@@ -19,11 +18,6 @@ namespace {
 const std::string packager = LOOPBACK_PACKAGER;
 const std::string destinationUser = LOOPBACK_USER;
 const std::string inbox = LOOPBACK_INBOX;
-
-std::string contentOf(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 std::string currentUser() {
     const passwd* entry = getpwuid(geteuid());
@@ -72,7 +66,7 @@ class SubmitLoopbackTest : public ::testing::Test {
     std::string archiveName() const { return baseName + ".tar.gz"; }
     std::string arrived() const { return inbox + "/" + archiveName(); }
 
-    ScratchDirectory scratch{"submit-loopback"};
+    ScratchDirectory scratch;
     // Unique, because tests running side by side share the inbox.
     std::string baseName = "handin-" + std::filesystem::path(scratch.path()).filename().string();
     std::unique_ptr<SshServer> server;
@@ -87,7 +81,7 @@ TEST_F(SubmitLoopbackTest, ArchiveArrivesByteForByteWhenTheHostKeyIsKnown) {
     ASSERT_TRUE(std::filesystem::exists(arrived())) << result.err;
     const std::string local = scratch.read(archiveName());
     EXPECT_FALSE(local.empty());
-    EXPECT_EQ(contentOf(arrived()), local);
+    EXPECT_EQ(readFile(arrived()), local);
 }
 
 TEST_F(SubmitLoopbackTest, NothingIsCopiedWhenTheHostKeyIsUnknown) {

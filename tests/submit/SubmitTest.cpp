@@ -75,7 +75,7 @@ class Workspace {
         return memberContent(archive(baseName), "signature");
     }
 
-    ScratchDirectory scratch{"submit-test"};
+    ScratchDirectory scratch;
 };
 
 std::vector<std::string> namesOf(const std::vector<TarMember>& members) {

@@ -1,0 +1,9 @@
+#include "Files.h"
+
+#include <fstream>
+#include <iterator>
+
+std::string readFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
