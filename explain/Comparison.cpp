@@ -1,21 +1,6 @@
 #include "Comparison.h"
 
 #include <exception>
-#include <list>
-
-namespace {
-
-bool sameContent(const std::list<Album>& studentList, const std::list<Album>& referenceList) {
-    if (studentList.size() != referenceList.size()) return false;
-    auto studentAlbum = studentList.begin();
-    for (const auto& referenceAlbum : referenceList) {
-        if (!(*studentAlbum == referenceAlbum)) return false;
-        ++studentAlbum;
-    }
-    return true;
-}
-
-}  // namespace
 
 Outcome compareQueries(const QueryPair& pair, ArchivioMusicale& student, Solution& reference) {
     Outcome outcome;
@@ -33,7 +18,7 @@ Outcome compareQueries(const QueryPair& pair, ArchivioMusicale& student, Solutio
 
     if (outcome.studentResult != outcome.referenceResult) {
         outcome.kind = FailureKind::DifferentResults;
-    } else if (!sameContent(student.getContent(), reference.getContent())) {
+    } else if (!(student.getContent() == reference.getContent())) {
         outcome.kind = FailureKind::ChangedList;
         const auto& left = student.getContent();
         outcome.studentList.assign(left.begin(), left.end());

@@ -21,15 +21,8 @@ Tester::Tester(ArchivioMusicale& studentArchive, Solution& referenceArchive)
     init();
 }
 
-bool Tester::diversi() {
-    if (studentCollection.size() != solCollection.size()) return true;
-    auto studentAlbum = studentCollection.begin();
-    for (const auto& solutionAlbum : solCollection) {
-        if (!(*studentAlbum == solutionAlbum)) return true;
-        ++studentAlbum;
-    }
-    return false;
-}
+// List equality compares the lengths, then the albums position by position.
+bool Tester::diversi() { return !(studentCollection == solCollection); }
 
 int Tester::executeAllTests() {
     int passed = 0;
