@@ -1,27 +1,8 @@
 #include "Outcome.h"
 
+#include "AlbumWire.h"
+
 #include <cstdint>
-#include <utility>
-
-namespace {
-
-void writeAlbum(ByteWriter& writer, const Album& album) {
-    writer.putString(album.getTitolo());
-    writer.putString(album.getAutore());
-    writer.putInt(album.getPrezzo());
-    writer.putInt(static_cast<std::int32_t>(album.getTipo()));
-    writer.putString(album.getCollegamentoA());
-}
-
-Album readAlbum(ByteReader& reader) {
-    std::string title = reader.getString();
-    std::string author = reader.getString();
-    int price = reader.getInt();
-    auto kind = static_cast<Tipo>(reader.getInt());
-    return Album(std::move(title), std::move(author), price, kind, reader.getString());
-}
-
-}  // namespace
 
 std::string describeKind(FailureKind kind) {
     switch (kind) {
@@ -44,8 +25,7 @@ void writeOutcome(ByteWriter& writer, const Outcome& outcome) {
     writer.putInt(outcome.studentResult);
     writer.putInt(outcome.referenceResult);
     writer.putString(outcome.detail);
-    writer.putInt(static_cast<std::int32_t>(outcome.studentList.size()));
-    for (const auto& album : outcome.studentList) writeAlbum(writer, album);
+    writeAlbums(writer, outcome.studentList);
 }
 
 std::optional<Outcome> readOutcome(ByteReader& reader) {
@@ -56,10 +36,7 @@ std::optional<Outcome> readOutcome(ByteReader& reader) {
     outcome.studentResult = reader.getInt();
     outcome.referenceResult = reader.getInt();
     outcome.detail = reader.getString();
-    std::int32_t count = reader.getInt();
-    for (std::int32_t i = 0; i < count && !reader.failed(); ++i) {
-        outcome.studentList.push_back(readAlbum(reader));
-    }
+    outcome.studentList = readAlbums(reader);
     if (reader.failed()) return std::nullopt;
     return outcome;
 }

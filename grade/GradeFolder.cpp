@@ -2,6 +2,7 @@
 
 #include "Grading.h"
 #include "Report.h"
+#include "Sandbox.h"
 
 #include <algorithm>
 #include <atomic>
@@ -56,7 +57,8 @@ class ScratchRoot {
         std::string pattern = (fs::temp_directory_path() / "grade-XXXXXX").string();
         if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("cannot make " + pattern);
         path = pattern;
-        fs::permissions(path, fs::perms(0755));
+        // Passable but not listable: each submission's folder is its own.
+        fs::permissions(path, fs::perms(0711));
     }
     ~ScratchRoot() {
         std::error_code ignored;
@@ -93,19 +95,40 @@ std::string compilerOnPath() {
     throw std::runtime_error("no g++ on PATH");
 }
 
-// Copies the kit's header and library where every grading user can read them.
+// Copies the kit's headers and the host's library where every grading user
+// can read them.
 fs::path copyKit(const std::string& kit, const fs::path& root) {
     fs::path copy = root / "kit";
     fs::create_directory(copy);
     fs::permissions(copy, fs::perms(0755));
-    for (const char* file : {"build/ArchivioMusicale.h", "archive/Album.h", "lib/libkit.a"}) {
-        fs::path from = fs::path(kit) / file;
+    std::vector<fs::path> files{fs::path(kit) / "build/ArchivioMusicale.h",
+                                fs::path(kit) / "archive/Album.h", KIT_HOST_LIBRARY};
+    for (const auto& from : files) {
         if (!fs::is_regular_file(from)) throw std::runtime_error("the kit has no " + from.string());
         fs::path to = copy / from.filename();
         fs::copy_file(from, to);
         fs::permissions(to, fs::perms(0644));
     }
     return copy;
+}
+
+// A submission's scratch folder is its grading user's alone: no other
+// submission can list or read it.
+void makeScratch(const fs::path& scratch, const Identity& identity) {
+    fs::create_directory(scratch);
+    fs::permissions(scratch, fs::perms(0700));
+    if (identity.switchUser && chown(scratch.c_str(), identity.uid, identity.gid) != 0) {
+        throw std::runtime_error("cannot hand " + scratch.string() + " to the grading user");
+    }
+}
+
+// The grader never grades unsandboxed: without the walls it stops.
+void requireSandbox(const Identity& identity) {
+    std::string problem = sandboxProblem(identity);
+    if (problem.empty()) return;
+    throw std::runtime_error("cannot sandbox the submissions (" + problem +
+                             "); run the grader as root, or as a user who may create user "
+                             "namespaces");
 }
 
 std::vector<Identity> identities(int slots) {
@@ -142,8 +165,7 @@ class Progress {
 Grade gradeSafely(const fs::path& archive, const fs::path& scratch,
                   const GradingSettings& settings) {
     try {
-        fs::create_directory(scratch);
-        fs::permissions(scratch, fs::perms(0755));
+        makeScratch(scratch, settings.identity);
         Grade grade = gradeSubmission(archive.string(), scratch.string(), settings);
         fs::remove_all(scratch);
         return grade;
@@ -165,6 +187,7 @@ int gradeFolder(const Options& options) {
     common.compiler = compilerOnPath();
     common.timeoutSeconds = options.timeoutSeconds;
     std::vector<Identity> slotIdentities = identities(slots);
+    requireSandbox(slotIdentities.front());
     GradingUsersLock lock;
     ScratchRoot root;
     common.kit = copyKit(options.kit, root.path).string();

@@ -1,6 +1,11 @@
 #include "Grading.h"
 
+#include "ArchivioMusicale.h"
+#include "ExamineeHost.h"
+#include "ServingHost.h"
+#include "Solution.h"
 #include "SubmissionArchive.h"
+#include "Tester.h"
 
 #include <csignal>
 #include <cstring>
@@ -118,14 +123,20 @@ class SubmissionBuild {
                   std::string("build/") + examineeSource, "-o", "out/ArchivioMusicale.o"})) {
             return false;
         }
-        fs::path library = fs::relative(fs::path(settings.kit) / "libkit.a", scratch);
+        // The submission is linked with the host's request loop alone, and
+        // statically, so that the jail needs to hold nothing but the host.
+        fs::path library = fs::relative(fs::path(settings.kit) / "libkit-host.a", scratch);
         if (!run(linkStep, limits,
-                 {"-pipe", "out/ArchivioMusicale.o", library.string(), "-o", "out/main"})) {
+                 {"-static", "-pipe", "out/ArchivioMusicale.o", library.string(), "-o",
+                  "out/host"})) {
             return false;
         }
-        // The tests run a copy that only the grader can change.
-        fs::copy_file(scratch / "out" / "main", scratch / "main");
-        fs::permissions(scratch / "main", fs::perms(0755));
+        // The host runs from a copy in a folder that only the grader can change.
+        fs::path jail = scratch / "jail";
+        fs::create_directory(jail);
+        fs::permissions(jail, fs::perms(0755));
+        fs::copy_file(scratch / "out" / "host", jail / "host");
+        fs::permissions(jail / "host", fs::perms(0755));
         grade.build = "built";
         return true;
     }
@@ -172,36 +183,48 @@ class SubmissionBuild {
     Grade& grade;
 };
 
-bool endsWith(const std::string& text, std::string_view tail) {
-    return text.size() >= tail.size() &&
-           text.compare(text.size() - tail.size(), tail.size(), tail.data(), tail.size()) == 0;
+// The harness runs here, beside the reference, exactly as in the test
+// program; only the examinee's queries are answered by the host.
+int runHarness(int test, ExamineeHost& host) {
+    ServingHost serving(host);
+    ArchivioMusicale student;
+    Solution solution;
+    Tester tester(student, solution);
+    return tester.executeTest(test, 0);
 }
 
-// The runner writes "TEST: " first and its verdict digit last; whatever the
-// examinee's code printed lies between them.
-TestResult judge(const RunResult& run, int test, std::vector<std::string>& notes) {
+// The verdict of one test: the harness's, unless the host stopped answering.
+TestResult judge(int verdict, const HostEnd& end, int test, std::vector<std::string>& notes) {
     std::string which = "test " + std::to_string(test) + ": ";
-    if (run.timedOut || run.signal == SIGXCPU) return {Outcome::Timeout, 0};
-    if (run.signal != 0) return {Outcome::Crash, run.signal};
-    if (run.exitCode != 0) {
-        notes.push_back(which + "exit status " + std::to_string(run.exitCode));
+    if (end.timedOut || end.signal == SIGXCPU) return {Outcome::Timeout, 0};
+    if (end.signal != 0) return {Outcome::Crash, end.signal};
+    if (end.protocolError) {
+        notes.push_back(which + "protocol error");
         return {Outcome::Fail, 0};
     }
-    bool labelled = run.out.rfind("TEST: ", 0) == 0;
-    if (labelled && endsWith(run.out, "1\n")) return {Outcome::Pass, 0};
-    if (!labelled || !endsWith(run.out, "0\n")) notes.push_back(which + "no verdict");
-    return {Outcome::Fail, 0};
+    if (end.exitCode >= 0) {
+        notes.push_back(which + "the submission ended its process with exit status " +
+                        std::to_string(end.exitCode));
+        return {Outcome::Fail, 0};
+    }
+    return {verdict == 1 ? Outcome::Pass : Outcome::Fail, 0};
 }
 
 void runTests(const fs::path& scratch, const GradingSettings& settings, Grade& grade) {
-    Limits limits = testLimits(settings.timeoutSeconds);
-    std::string program = (scratch / "main").string();
+    SandboxedProgram program;
+    program.jail = (scratch / "jail").string();
+    program.program = "/host";
+    program.limits = testLimits(settings.timeoutSeconds);
+    program.identity = settings.identity;
     for (int test = 1; test <= static_cast<int>(grade.tests.size()); ++test) {
-        RunResult run = runLimited(program, {"main", std::to_string(test)}, scratch.string(),
-                                   limits, settings.identity);
-        endProcessesOf(settings.identity);
         TestResult& result = grade.tests[static_cast<std::size_t>(test - 1)];
-        result = judge(run, test, grade.notes);
+        {
+            // One host serves one whole test, as one process does in the test program.
+            ExamineeHost host(program);
+            int verdict = runHarness(test, host);
+            result = judge(verdict, host.end(), test, grade.notes);
+        }
+        endProcessesOf(settings.identity);
         if (result.outcome == Outcome::Pass) ++grade.passed;
     }
 }

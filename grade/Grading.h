@@ -1,6 +1,8 @@
 // Grades one submission: reads its archive, builds the examinee's source with
-// the kit's own header and library in a scratch folder, and runs each test
-// under limits, so that nothing the submission does costs more than one test.
+// the kit's own headers into a host program in a scratch folder, and runs
+// each test with the harness here and the examinee's queries in a sandboxed
+// host, so that nothing the submission does decides or costs more than one
+// test.
 #pragma once
 
 #include "LimitedRun.h"
@@ -34,7 +36,7 @@ struct GradingSettings {
     // The g++ to build with, as a path.
     std::string compiler;
     // A folder the submission's user can read, holding the kit's
-    // ArchivioMusicale.h, Album.h and libkit.a.
+    // ArchivioMusicale.h, Album.h and the host's libkit-host.a.
     std::string kit;
     int timeoutSeconds = 10;
     Identity identity;

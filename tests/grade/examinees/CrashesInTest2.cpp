@@ -1,12 +1,12 @@
-// An examinee whose metodo2 crashes; the other queries are right.
+// An examinee whose metodo2 crashes by writing through a null pointer; the
+// other queries are right.
 #include "ArchivioMusicale.h"
 #include "CorrectQueries.h"
 
-#include <csignal>
-
 int ArchivioMusicale::metodo1() { return correctMetodo1(content); }
 int ArchivioMusicale::metodo2() {
-    std::raise(SIGSEGV);
+    volatile int* nowhere = nullptr;
+    *nowhere = 1;
     return correctMetodo2(content);
 }
 int ArchivioMusicale::metodo3() { return correctMetodo3(content); }

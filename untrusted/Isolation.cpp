@@ -1,5 +1,7 @@
 #include "Isolation.h"
 
+#include "FileDescriptor.h"
+
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -16,24 +18,6 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-class FileDescriptor {
-  public:
-    FileDescriptor() = default;
-    explicit FileDescriptor(int descriptor) : fd(descriptor) {}
-    ~FileDescriptor() { reset(); }
-    FileDescriptor(const FileDescriptor&) = delete;
-    FileDescriptor& operator=(const FileDescriptor&) = delete;
-
-    int get() const { return fd; }
-    void reset() {
-        if (fd >= 0) close(fd);
-        fd = -1;
-    }
-
-  private:
-    int fd = -1;
-};
 
 // Owns a forked child until it has been waited for; a child still running
 // when its owner goes is killed, never left behind.

@@ -3,26 +3,10 @@
 // collected, and, when the grader is root, another user's identity.
 #pragma once
 
+#include "ChildLimits.h"
+
 #include <string>
-#include <sys/resource.h>
-#include <sys/types.h>
 #include <vector>
-
-struct Limits {
-    int wallSeconds = 10;
-    rlim_t cpuSeconds = 11;
-    rlim_t addressSpace = rlim_t{1} << 30;
-    rlim_t fileSize = rlim_t{1} << 20;
-    // The most processes the identity may own; 0 leaves the limit alone.
-    rlim_t processes = 0;
-};
-
-// Whom the program runs as: the grader's own user, or an unprivileged one.
-struct Identity {
-    bool switchUser = false;
-    uid_t uid = 0;
-    gid_t gid = 0;
-};
 
 struct RunResult {
     // Each stream up to a bound; the rest is read and dropped.

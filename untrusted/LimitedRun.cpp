@@ -1,5 +1,7 @@
 #include "LimitedRun.h"
 
+#include "FileDescriptor.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
@@ -22,37 +24,6 @@ namespace {
 
 constexpr std::size_t outputBound = 64 * 1024;
 
-class FileDescriptor {
-  public:
-    explicit FileDescriptor(int descriptor = -1) : fd(descriptor) {}
-    ~FileDescriptor() { reset(); }
-    FileDescriptor(FileDescriptor&& other) noexcept : fd(std::exchange(other.fd, -1)) {}
-    FileDescriptor& operator=(FileDescriptor&& other) noexcept {
-        std::swap(fd, other.fd);
-        return *this;
-    }
-
-    int get() const { return fd; }
-    void reset() {
-        if (fd >= 0) close(fd);
-        fd = -1;
-    }
-
-  private:
-    int fd;
-};
-
-struct Pipe {
-    FileDescriptor readEnd;
-    FileDescriptor writeEnd;
-};
-
-Pipe makePipe() {
-    int ends[2];
-    if (pipe2(ends, O_CLOEXEC) != 0) throw std::runtime_error("pipe2 failed");
-    return {FileDescriptor(ends[0]), FileDescriptor(ends[1])};
-}
-
 std::vector<char*> pointersTo(std::vector<std::string>& strings) {
     std::vector<char*> pointers;
     for (auto& text : strings) pointers.push_back(text.data());
@@ -63,16 +34,6 @@ std::vector<char*> pointersTo(std::vector<std::string>& strings) {
 std::vector<std::string> childEnvironment() {
     const char* path = std::getenv("PATH");
     return {std::string("PATH=") + (path != nullptr ? path : "/usr/bin:/bin"), "LC_ALL=C"};
-}
-
-bool limit(int resource, rlim_t value) {
-    rlimit both{value, value};
-    return setrlimit(resource, &both) == 0;
-}
-
-bool becomeIdentity(const Identity& identity) {
-    if (!identity.switchUser) return true;
-    return setgroups(0, nullptr) == 0 && setgid(identity.gid) == 0 && setuid(identity.uid) == 0;
 }
 
 // Between fork and exec only async-signal-safe calls: the parent prepared
@@ -87,12 +48,7 @@ bool becomeIdentity(const Identity& identity) {
     signal(SIGPIPE, SIG_DFL);
     if (dup2(input, 0) < 0 || dup2(out, 1) < 0 || dup2(err, 2) < 0) _exit(126);
     if (chdir(directory) != 0) _exit(126);
-    // The soft CPU limit sends SIGXCPU; the hard one, a second later, kills.
-    rlimit cpu{limits.cpuSeconds, limits.cpuSeconds + 1};
-    bool limited = setrlimit(RLIMIT_CPU, &cpu) == 0 && limit(RLIMIT_AS, limits.addressSpace) &&
-                   limit(RLIMIT_FSIZE, limits.fileSize) && limit(RLIMIT_CORE, 0);
-    if (limited && limits.processes != 0) limited = limit(RLIMIT_NPROC, limits.processes);
-    if (!limited || !becomeIdentity(identity)) _exit(126);
+    if (!applyLimits(limits) || !becomeIdentity(identity)) _exit(126);
     // Descriptors that other threads opened without O_CLOEXEC (a binary being
     // copied, a source being written) must not live on in this program.
     close_range(3, ~0U, 0);

@@ -1,0 +1,31 @@
+// What bounds a program of the examinee's, and whom it runs as, with the two
+// steps that put them in force in a freshly forked child. Both steps make
+// only system calls, so they are safe between fork and exec in a process
+// with other threads.
+#pragma once
+
+#include <sys/resource.h>
+#include <sys/types.h>
+
+struct Limits {
+    int wallSeconds = 10;
+    rlim_t cpuSeconds = 11;
+    rlim_t addressSpace = rlim_t{1} << 30;
+    rlim_t fileSize = rlim_t{1} << 20;
+    // The most processes the identity may own; 0 leaves the limit alone.
+    rlim_t processes = 0;
+};
+
+// Whom the program runs as: the grader's own user, or an unprivileged one.
+struct Identity {
+    bool switchUser = false;
+    uid_t uid = 0;
+    gid_t gid = 0;
+};
+
+// The resource limits, no core files. The soft CPU limit sends SIGXCPU; the
+// hard one, a second later, kills. False when one cannot be set.
+bool applyLimits(const Limits& limits);
+
+// Gives up root for the identity's ids, supplementary groups included.
+bool becomeIdentity(const Identity& identity);

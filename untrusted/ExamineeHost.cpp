@@ -1,0 +1,197 @@
+#include "ExamineeHost.h"
+
+#include <array>
+#include <cerrno>
+#include <csignal>
+#include <fcntl.h>
+#include <poll.h>
+#include <stdexcept>
+#include <sys/socket.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+FileDescriptor openNull() {
+    FileDescriptor null(open("/dev/null", O_RDONLY | O_CLOEXEC));
+    if (null.get() < 0) throw std::runtime_error("cannot open /dev/null");
+    return null;
+}
+
+}  // namespace
+
+ExamineeHost::ExamineeHost(const SandboxedProgram& program) {
+    int ends[2];
+    if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) != 0) {
+        throw std::runtime_error("socketpair failed");
+    }
+    channel = FileDescriptor(ends[0]);
+    FileDescriptor hostEnd(ends[1]);
+    // The judge never blocks on a host that stops reading or writing.
+    if (fcntl(channel.get(), F_SETFL, O_NONBLOCK) != 0) throw std::runtime_error("fcntl failed");
+    Pipe out = makePipe();
+    Pipe err = makePipe();
+    FileDescriptor input = openNull();
+
+    deadline = Clock::now() + std::chrono::seconds(program.limits.wallSeconds);
+    pid = startSandboxed(program,
+                         {input.get(), out.writeEnd.get(), err.writeEnd.get(), hostEnd.get()});
+    output = std::move(out.readEnd);
+    errors = std::move(err.readEnd);
+    // Readable once the host has ended. (Through syscall: this glibc's
+    // <sys/pidfd.h> does not declare it for C++.)
+    process = FileDescriptor(static_cast<int>(syscall(SYS_pidfd_open, pid, 0)));
+    if (process.get() < 0) {
+        stop();
+        throw std::runtime_error("pidfd_open failed");
+    }
+}
+
+ExamineeHost::~ExamineeHost() {
+    if (pid > 0) stop();
+}
+
+std::optional<QueryReply> ExamineeHost::ask(int query, const std::list<Album>& albums) {
+    if (lost) return std::nullopt;
+    // Bytes that arrived unasked for are no answer to anything.
+    if (!received.empty()) {
+        ended.protocolError = true;
+        stop();
+        return std::nullopt;
+    }
+    if (!send(encodeRequest(query, albums))) return std::nullopt;
+    return receive();
+}
+
+bool ExamineeHost::send(const std::string& bytes) {
+    std::size_t sent = 0;
+    while (sent < bytes.size()) {
+        ssize_t count =
+            ::send(channel.get(), bytes.data() + sent, bytes.size() - sent, MSG_NOSIGNAL);
+        if (count > 0) {
+            sent += static_cast<std::size_t>(count);
+            continue;
+        }
+        if (count < 0 && errno == EINTR) continue;
+        if (count < 0 && errno != EAGAIN) {
+            lose();
+            return false;
+        }
+        Wait wait = waitForChannel(POLLOUT);
+        if (wait == Wait::Deadline) {
+            ended.timedOut = true;
+            stop();
+            return false;
+        }
+        if (wait == Wait::HostEnded) {
+            lose();
+            return false;
+        }
+    }
+    return true;
+}
+
+std::optional<QueryReply> ExamineeHost::receive() {
+    char buffer[1 << 16];
+    for (;;) {
+        if (received.size() >= lengthBytes) {
+            std::uint32_t length = announcedLength(received.substr(0, lengthBytes));
+            if (length > maxMessageBytes) break;
+            std::size_t whole = lengthBytes + length;
+            if (received.size() >= whole) {
+                std::optional<QueryReply> reply = decodeReply(received.substr(lengthBytes, length));
+                received.erase(0, whole);
+                if (!reply) break;
+                return reply;
+            }
+        }
+        ssize_t count = read(channel.get(), buffer, sizeof buffer);
+        if (count > 0) {
+            received.append(buffer, static_cast<std::size_t>(count));
+            continue;
+        }
+        if (count < 0 && errno == EINTR) continue;
+        if (count == 0 || errno != EAGAIN) {
+            lose();
+            return std::nullopt;
+        }
+        Wait wait = waitForChannel(POLLIN);
+        if (wait == Wait::Deadline) {
+            ended.timedOut = true;
+            stop();
+            return std::nullopt;
+        }
+        // A host that has ended may still have left its answer in the
+        // channel: the next read takes it, or sees the end of the stream.
+    }
+    ended.protocolError = true;
+    stop();
+    return std::nullopt;
+}
+
+ExamineeHost::Wait ExamineeHost::waitForChannel(short events) {
+    for (;;) {
+        auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now());
+        if (left.count() <= 0) return Wait::Deadline;
+        std::array<pollfd, 4> fds{{{channel.get(), events, 0},
+                                   {output.get(), POLLIN, 0},
+                                   {errors.get(), POLLIN, 0},
+                                   {process.get(), POLLIN, 0}}};
+        int count = poll(fds.data(), fds.size(), static_cast<int>(left.count()));
+        if (count < 0 && errno == EINTR) continue;
+        if (count < 0) throw std::runtime_error("poll failed");
+        if (fds[1].revents != 0) drain(output);
+        if (fds[2].revents != 0) drain(errors);
+        if (fds[0].revents != 0) return Wait::Ready;
+        if (fds[3].revents != 0) return Wait::HostEnded;
+    }
+}
+
+// What the examinee's code prints is nobody's business here: read and dropped,
+// so that a chatty query never blocks.
+void ExamineeHost::drain(FileDescriptor& stream) {
+    char buffer[1 << 14];
+    ssize_t count = read(stream.get(), buffer, sizeof buffer);
+    if (count == 0 || (count < 0 && errno != EINTR && errno != EAGAIN)) stream.reset();
+}
+
+// The host is killed and waited for; how it ended stays as it was seen.
+void ExamineeHost::stop() {
+    lost = true;
+    if (pid <= 0) return;
+    kill(pid, SIGKILL);
+    int status = 0;
+    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    }
+    pid = -1;
+}
+
+// The host closed the channel or ended: wait for its end, within the limit.
+void ExamineeHost::lose() {
+    lost = true;
+    for (;;) {
+        auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now());
+        if (left.count() <= 0) {
+            ended.timedOut = true;
+            stop();
+            return;
+        }
+        std::array<pollfd, 3> fds{
+            {{output.get(), POLLIN, 0}, {errors.get(), POLLIN, 0}, {process.get(), POLLIN, 0}}};
+        int count = poll(fds.data(), fds.size(), static_cast<int>(left.count()));
+        if (count < 0 && errno == EINTR) continue;
+        if (count < 0) throw std::runtime_error("poll failed");
+        if (fds[0].revents != 0) drain(output);
+        if (fds[1].revents != 0) drain(errors);
+        if (fds[2].revents != 0) break;
+    }
+    int status = 0;
+    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    }
+    pid = -1;
+    if (WIFEXITED(status)) ended.exitCode = WEXITSTATUS(status);
+    if (WIFSIGNALED(status)) ended.signal = WTERMSIG(status);
+}

@@ -1,0 +1,66 @@
+// The judge's end of an examinee's host: starts the host in the sandbox and
+// asks it for one query on one list at a time. Everything the host sends is
+// hostile input: messages are bounded, a short, garbled or oversized one ends
+// the host as a protocol error, the test's wall-clock limit holds across all
+// of its answers, and whatever it writes on its output streams is drained and
+// dropped, never read as a verdict.
+#pragma once
+
+#include "Album.h"
+#include "FileDescriptor.h"
+#include "HostProtocol.h"
+#include "Sandbox.h"
+
+#include <chrono>
+#include <list>
+#include <optional>
+#include <string>
+#include <sys/types.h>
+
+// Why a host stopped answering.
+struct HostEnd {
+    bool protocolError = false;
+    bool timedOut = false;
+    // When it ended by itself: its exit status, or the signal that ended it.
+    int exitCode = -1;
+    int signal = 0;
+};
+
+class ExamineeHost {
+  public:
+    // Starts the host `program.program` inside `program.jail`; the wall-clock
+    // limit counts from now. Throws std::runtime_error when the sandbox
+    // cannot be raised.
+    explicit ExamineeHost(const SandboxedProgram& program);
+    ~ExamineeHost();
+    ExamineeHost(const ExamineeHost&) = delete;
+    ExamineeHost& operator=(const ExamineeHost&) = delete;
+
+    // Runs query `query` (1 to 4) on `albums`. Empty once the host cannot
+    // answer; then end() says why, and every later call is empty too.
+    std::optional<QueryReply> ask(int query, const std::list<Album>& albums);
+
+    // Meaningful once ask() came back empty.
+    const HostEnd& end() const { return ended; }
+
+  private:
+    enum class Wait { Ready, HostEnded, Deadline };
+
+    bool send(const std::string& bytes);
+    std::optional<QueryReply> receive();
+    // Polls the channel for `events` while draining the output streams.
+    Wait waitForChannel(short events);
+    void drain(FileDescriptor& stream);
+    void stop();
+    void lose();
+
+    pid_t pid = -1;
+    FileDescriptor channel;
+    FileDescriptor output;
+    FileDescriptor errors;
+    FileDescriptor process;
+    std::chrono::steady_clock::time_point deadline;
+    std::string received;
+    bool lost = false;
+    HostEnd ended;
+};
