@@ -6,7 +6,6 @@
 #include <cstring>
 #include <fcntl.h>
 #include <iostream>
-#include <optional>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -56,8 +55,14 @@ class FileActions {
     posix_spawn_file_actions_t actions{};
 };
 
-std::optional<pid_t> start(ArgumentVector argv, const posix_spawn_file_actions_t* actions,
-                           const StepSignals& signals) {
+// A started child, or the end of one that could not be started.
+struct Spawn {
+    pid_t pid = -1;
+    ProgramEnd end;
+};
+
+Spawn start(ArgumentVector argv, const posix_spawn_file_actions_t* actions,
+            const StepSignals& signals) {
     std::vector<char*> pointers;
     for (auto& argument : argv) pointers.push_back(argument.data());
     pointers.push_back(nullptr);
@@ -65,26 +70,56 @@ std::optional<pid_t> start(ArgumentVector argv, const posix_spawn_file_actions_t
     pid_t pid = 0;
     int error = posix_spawnp(&pid, pointers[0], actions, signals.childAttributes(), pointers.data(),
                              environ);
-    if (error != 0) {
-        std::cerr << "submit: cannot run " << argv[0] << ": " << std::strerror(error) << '\n';
-        return std::nullopt;
-    }
-    return pid;
+    if (error != 0) return {-1, {ProgramEnd::Kind::NotStarted, error, 0}};
+    return {pid, {}};
 }
 
-void waitFor(std::optional<pid_t> pid) {
-    if (!pid) return;
+ProgramEnd waitFor(const Spawn& spawn) {
+    if (spawn.pid < 0) return spawn.end;
     int status = 0;
-    while (waitpid(*pid, &status, 0) < 0 && errno == EINTR) {
+    while (waitpid(spawn.pid, &status, 0) < 0) {
+        // Fails for good when, say, the packager was started with SIGCHLD
+        // ignored and the child was reaped without it.
+        if (errno != EINTR) return {ProgramEnd::Kind::NotWaitedFor, errno, 0};
+    }
+    return {ProgramEnd::Kind::Ended, 0, status};
+}
+
+void reportIfNotStarted(const ProgramEnd& end, const std::string& program) {
+    if (end.kind == ProgramEnd::Kind::NotStarted) {
+        std::cerr << "submit: " << describe(end, program) << '\n';
     }
 }
 
 }  // namespace
 
-void runAndWait(const ArgumentVector& argv) {
-    StepSignals signals;
-    waitFor(start(argv, nullptr, signals));
+bool ProgramEnd::exitedWithZero() const {
+    return kind == Kind::Ended && WIFEXITED(waitStatus) && WEXITSTATUS(waitStatus) == 0;
 }
+
+std::string describe(const ProgramEnd& end, const std::string& program) {
+    switch (end.kind) {
+        case ProgramEnd::Kind::NotStarted:
+            return "cannot run " + program + ": " + std::strerror(end.error);
+        case ProgramEnd::Kind::NotWaitedFor:
+            return "cannot tell how " + program + " ended: " + std::strerror(end.error);
+        case ProgramEnd::Kind::Ended:
+            break;
+    }
+    if (WIFSIGNALED(end.waitStatus)) {
+        int signalNumber = WTERMSIG(end.waitStatus);
+        return program + " was ended by signal " + std::to_string(signalNumber) + " (" +
+               strsignal(signalNumber) + ")";
+    }
+    return program + " exited with status " + std::to_string(WEXITSTATUS(end.waitStatus));
+}
+
+ProgramEnd runToEnd(const ArgumentVector& argv) {
+    StepSignals signals;
+    return waitFor(start(argv, nullptr, signals));
+}
+
+void runAndWait(const ArgumentVector& argv) { reportIfNotStarted(runToEnd(argv), argv[0]); }
 
 void runPipelineAndWait(const ArgumentVector& producer, const ArgumentVector& consumer) {
     StepSignals signals;
@@ -99,9 +134,9 @@ void runPipelineAndWait(const ArgumentVector& producer, const ArgumentVector& co
     FileActions consumerActions;
     consumerActions.moveInto(pipe.readEnd(), STDIN_FILENO);
 
-    std::optional<pid_t> producerPid = start(producer, producerActions.get(), signals);
-    std::optional<pid_t> consumerPid = start(consumer, consumerActions.get(), signals);
+    Spawn producerSpawn = start(producer, producerActions.get(), signals);
+    Spawn consumerSpawn = start(consumer, consumerActions.get(), signals);
     pipe.closeBoth();
-    waitFor(producerPid);
-    waitFor(consumerPid);
+    reportIfNotStarted(waitFor(producerSpawn), producer[0]);
+    reportIfNotStarted(waitFor(consumerSpawn), consumer[0]);
 }

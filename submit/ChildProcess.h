@@ -1,6 +1,7 @@
 // Starts the programs of one packager step from argument vectors, never
-// through a shell, and waits for them the way `system` waits. A program that
-// cannot be started is reported on the error stream; nothing else is checked.
+// through a shell, and waits for them the way `system` waits. A caller learns
+// how a program ended when it needs to; other steps only report a program
+// that cannot be started.
 #pragma once
 
 #include <string>
@@ -8,7 +9,27 @@
 
 using ArgumentVector = std::vector<std::string>;
 
-// Runs argv[0], found through the search path, with the arguments argv.
+// How one program ended, or why the packager cannot say.
+struct ProgramEnd {
+    enum class Kind { NotStarted, NotWaitedFor, Ended };
+    Kind kind = Kind::Ended;
+    // The error number, for NotStarted and NotWaitedFor.
+    int error = 0;
+    // What waitpid reported, for Ended.
+    int waitStatus = 0;
+
+    bool exitedWithZero() const;
+};
+
+// The end in a few words for a message, such as "scp exited with status 1".
+std::string describe(const ProgramEnd& end, const std::string& program);
+
+// Runs argv[0], found through the search path, with the arguments argv, and
+// returns how it ended; reports nothing itself.
+ProgramEnd runToEnd(const ArgumentVector& argv);
+
+// Runs argv like runToEnd, reporting on the error stream only a program that
+// cannot be started.
 void runAndWait(const ArgumentVector& argv);
 
 // Runs the producer with its standard output piped into the consumer's

@@ -7,7 +7,6 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
-#include <iostream>
 #include <optional>
 #include <unistd.h>
 
@@ -59,19 +58,18 @@ void packArchive(const std::string& archivePath) {
 
 void removeSignature() { runAndWait({"rm", signatureFile}); }
 
-void transferArchive(const std::string& commandFile, const std::string& archivePath,
-                     const std::string& destination) {
+std::optional<std::string> transferArchive(const std::string& commandFile,
+                                           const std::string& archivePath,
+                                           const std::string& destination) {
     std::optional<std::string> content = readWholeFile(commandFile);
     if (!content) {
         int error = errno;
-        std::cerr << "submit: cannot read " << commandFile << ": " << std::strerror(error) << '\n';
-        return;
+        return "cannot read " + commandFile + ": " + std::strerror(error);
     }
     ArgumentVector client = transferCommandWords(*content);
-    if (client.empty()) {
-        std::cerr << "submit: " << commandFile << " names no transfer program\n";
-        return;
-    }
+    if (client.empty()) return commandFile + " names no transfer program";
     appendAll(client, {"-i", "build/rsa", archivePath, destination});
-    runAndWait(client);
+    ProgramEnd end = runToEnd(client);
+    if (end.exitedWithZero()) return std::nullopt;
+    return describe(end, client.front());
 }

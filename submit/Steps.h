@@ -3,6 +3,7 @@
 // the working directory, which holds the examinee's build/.
 #pragma once
 
+#include <optional>
 #include <string>
 
 // Runs the command line through sh with its output redirected into "signature".
@@ -16,6 +17,8 @@ void packArchive(const std::string& archivePath);
 void removeSignature();
 
 // Runs the client named in the transfer-command file to copy the archive to
-// the destination with the key build/rsa.
-void transferArchive(const std::string& commandFile, const std::string& archivePath,
-                     const std::string& destination);
+// the destination with the key build/rsa. Returns why the archive was not
+// sent, or nothing when the client exited with status 0; prints nothing.
+std::optional<std::string> transferArchive(const std::string& commandFile,
+                                           const std::string& archivePath,
+                                           const std::string& destination);

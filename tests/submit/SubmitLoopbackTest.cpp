@@ -2,14 +2,19 @@
 // 127.0.0.1, with the stock scp as the transfer client. The packager under
 // test was built with a destination in this build tree (see CMakeLists.txt).
 #include "Files.h"
+#include "NotSentReason.h"
 #include "RunProgram.h"
 #include "ScratchDirectory.h"
 #include "SshServer.h"
 
+#include <cctype>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <memory>
+#include <optional>
+#include <ostream>
 #include <pwd.h>
+#include <regex>
 #include <string>
 #include <unistd.h>
 
@@ -24,8 +29,26 @@ std::string currentUser() {
     return entry ? entry->pw_name : "";
 }
 
+// "port with no server" becomes "PortWithNoServer".
+std::string testNameOf(const std::string& description) {
+    std::string name;
+    bool wordStart = true;
+    for (char c : description) {
+        if (!std::isalnum(static_cast<unsigned char>(c))) {
+            wordStart = true;
+            continue;
+        }
+        name += wordStart ? static_cast<char>(std::toupper(static_cast<unsigned char>(c))) : c;
+        wordStart = false;
+    }
+    return name;
+}
+
+// An examinee's folder set up for a hand-in that works: sources, a key the
+// server authorizes, the server's host key known, and a transfer-command file
+// naming scp. A test breaks one of these to see a hand-in fail.
 class SubmitLoopbackTest : public ::testing::Test {
-  protected:
+  public:
     void SetUp() override {
         ASSERT_EQ(currentUser(), destinationUser)
             << "the loopback packager was configured for another user; configure again";
@@ -36,25 +59,29 @@ class SubmitLoopbackTest : public ::testing::Test {
         scratch.write("authorized_keys", scratch.read("build/rsa.pub"));
         server = std::make_unique<SshServer>(scratch.path(), scratch.pathOf("host_key"),
                                              scratch.pathOf("authorized_keys"));
-        // Relative names: the client runs in the scratch directory, and the
-        // command file is split at blanks, which a path could hold.
-        scratch.write("transfer", "scp -F /dev/null -P " + std::to_string(server->port()) +
-                                      " -o UserKnownHostsFile=known_hosts"
-                                      " -o GlobalKnownHostsFile=/dev/null"
-                                      " -o BatchMode=yes -o IdentitiesOnly=yes\n");
+        scratch.write("known_hosts", "[127.0.0.1]:" + std::to_string(server->port()) + " " +
+                                         scratch.read("host_key.pub"));
+        writeTransfer("scp");
         std::filesystem::create_directories(inbox);
     }
 
     void TearDown() override { std::filesystem::remove(arrived()); }
 
-    void makeKey(const std::string& name) {
+    // A transfer-command file naming the client with the options that point
+    // it at this test's server and known hosts only. Relative names: the
+    // client runs in the scratch directory, and the command file is split at
+    // blanks, which a path could hold.
+    void writeTransfer(const std::string& client) const {
+        scratch.write("transfer", client + " -F /dev/null -P " + std::to_string(server->port()) +
+                                      " -o UserKnownHostsFile=known_hosts"
+                                      " -o GlobalKnownHostsFile=/dev/null"
+                                      " -o BatchMode=yes -o IdentitiesOnly=yes\n");
+    }
+
+    void makeKey(const std::string& name) const {
         ProgramResult result = runProgram(
             {"ssh-keygen", "-q", "-t", "ed25519", "-N", "", "-C", "", "-f", scratch.pathOf(name)});
         ASSERT_EQ(result.exitCode, 0) << result.err;
-    }
-
-    std::string knownHostsLine() const {
-        return "[127.0.0.1]:" + std::to_string(server->port()) + " " + scratch.read("host_key.pub");
     }
 
     ProgramResult submit() const {
@@ -72,27 +99,74 @@ class SubmitLoopbackTest : public ::testing::Test {
     std::unique_ptr<SshServer> server;
 };
 
-TEST_F(SubmitLoopbackTest, ArchiveArrivesByteForByteWhenTheHostKeyIsKnown) {
-    scratch.write("known_hosts", knownHostsLine());
-
+TEST_F(SubmitLoopbackTest, ArchiveArrivesByteForByteAndTheRunSucceedsSilently) {
     ProgramResult result = submit();
 
     EXPECT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_EQ(result.err, "");
     ASSERT_TRUE(std::filesystem::exists(arrived())) << result.err;
     const std::string local = scratch.read(archiveName());
     EXPECT_FALSE(local.empty());
     EXPECT_EQ(readFile(arrived()), local);
 }
 
-TEST_F(SubmitLoopbackTest, NothingIsCopiedWhenTheHostKeyIsUnknown) {
-    scratch.write("known_hosts", "");
+struct FailedHandInCase {
+    std::string description;
+    // Breaks the working hand-in that the fixture set up.
+    void (*breakHandIn)(SubmitLoopbackTest&);
+    // The reason that the packager's not-sent line must give, as a regular
+    // expression.
+    std::string reason;
+    // What the client's own message must hold; empty when no client runs.
+    std::string clientSays;
+};
+
+void PrintTo(const FailedHandInCase& testCase, std::ostream* out) { *out << testCase.description; }
+
+class SubmitLoopbackFailureTest : public SubmitLoopbackTest,
+                                  public ::testing::WithParamInterface<FailedHandInCase> {};
+
+TEST_P(SubmitLoopbackFailureTest, NothingArrivesTheRunFailsAndTheArchiveIsKept) {
+    GetParam().breakHandIn(*this);
 
     ProgramResult result = submit();
 
-    EXPECT_EQ(result.exitCode, 0) << result.err;
-    EXPECT_TRUE(scratch.exists(archiveName()));
+    EXPECT_EQ(result.exitCode, 1) << result.err;
+    std::optional<std::string> reason = notSentReason(result.err, archiveName());
+    ASSERT_TRUE(reason) << result.err;
+    EXPECT_TRUE(std::regex_match(*reason, std::regex(GetParam().reason))) << *reason;
+    if (!GetParam().clientSays.empty()) {
+        EXPECT_NE(result.err.find(GetParam().clientSays), std::string::npos) << result.err;
+    }
     EXPECT_FALSE(std::filesystem::exists(arrived()));
-    EXPECT_NE(result.err.find("Host key verification failed"), std::string::npos) << result.err;
+    EXPECT_FALSE(scratch.read(archiveName()).empty());
+    EXPECT_FALSE(scratch.exists("signature"));
 }
+
+const std::string scpFailed = "scp exited with status [1-9][0-9]*";
+
+INSTANTIATE_TEST_SUITE_P(
+    FailedHandIns, SubmitLoopbackFailureTest,
+    ::testing::ValuesIn(std::vector<FailedHandInCase>{
+        {"unknown host key",
+         [](SubmitLoopbackTest& test) { test.scratch.write("known_hosts", ""); }, scpFailed,
+         "Host key verification failed"},
+        {"refused key", [](SubmitLoopbackTest& test) { test.scratch.write("authorized_keys", ""); },
+         scpFailed, "Permission denied"},
+        {"port with no server", [](SubmitLoopbackTest& test) { test.server.reset(); }, scpFailed,
+         "Connection refused"},
+        {"transfer-command file missing",
+         [](SubmitLoopbackTest& test) { test.scratch.remove("transfer"); },
+         "cannot read transfer: No such file or directory", ""},
+        {"transfer-command file empty",
+         [](SubmitLoopbackTest& test) { test.scratch.write("transfer", ""); },
+         "transfer names no transfer program", ""},
+        {"transfer program that does not exist",
+         [](SubmitLoopbackTest& test) { test.writeTransfer("no-such-transfer-client"); },
+         "cannot run no-such-transfer-client: No such file or directory", ""},
+    }),
+    [](const ::testing::TestParamInfo<FailedHandInCase>& testInfo) {
+        return testNameOf(testInfo.param.description);
+    });
 
 }  // namespace

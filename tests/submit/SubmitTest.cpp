@@ -1,12 +1,15 @@
 // Whole-program tests of the submission packager: out/submit runs in a scratch
 // examinee's directory with a recording stand-in for the secure-copy client.
+#include "NotSentReason.h"
 #include "RunProgram.h"
 #include "ScratchDirectory.h"
 #include "TarMembers.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <optional>
+#include <regex>
 #include <set>
 #include <signal.h>
 #include <sstream>
@@ -245,23 +248,26 @@ TEST(Submit, FailingSignatureCommandIsArchivedAllTheSame) {
     EXPECT_TRUE(workspace.clientRan());
 }
 
-TEST(Submit, TransferWithoutAProgramFailsOnTheErrorStreamOnly) {
+TEST(Submit, TransferWithoutAProgramIsReportedAsNotSent) {
     struct Case {
         std::string description;
         std::string commandFile;
         enum class Kind { Missing, Directory, File } kind;
         // What a command file of kind File holds.
         std::string content;
-        // What the error stream must name.
-        std::string reported;
+        // The reason that the packager's not-sent line must give.
+        std::string reason;
     };
     const std::vector<Case> cases = {
-        {"a file that does not exist", "no-such-file", Case::Kind::Missing, "", "no-such-file"},
-        {"a directory", "folder", Case::Kind::Directory, "", "folder"},
-        {"an empty file", "empty", Case::Kind::File, "", "empty"},
-        {"only blanks and line breaks", "blank", Case::Kind::File, " \t\n\n ", "blank"},
+        {"a file that does not exist", "no-such-file", Case::Kind::Missing, "",
+         "cannot read no-such-file: No such file or directory"},
+        {"a directory", "folder", Case::Kind::Directory, "", "cannot read folder: Is a directory"},
+        {"an empty file", "empty", Case::Kind::File, "", "empty names no transfer program"},
+        {"only blanks and line breaks", "blank", Case::Kind::File, " \t\n\n ",
+         "blank names no transfer program"},
         {"a program that does not exist", "transfer", Case::Kind::File,
-         "no-such-transfer-client -v\n", "no-such-transfer-client"},
+         "no-such-transfer-client -v\n",
+         "cannot run no-such-transfer-client: No such file or directory"},
     };
     for (const auto& testCase : cases) {
         SCOPED_TRACE(testCase.description);
@@ -275,11 +281,45 @@ TEST(Submit, TransferWithoutAProgramFailsOnTheErrorStreamOnly) {
 
         ProgramResult result = workspace.submit({"echo examinee", "handin", testCase.commandFile});
 
-        EXPECT_EQ(result.exitCode, 0);
-        EXPECT_NE(result.err.find(testCase.reported), std::string::npos) << result.err;
+        EXPECT_EQ(result.exitCode, 1);
+        EXPECT_EQ(notSentReason(result.err, "handin.tar.gz"), testCase.reason) << result.err;
         EXPECT_FALSE(workspace.clientRan());
         EXPECT_TRUE(workspace.scratch.exists("handin.tar.gz"));
         EXPECT_FALSE(workspace.scratch.exists("signature"));
+    }
+}
+
+TEST(Submit, ClientThatFailsOrIsKilledIsReportedAsNotSentAfterItsOwnMessages) {
+    struct Case {
+        std::string description;
+        // The body of the shell script that stands in for the client.
+        std::string script;
+        // The reason that the packager's not-sent line must give, as a
+        // regular expression.
+        std::string reason;
+    };
+    const std::vector<Case> cases = {
+        {"a non-zero exit status", "exit 3", "\\./client exited with status 3"},
+        {"a signal", "kill -TERM $$", "\\./client was ended by signal 15 \\(.+\\)"},
+    };
+    for (const auto& testCase : cases) {
+        SCOPED_TRACE(testCase.description);
+        Workspace workspace;
+        workspace.scratch.write("client",
+                                "#!/bin/sh\necho lost connection >&2\n" + testCase.script + "\n");
+        std::filesystem::permissions(workspace.scratch.pathOf("client"),
+                                     std::filesystem::perms::owner_exec,
+                                     std::filesystem::perm_options::add);
+        workspace.scratch.write("transfer", "./client\n");
+
+        ProgramResult result = workspace.submit("echo examinee", "handin");
+
+        EXPECT_EQ(result.exitCode, 1);
+        EXPECT_NE(result.err.find("lost connection\n"), std::string::npos) << result.err;
+        std::optional<std::string> reason = notSentReason(result.err, "handin.tar.gz");
+        ASSERT_TRUE(reason) << result.err;
+        EXPECT_TRUE(std::regex_match(*reason, std::regex(testCase.reason))) << *reason;
+        EXPECT_TRUE(workspace.scratch.exists("handin.tar.gz"));
     }
 }
 
