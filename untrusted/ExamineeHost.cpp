@@ -55,6 +55,12 @@ ExamineeHost::~ExamineeHost() {
 }
 
 std::optional<QueryReply> ExamineeHost::ask(int query, const std::list<Album>& albums) {
+    asked.assign(albums.begin(), albums.end());
+    replied = exchange(query, albums);
+    return replied;
+}
+
+std::optional<QueryReply> ExamineeHost::exchange(int query, const std::list<Album>& albums) {
     if (lost) return std::nullopt;
     // Bytes that arrived unasked for are no answer to anything.
     if (!received.empty()) {

@@ -16,6 +16,7 @@
 #include <optional>
 #include <string>
 #include <sys/types.h>
+#include <vector>
 
 // Why a host stopped answering.
 struct HostEnd {
@@ -43,9 +44,15 @@ class ExamineeHost {
     // Meaningful once ask() came back empty.
     const HostEnd& end() const { return ended; }
 
+    // The list of the last ask(), and its answer when there was one: after a
+    // failed test, the compare at which it failed.
+    const std::vector<Album>& lastAsked() const { return asked; }
+    const std::optional<QueryReply>& lastReply() const { return replied; }
+
   private:
     enum class Wait { Ready, HostEnded, Deadline };
 
+    std::optional<QueryReply> exchange(int query, const std::list<Album>& albums);
     bool send(const std::string& bytes);
     std::optional<QueryReply> receive();
     // Polls the channel for `events` while draining the output streams.
@@ -61,6 +68,8 @@ class ExamineeHost {
     FileDescriptor process;
     std::chrono::steady_clock::time_point deadline;
     std::string received;
+    std::vector<Album> asked;
+    std::optional<QueryReply> replied;
     bool lost = false;
     HostEnd ended;
 };
