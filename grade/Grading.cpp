@@ -1,5 +1,6 @@
 #include "Grading.h"
 
+#include "Sha256.h"
 #include "SubmissionArchive.h"
 
 #include <csignal>
@@ -228,6 +229,7 @@ Grade gradeSubmission(const std::string& archivePath, const std::string& scratch
                       const GradingSettings& settings) {
     Grade grade;
     grade.archive = fs::path(archivePath).filename().string();
+    grade.sha256 = sha256OfFile(archivePath).value_or("");
     Submission submission = readSubmission(archivePath);
     grade.notes = submission.notes;
     if (!submission.readable) {
