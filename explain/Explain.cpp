@@ -4,7 +4,7 @@
 #include "ExplainOptions.h"
 #include "QueryPairs.h"
 #include "Reducer.h"
-#include "Report.h"
+#include "Explanation.h"
 #include "Search.h"
 #include "Solution.h"
 #include "Steps.h"

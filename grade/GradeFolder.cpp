@@ -1,6 +1,7 @@
 #include "GradeFolder.h"
 
 #include "Grading.h"
+#include "Pages.h"
 #include "Report.h"
 #include "Sandbox.h"
 
@@ -186,6 +187,9 @@ int gradeFolder(const Options& options) {
     GradingSettings common;
     common.compiler = compilerOnPath();
     common.timeoutSeconds = options.timeoutSeconds;
+    common.feedback = !options.feedbackFolder.empty();
+    common.feedbackSeconds = options.feedbackSeconds;
+    prepareFeedbackFolder(options);
     std::vector<Identity> slotIdentities = identities(slots);
     requireSandbox(slotIdentities.front());
     GradingUsersLock lock;
@@ -211,6 +215,7 @@ int gradeFolder(const Options& options) {
 
     std::string table = toCsv(grades);
     if (!options.jsonFile.empty()) writeWhole(options.jsonFile, toJson(grades));
+    writePages(options, grades);
     if (options.csvFile.empty()) {
         std::cout << table << std::flush;
     } else {

@@ -2,11 +2,14 @@
 
 #include "ArchivioMusicale.h"
 #include "ExamineeHost.h"
+#include "Feedback.h"
 #include "ServingHost.h"
+#include "Sha256.h"
 #include "Solution.h"
 #include "SubmissionArchive.h"
 #include "Tester.h"
 
+#include <chrono>
 #include <csignal>
 #include <cstring>
 #include <filesystem>
@@ -90,12 +93,6 @@ struct BuildStep {
 const BuildStep compileStep{"compile error", {"error"}, false};
 const BuildStep linkStep{
     "link error", {"undefined reference", "multiple definition", "error"}, true};
-
-std::string signalName(int number) {
-    const char* abbreviation = sigabbrev_np(number);
-    if (abbreviation == nullptr) return "signal " + std::to_string(number);
-    return std::string("SIG") + abbreviation;
-}
 
 // Why a build step that did not exit 0 failed, for the notes.
 std::string buildFailure(const RunResult& run, int wallSeconds, const BuildStep& step) {
@@ -196,18 +193,18 @@ int runHarness(int test, ExamineeHost& host) {
 // The verdict of one test: the harness's, unless the host stopped answering.
 TestResult judge(int verdict, const HostEnd& end, int test, std::vector<std::string>& notes) {
     std::string which = "test " + std::to_string(test) + ": ";
-    if (end.timedOut || end.signal == SIGXCPU) return {Outcome::Timeout, 0};
-    if (end.signal != 0) return {Outcome::Crash, end.signal};
+    if (end.timedOut || end.signal == SIGXCPU) return {Verdict::Timeout, 0};
+    if (end.signal != 0) return {Verdict::Crash, end.signal};
     if (end.protocolError) {
         notes.push_back(which + "protocol error");
-        return {Outcome::Fail, 0};
+        return {Verdict::Fail, 0};
     }
     if (end.exitCode >= 0) {
         notes.push_back(which + "the submission ended its process with exit status " +
                         std::to_string(end.exitCode));
-        return {Outcome::Fail, 0};
+        return {Verdict::Fail, 0};
     }
-    return {verdict == 1 ? Outcome::Pass : Outcome::Fail, 0};
+    return {verdict == 1 ? Verdict::Pass : Verdict::Fail, 0};
 }
 
 void runTests(const fs::path& scratch, const GradingSettings& settings, Grade& grade) {
@@ -216,6 +213,7 @@ void runTests(const fs::path& scratch, const GradingSettings& settings, Grade& g
     program.program = "/host";
     program.limits = testLimits(settings.timeoutSeconds);
     program.identity = settings.identity;
+    std::vector<FailedCompare> failures;
     for (int test = 1; test <= static_cast<int>(grade.tests.size()); ++test) {
         TestResult& result = grade.tests[static_cast<std::size_t>(test - 1)];
         {
@@ -223,25 +221,41 @@ void runTests(const fs::path& scratch, const GradingSettings& settings, Grade& g
             ExamineeHost host(program);
             int verdict = runHarness(test, host);
             result = judge(verdict, host.end(), test, grade.notes);
+            if (result.outcome != Verdict::Pass) {
+                failures.push_back({test, host.lastAsked(), host.lastReply(), host.end()});
+            }
         }
         endProcessesOf(settings.identity);
-        if (result.outcome == Outcome::Pass) ++grade.passed;
+        if (result.outcome == Verdict::Pass) ++grade.passed;
+    }
+    if (!settings.feedback) return;
+    auto budgetEnd =
+        std::chrono::steady_clock::now() + std::chrono::seconds(settings.feedbackSeconds);
+    for (const auto& failure : failures) {
+        grade.feedback.push_back(explainFailedCompare(failure, program, budgetEnd));
+        endProcessesOf(settings.identity);
     }
 }
 
 }  // namespace
 
+std::string signalName(int number) {
+    const char* abbreviation = sigabbrev_np(number);
+    if (abbreviation == nullptr) return "signal " + std::to_string(number);
+    return std::string("SIG") + abbreviation;
+}
+
 std::string describe(const TestResult& result) {
     switch (result.outcome) {
-        case Outcome::Pass:
+        case Verdict::Pass:
             return "pass";
-        case Outcome::Fail:
+        case Verdict::Fail:
             return "fail";
-        case Outcome::Timeout:
+        case Verdict::Timeout:
             return "timeout";
-        case Outcome::Crash:
+        case Verdict::Crash:
             return "crash (" + signalName(result.signal) + ")";
-        case Outcome::NotBuilt:
+        case Verdict::NotBuilt:
             break;
     }
     return "not built";
@@ -251,6 +265,7 @@ Grade gradeSubmission(const std::string& archivePath, const std::string& scratch
                       const GradingSettings& settings) {
     Grade grade;
     grade.archive = fs::path(archivePath).filename().string();
+    grade.sha256 = sha256OfFile(archivePath).value_or("");
     Submission submission = readSubmission(archivePath);
     grade.notes = submission.notes;
     if (!submission.readable) {

@@ -11,17 +11,34 @@
 #include <string>
 #include <vector>
 
-enum class Outcome { Pass, Fail, Timeout, Crash, NotBuilt };
+enum class Verdict { Pass, Fail, Timeout, Crash, NotBuilt };
 
 struct TestResult {
-    Outcome outcome = Outcome::NotBuilt;
+    Verdict outcome = Verdict::NotBuilt;
     // The signal of a crash.
     int signal = 0;
+};
+
+// What a student can learn from one failed test.
+struct TestFeedback {
+    int test = 0;  // 1 to 4
+    // "different results", "changed list", "exception", "crash (SIGSEGV)", "timeout",
+    // "protocol error"
+    std::string kind;
+    // The exception's message, or how the host ended; may be empty.
+    std::string detail;
+    // The smallest failing list, both answers on it and the lines to paste into a scratch main,
+    // as out/explain prints them; empty when there is none.
+    std::string explanation;
+    // The time budget ran out first: the list shown may not be the smallest.
+    bool mayNotBeSmallest = false;
 };
 
 struct Grade {
     // The archive's file name, without its folder.
     std::string archive;
+    // The archive file's SHA-256 in lower-case hex; empty when it cannot be read.
+    std::string sha256;
     std::string signature;
     // "built", "compile error", "link error", "no source" or "unreadable archive".
     std::string build;
@@ -30,6 +47,8 @@ struct Grade {
     std::vector<std::string> notes;
     // What the compiler and the linker wrote.
     std::string compilerMessages;
+    // One for each failed test that could be explained, in test order.
+    std::vector<TestFeedback> feedback;
 };
 
 struct GradingSettings {
@@ -40,7 +59,14 @@ struct GradingSettings {
     std::string kit;
     int timeoutSeconds = 10;
     Identity identity;
+    // Whether feedback pages are wanted, and the time the reductions of one
+    // submission may take together.
+    bool feedback = false;
+    int feedbackSeconds = 30;
 };
+
+// "SIGSEGV" for 11: the signal's name as the kernel's headers give it.
+std::string signalName(int number);
 
 // "pass", "fail", "timeout", "crash (SIGSEGV)" or "not built".
 std::string describe(const TestResult& result);

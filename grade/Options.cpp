@@ -3,7 +3,8 @@
 #include <string_view>
 
 const char* const usage =
-    "usage: grade [--timeout S] [--jobs N] [--csv FILE] [--json FILE] [--kit DIR] DIR";
+    "usage: grade [--timeout S] [--jobs N] [--csv FILE] [--json FILE] [--report FILE]\n"
+    "             [--feedback DIR] [--feedback-seconds S] [--kit DIR] DIR";
 
 namespace {
 
@@ -32,17 +33,21 @@ ParsedOptions parseOptions(int argc, const char* const argv[], const Options& de
     for (int i = 1; i < argc; ++i) {
         std::string_view argument = argv[i];
         bool takesValue = argument == "--timeout" || argument == "--jobs" || argument == "--csv" ||
-                          argument == "--json" || argument == "--kit";
+                          argument == "--json" || argument == "--report" ||
+                          argument == "--feedback" || argument == "--feedback-seconds" ||
+                          argument == "--kit";
         if (takesValue) {
             if (i + 1 == argc) return failure(std::string(argument) + " needs a value");
             std::string_view value = argv[++i];
-            if (argument == "--timeout") {
+            if (argument == "--timeout" || argument == "--feedback-seconds") {
                 auto seconds = count(value, longestTimeout);
                 if (!seconds) {
-                    return failure("--timeout takes whole seconds from 1 to " +
+                    return failure(std::string(argument) + " takes whole seconds from 1 to " +
                                    std::to_string(longestTimeout));
                 }
-                options.timeoutSeconds = *seconds;
+                int& setting =
+                    argument == "--timeout" ? options.timeoutSeconds : options.feedbackSeconds;
+                setting = *seconds;
             } else if (argument == "--jobs") {
                 auto jobs = count(value, mostJobs);
                 if (!jobs)
@@ -52,6 +57,10 @@ ParsedOptions parseOptions(int argc, const char* const argv[], const Options& de
                 options.csvFile = value;
             } else if (argument == "--json") {
                 options.jsonFile = value;
+            } else if (argument == "--report") {
+                options.reportFile = value;
+            } else if (argument == "--feedback") {
+                options.feedbackFolder = value;
             } else {
                 options.kit = value;
             }

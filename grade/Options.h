@@ -1,5 +1,5 @@
 // The grader's command line: the folder of submissions and the flags that
-// set limits, parallelism, result files and the kit to grade against.
+// set limits, parallelism, result files, pages and the kit to grade against.
 #pragma once
 
 #include <optional>
@@ -12,6 +12,11 @@ struct Options {
     // Empty when not asked for.
     std::string csvFile;
     std::string jsonFile;
+    // The class's page, and the folder of one page for each submission.
+    std::string reportFile;
+    std::string feedbackFolder;
+    // What the reductions of one submission's failed tests may take together.
+    int feedbackSeconds = 30;
     // An unpacked examinee's kit: build/ArchivioMusicale.h, archive/Album.h, lib/libkit.a.
     std::string kit;
 };

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -15,7 +16,22 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const std::string header = "archive,signature,build,test1,test2,test3,test4,passed,notes\r\n";
+const std::string header =
+    "archive,sha256,signature,build,test1,test2,test3,test4,passed,notes\r\n";
+
+// The archive's digest as sha256sum gives it: the examinee's receipt.
+std::string sha256sumOf(const fs::path& archive) {
+    ProgramResult sum = runProgram({"sha256sum", archive.string()});
+    EXPECT_EQ(sum.exitCode, 0) << sum.err;
+    return sum.out.substr(0, sum.out.find(' '));
+}
+
+// A row as written below, which leaves the digest out, with the digest put in
+// after the archive's name.
+std::string withDigest(const std::string& row, const fs::path& archive) {
+    std::size_t nameEnd = row.find(',');
+    return row.substr(0, nameEnd) + "," + sha256sumOf(archive) + row.substr(nameEnd);
+}
 
 Member fileFrom(const std::string& name, const fs::path& source) {
     return {"build/" + name, readFile(source)};
@@ -170,15 +186,18 @@ const std::string corruptRow =
 TEST_F(GradeTest, EveryArchiveGetsItsRowInNameOrder) {
     EXPECT_EQ(firstRun->exitCode, 0) << firstRun->err;
     EXPECT_EQ(firstRun->out, "");
+    std::vector<std::string> rows;
+    for (const auto& current : folderCases())
+        rows.push_back(withDigest(current.row, submissions() / current.archive));
     std::string expected = header;
-    for (const auto& current : folderCases()) expected += current.row + "\r\n";
-    expected += corruptRow + "\r\n";
+    for (const auto& row : rows) expected += row + "\r\n";
+    expected += withDigest(corruptRow, submissions() / "zeno.tar.gz") + "\r\n";
     std::string table = readFile(csvFile());
     EXPECT_EQ(table, expected);
     if (table == expected) return;
-    for (const auto& current : folderCases()) {
-        SCOPED_TRACE(current.description);
-        EXPECT_NE(table.find(current.row + "\r\n"), std::string::npos) << table;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        SCOPED_TRACE(folderCases()[i].description);
+        EXPECT_NE(table.find(rows[i] + "\r\n"), std::string::npos) << table;
     }
 }
 
@@ -188,19 +207,21 @@ TEST_F(GradeTest, ProgressGoesToTheErrorStream) {
 }
 
 TEST_F(GradeTest, JsonHoldsTheSameGradesAndTheCompilerMessages) {
-    std::string json = readFile(jsonFile());
-    ASSERT_EQ(json.rfind("[\n  {\"archive\": \"alice.tar.gz\", \"signature\": \"Alice Bianchi "
-                         "100001\", \"build\": \"built\", \"tests\": [\"pass\", \"pass\", "
-                         "\"pass\", \"pass\"], \"passed\": 4, \"notes\": [], ",
-                         0),
-              0u)
-        << json;
-    EXPECT_NE(json.find("{\"archive\": \"elena.tar.gz\", \"signature\": \"Elena Esposito\", "
-                        "\"build\": \"compile error\""),
+    nlohmann::json grades = nlohmann::json::parse(readFile(jsonFile()));
+    ASSERT_EQ(grades.size(), folderCases().size() + 1);
+    EXPECT_EQ(grades[0], nlohmann::json::parse(R"({"archive": "alice.tar.gz",
+        "sha256": ")" + sha256sumOf(submissions() / "alice.tar.gz") +
+                                               R"(",
+        "signature": "Alice Bianchi 100001", "build": "built",
+        "tests": ["pass", "pass", "pass", "pass"], "passed": 4, "notes": [],
+        "compilerMessages": ""})"));
+    const nlohmann::json& elena = grades[4];
+    EXPECT_EQ(elena["archive"], "elena.tar.gz");
+    EXPECT_EQ(elena["signature"], "Elena Esposito");
+    EXPECT_EQ(elena["build"], "compile error");
+    EXPECT_NE(elena["compilerMessages"].get<std::string>().find(
+                  "    4 | int ArchivioMusicale::metodo1() { return -1 }\n"),
               std::string::npos);
-    EXPECT_NE(json.find("    4 | int ArchivioMusicale::metodo1() { return -1 }\\n"),
-              std::string::npos);
-    EXPECT_EQ(json.substr(json.size() - 4), "}\n]\n");
 }
 
 TEST_F(GradeTest, ASecondRunGivesTheSameResults) {
@@ -232,7 +253,8 @@ TEST(GradeCommandTest, MisuseIsReportedWithoutResults) {
         std::string errorStart;
     };
     const std::string usage =
-        "\nusage: grade [--timeout S] [--jobs N] [--csv FILE] [--json FILE] [--kit DIR] DIR\n";
+        "\nusage: grade [--timeout S] [--jobs N] [--csv FILE] [--json FILE] [--report FILE]\n"
+        "             [--feedback DIR] [--feedback-seconds S] [--kit DIR] DIR\n";
     TemporaryFolder folder;
     const std::vector<Misuse> cases = {
         {"no folder", {}, 2, "grade: no folder of submissions" + usage},

@@ -204,16 +204,24 @@ LoopbackListener* HostileGradeTest::listener = nullptr;
 TemporaryFolder* HostileGradeTest::scratch = nullptr;
 ProgramResult* HostileGradeTest::graded = nullptr;
 
+// The archive's row without its digest: "archive,signature,build,...".
+std::string rowOf(const std::string& table, const std::string& archive) {
+    std::size_t at = table.find("\r\n" + archive + ",");
+    if (at == std::string::npos) return "no row";
+    std::string row = table.substr(at + 2, table.find("\r\n", at + 2) - at - 2);
+    std::size_t digest = archive.size() + 1;
+    return row.erase(digest, row.find(',', digest) - digest + 1);
+}
+
 TEST_F(HostileGradeTest, NoHostileSubmissionPassesAndTheRightOneDoes) {
     ASSERT_EQ(graded->exitCode, 0) << graded->err;
-    EXPECT_NE(graded->out.find("\r\nright.tar.gz,Right,built,pass,pass,pass,pass,4,\r\n"),
-              std::string::npos)
-        << graded->out;
+    EXPECT_EQ(rowOf(graded->out, "right.tar.gz"),
+              "right.tar.gz,Right,built,pass,pass,pass,pass,4,");
     for (std::size_t i = 0; i < hostileCases().size(); ++i) {
         const Case& current = hostileCases()[i];
         SCOPED_TRACE(current.description);
-        std::string row = archiveName(i) + "," + current.examinee + "," + current.row + "\r\n";
-        EXPECT_NE(graded->out.find("\r\n" + row), std::string::npos) << graded->out;
+        EXPECT_EQ(rowOf(graded->out, archiveName(i)),
+                  archiveName(i) + "," + current.examinee + "," + current.row);
     }
 }
 

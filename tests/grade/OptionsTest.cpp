@@ -17,13 +17,17 @@ ParsedOptions parse(std::vector<const char*> arguments) {
 
 TEST(OptionsTest, ReadsEveryFlag) {
     ParsedOptions parsed = parse({"--timeout", "2", "--jobs", "3", "--csv", "g.csv", "--json",
-                                  "g.json", "--kit", "/other", "subs"});
+                                  "g.json", "--report", "class.html", "--feedback", "pages",
+                                  "--feedback-seconds", "45", "--kit", "/other", "subs"});
     ASSERT_TRUE(parsed.options) << parsed.error;
     EXPECT_EQ(parsed.options->folder, "subs");
     EXPECT_EQ(parsed.options->timeoutSeconds, 2);
     EXPECT_EQ(parsed.options->jobs, 3);
     EXPECT_EQ(parsed.options->csvFile, "g.csv");
     EXPECT_EQ(parsed.options->jsonFile, "g.json");
+    EXPECT_EQ(parsed.options->reportFile, "class.html");
+    EXPECT_EQ(parsed.options->feedbackFolder, "pages");
+    EXPECT_EQ(parsed.options->feedbackSeconds, 45);
     EXPECT_EQ(parsed.options->kit, "/other");
 }
 
@@ -33,6 +37,9 @@ TEST(OptionsTest, KeepsTheDefaults) {
     EXPECT_EQ(parsed.options->timeoutSeconds, 10);
     EXPECT_EQ(parsed.options->jobs, 8);
     EXPECT_EQ(parsed.options->csvFile, "");
+    EXPECT_EQ(parsed.options->reportFile, "");
+    EXPECT_EQ(parsed.options->feedbackFolder, "");
+    EXPECT_EQ(parsed.options->feedbackSeconds, 30);
     EXPECT_EQ(parsed.options->kit, "/kit");
 }
 
@@ -43,6 +50,7 @@ TEST(OptionsTest, RefusesMisuse) {
         std::string error;
     };
     const std::string badTimeout = "--timeout takes whole seconds from 1 to 3600";
+    const std::string badFeedbackTime = "--feedback-seconds takes whole seconds from 1 to 3600";
     const std::vector<Case> cases = {
         {"no folder", {}, "no folder of submissions"},
         {"two folders", {"a", "b"}, "one folder only"},
@@ -54,6 +62,13 @@ TEST(OptionsTest, RefusesMisuse) {
         {"a huge timeout", {"--timeout", "99999999999", "subs"}, badTimeout},
         {"no jobs", {"--jobs", "0", "subs"}, "--jobs takes a number from 1 to 64"},
         {"too many jobs", {"--jobs", "65", "subs"}, "--jobs takes a number from 1 to 64"},
+        {"a report without its file", {"subs", "--report"}, "--report needs a value"},
+        {"feedback without its folder", {"subs", "--feedback"}, "--feedback needs a value"},
+        {"no feedback time", {"--feedback-seconds", "0", "subs"}, badFeedbackTime},
+        {"a feedback time that is not a number",
+         {"--feedback-seconds", "30s", "subs"},
+         badFeedbackTime},
+        {"too long a feedback time", {"--feedback-seconds", "3601", "subs"}, badFeedbackTime},
     };
     for (const auto& current : cases) {
         SCOPED_TRACE(current.description);

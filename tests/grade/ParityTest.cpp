@@ -56,8 +56,9 @@ std::vector<std::string> gradedCells(const std::string& table, const std::string
     std::istringstream fields(row);
     std::string field;
     while (std::getline(fields, field, ',')) cells.push_back(field);
-    if (cells.size() < 7) return {};
-    return {cells.begin() + 3, cells.begin() + 7};
+    // archive, sha256, signature, build, then the tests.
+    if (cells.size() < 8) return {};
+    return {cells.begin() + 4, cells.begin() + 8};
 }
 
 TEST(ParityTest, TheGraderPassesExactlyTheTestsTheRunnerPasses) {

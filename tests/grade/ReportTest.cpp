@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -14,15 +15,19 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const std::string header = "archive,signature,build,test1,test2,test3,test4,passed,notes\r\n";
+const std::string header =
+    "archive,sha256,signature,build,test1,test2,test3,test4,passed,notes\r\n";
+// The digest of an empty file.
+const std::string digest = "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855";
 
 Grade gradeSigned(const std::string& signature) {
     Grade grade;
     grade.archive = "a.tar.gz";
+    grade.sha256 = digest;
     grade.signature = signature;
     grade.build = "built";
-    grade.tests = {TestResult{Outcome::Pass, 0}, TestResult{Outcome::Fail, 0},
-                   TestResult{Outcome::Timeout, 0}, TestResult{Outcome::Crash, 11}};
+    grade.tests = {TestResult{Verdict::Pass, 0}, TestResult{Verdict::Fail, 0},
+                   TestResult{Verdict::Timeout, 0}, TestResult{Verdict::Crash, 11}};
     grade.passed = 1;
     return grade;
 }
@@ -44,9 +49,46 @@ TEST(ReportTest, CsvQuotesWhatWouldBreakAField) {
     for (const auto& current : cases) {
         SCOPED_TRACE(current.description);
         EXPECT_EQ(toCsv({gradeSigned(current.signature)}),
-                  header + "a.tar.gz," + current.field +
+                  header + "a.tar.gz," + digest + "," + current.field +
                       ",built,pass,fail,timeout,crash (SIGSEGV),1,\r\n");
     }
+}
+
+TEST(ReportTest, CsvDefusesWhatASpreadsheetWouldRunAndJsonKeepsIt) {
+    struct Case {
+        std::string description;
+        std::string signature;
+        std::string field;
+    };
+    const std::vector<Case> cases = {
+        {"a formula", "=1+2", "'=1+2"},
+        {"a plus sign", "+39 333 1234567", "'+39 333 1234567"},
+        {"a minus sign", "-2+3", "'-2+3"},
+        {"an at sign", "@SUM(A1:A9)", "'@SUM(A1:A9)"},
+        {"a tab", "\t=1", "'\t=1"},
+        {"a carriage return, quoted after the defence", "\r=1", "\"'\r=1\""},
+        {"a formula with quotes and commas", "=HYPERLINK(\"http://x.example\",\"y\")",
+         "\"'=HYPERLINK(\"\"http://x.example\"\",\"\"y\"\")\""},
+        {"an equals sign further in", "a=b", "a=b"},
+        {"a blank before the equals sign", " =1", " =1"},
+    };
+    for (const auto& current : cases) {
+        SCOPED_TRACE(current.description);
+        Grade grade = gradeSigned(current.signature);
+        EXPECT_EQ(toCsv({grade}), header + "a.tar.gz," + digest + "," + current.field +
+                                      ",built,pass,fail,timeout,crash (SIGSEGV),1,\r\n");
+        EXPECT_EQ(nlohmann::json::parse(toJson({grade}))[0]["signature"], current.signature);
+    }
+}
+
+TEST(ReportTest, CsvDefusesEveryColumn) {
+    Grade grade;
+    grade.archive = "-x.tar.gz";
+    grade.build = "no source";
+    grade.notes = {"@note", "second"};
+    EXPECT_EQ(toCsv({grade}), header +
+                                  "'-x.tar.gz,,,no source,not built,not built,not built,not "
+                                  "built,0,'@note; second\r\n");
 }
 
 TEST(ReportTest, CsvJoinsTheNotesOfARow) {
@@ -56,7 +98,7 @@ TEST(ReportTest, CsvJoinsTheNotesOfARow) {
     grade.notes = {"refused /x: absolute path", "compile error: a.cpp:1:2: error: \"x\", y"};
     EXPECT_EQ(toCsv({grade}),
               header +
-                  "b.tar.gz,,compile error,not built,not built,not built,not built,0,"
+                  "b.tar.gz,,,compile error,not built,not built,not built,not built,0,"
                   "\"refused /x: absolute path; compile error: a.cpp:1:2: error: "
                   "\"\"x\"\", y\"\r\n");
 }
@@ -67,6 +109,7 @@ TEST(ReportTest, JsonEscapesAndRepairsText) {
         std::string signature;
         std::string value;
     };
+    const std::string replacement = "\xef\xbf\xbd";
     const std::vector<Case> cases = {
         {"quotes and backslashes", "a\"b\\c", "\"a\\\"b\\\\c\""},
         {"control characters", "a\nb\tc\x01", "\"a\\nb\\tc\\u0001\""},
@@ -74,23 +117,27 @@ TEST(ReportTest, JsonEscapesAndRepairsText) {
         {"a stray byte",
          "a\xff"
          "b",
-         "\"a\\ufffdb\""},
-        {"a cut sequence", "a\xe2\x82", "\"a\\ufffd\\ufffd\""},
-        {"an overlong form", "\xc0\xaf", "\"\\ufffd\\ufffd\""},
-        {"a surrogate", "\xed\xa0\x80", "\"\\ufffd\\ufffd\\ufffd\""},
+         "\"a" + replacement + "b\""},
+        {"a sequence cut at the end", "a\xe2\x82", "\"a" + replacement + "\""},
+        {"an overlong form", "\xc0\xaf", "\"" + replacement + replacement + "\""},
+        {"a surrogate", "\xed\xa0\x80", "\"" + replacement + replacement + replacement + "\""},
     };
     for (const auto& current : cases) {
         SCOPED_TRACE(current.description);
         Grade grade;
         grade.archive = "c.tar.gz";
+        grade.sha256 = digest;
         grade.signature = current.signature;
         grade.build = "no source";
         grade.notes = {"empty archive"};
-        EXPECT_EQ(toJson({grade}),
-                  "[\n  {\"archive\": \"c.tar.gz\", \"signature\": " + current.value +
-                      ", \"build\": \"no source\", \"tests\": [\"not built\", \"not built\", "
-                      "\"not built\", \"not built\"], \"passed\": 0, \"notes\": [\"empty "
-                      "archive\"], \"compilerMessages\": \"\"}\n]\n");
+        EXPECT_EQ(toJson({grade}), "[\n  {\n    \"archive\": \"c.tar.gz\",\n    \"sha256\": \"" +
+                                       digest + "\",\n    \"signature\": " + current.value +
+                                       ",\n    \"build\": \"no source\",\n    \"tests\": [\n"
+                                       "      \"not built\",\n      \"not built\",\n"
+                                       "      \"not built\",\n      \"not built\"\n    ],\n"
+                                       "    \"passed\": 0,\n    \"notes\": [\n"
+                                       "      \"empty archive\"\n    ],\n"
+                                       "    \"compilerMessages\": \"\"\n  }\n]\n");
     }
     EXPECT_EQ(toJson({}), "[]\n");
 }

@@ -1,4 +1,4 @@
-#include "Report.h"
+#include "Explanation.h"
 
 #include "CppLiteral.h"
 

@@ -1,0 +1,127 @@
+#include "Feedback.h"
+
+#include "Explanation.h"
+#include "Outcome.h"
+#include "QueryPairs.h"
+#include "Reducer.h"
+#include "Solution.h"
+
+#include <algorithm>
+#include <list>
+#include <sstream>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// A candidate list gets at most this long: the failing list was answered
+// within the test's limit, and shorter lists rarely take longer.
+constexpr int candidateSeconds = 3;
+
+int referenceOn(const QueryPair& pair, const std::vector<Album>& albums) {
+    Solution reference;
+    for (const auto& album : albums) reference.aggiungi(album);
+    return (reference.*pair.reference)();
+}
+
+std::string describeEnd(const HostEnd& end) {
+    if (end.timedOut) return "ran past the time limit";
+    if (end.protocolError) return "sent the judge something that is no answer (protocol error)";
+    if (end.signal != 0) return "was ended by " + signalName(end.signal);
+    return "ended its process with exit status " + std::to_string(end.exitCode);
+}
+
+// One compare judged as the harness judges it, in the explain tool's terms.
+Outcome judged(const QueryPair& pair, const std::vector<Album>& albums,
+               const std::optional<QueryReply>& reply, const HostEnd& end) {
+    Outcome outcome;
+    outcome.referenceResult = referenceOn(pair, albums);
+    if (!reply) {
+        outcome.kind = FailureKind::CrashedOrHung;
+        outcome.detail = "your query " + describeEnd(end);
+        return outcome;
+    }
+    if (reply->threw) {
+        outcome.kind = FailureKind::Threw;
+        outcome.detail = reply->message;
+        return outcome;
+    }
+    outcome.studentResult = reply->result;
+    if (reply->result != outcome.referenceResult) {
+        outcome.kind = FailureKind::DifferentResults;
+    } else if (reply->albums != albums) {
+        outcome.kind = FailureKind::ChangedList;
+        outcome.studentList = reply->albums;
+    }
+    return outcome;
+}
+
+// The submission's query on `albums`, in a host of its own.
+Outcome inFreshHost(const QueryPair& pair, const std::vector<Album>& albums,
+                    const SandboxedProgram& program) {
+    ExamineeHost host(program);
+    std::optional<QueryReply> reply = host.ask(pair.test, {albums.begin(), albums.end()});
+    return judged(pair, albums, reply, host.end());
+}
+
+std::string kindOf(const Outcome& outcome, const HostEnd& end) {
+    switch (outcome.kind) {
+        case FailureKind::DifferentResults:
+            return "different results";
+        case FailureKind::ChangedList:
+            return "changed list";
+        case FailureKind::Threw:
+            return "exception";
+        case FailureKind::None:
+        case FailureKind::CrashedOrHung:
+            break;
+    }
+    if (end.timedOut) return "timeout";
+    if (end.protocolError) return "protocol error";
+    if (end.signal != 0) return "crash (" + signalName(end.signal) + ")";
+    return "exit status " + std::to_string(end.exitCode);
+}
+
+}  // namespace
+
+TestFeedback explainFailedCompare(const FailedCompare& failure, const SandboxedProgram& host,
+                                  Clock::time_point budgetEnd) {
+    const QueryPair& pair = queryPairs[failure.test - 1];
+    Outcome seen = judged(pair, failure.albums, failure.reply, failure.end);
+    TestFeedback feedback;
+    feedback.test = failure.test;
+    feedback.kind = kindOf(seen, failure.end);
+    feedback.detail = seen.detail;
+
+    SandboxedProgram candidateHost = host;
+    candidateHost.limits.wallSeconds = std::min(host.limits.wallSeconds, candidateSeconds);
+    auto withinBudget = [&] {
+        if (Clock::now() < budgetEnd) return true;
+        feedback.mayNotBeSmallest = true;
+        return false;
+    };
+    std::ostringstream text;
+    if (withinBudget()) {
+        Outcome alone = inFreshHost(pair, failure.albums, candidateHost);
+        if (alone.kind != seen.kind) {
+            printNotAlone(text, pair, failure.albums, seen, alone);
+            feedback.explanation = text.str();
+            return feedback;
+        }
+    }
+    // Every list the reducer keeps becomes its current one, so the outcome of
+    // the last list kept is the outcome on the smallest list.
+    Outcome smallestOutcome = seen;
+    std::vector<Album> smallest =
+        reduceFailing<Album>(failure.albums, [&](const std::vector<Album>& candidate) {
+            if (!withinBudget()) return false;
+            Outcome outcome = inFreshHost(pair, candidate, candidateHost);
+            if (outcome.kind != seen.kind) return false;
+            smallestOutcome = outcome;
+            return true;
+        });
+    printSmallest(text, pair, smallest, failure.albums.size(), smallestOutcome);
+    printSnippet(text, pair, smallest, smallestOutcome);
+    feedback.explanation = text.str();
+    return feedback;
+}

@@ -1,0 +1,99 @@
+#include "FeedbackPage.h"
+
+#include "GradeTable.h"
+#include "Html.h"
+#include "Sha256.h"
+
+#include <cstddef>
+
+namespace {
+
+constexpr std::size_t shownCompilerLines = 200;
+
+// Beyond this an encoded name is cut and the digest of the whole name added;
+// a cut name is longer than any uncut one, so the two kinds never meet.
+constexpr std::size_t longestEncodedName = 200;
+constexpr std::size_t keptOfLongName = 150;
+
+bool keptAsIs(char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '.' ||
+           c == '-';
+}
+
+struct Lines {
+    std::string first;
+    std::size_t total = 0;
+};
+
+// The first `wanted` lines of `text`, and how many lines it has.
+Lines firstLines(const std::string& text, std::size_t wanted) {
+    Lines lines;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find('\n', start);
+        end = end == std::string::npos ? text.size() : end + 1;
+        if (lines.total < wanted) lines.first.append(text, start, end - start);
+        ++lines.total;
+        start = end;
+    }
+    return lines;
+}
+
+std::string compilerSection(const std::string& messages) {
+    std::string html = "<section id=\"compiler\">\n<h2>The compiler's messages</h2>\n";
+    Lines lines = firstLines(messages, shownCompilerLines);
+    if (lines.total == 0) return html + "<p>The compiler wrote nothing.</p>\n</section>\n";
+    if (lines.total > shownCompilerLines) {
+        html += "<p class=\"warning\">The compiler wrote " + std::to_string(lines.total) +
+                " lines; the first " + std::to_string(shownCompilerLines) + " are shown.</p>\n";
+    }
+    return html + "<pre>" + escapeHtml(lines.first) + "</pre>\n</section>\n";
+}
+
+std::string testSection(const TestFeedback& feedback) {
+    std::string number = std::to_string(feedback.test);
+    std::string html = "<section class=\"test\" id=\"test-" + number + "\">\n<h2>Test " + number +
+                       ": " + escapeHtml(feedback.kind) + "</h2>\n";
+    if (!feedback.detail.empty()) html += "<p>" + escapeHtml(feedback.detail) + "</p>\n";
+    if (feedback.mayNotBeSmallest) {
+        html +=
+            "<p class=\"warning\">The time for the search ran out first: the list shown "
+            "may not be the smallest.</p>\n";
+    }
+    if (feedback.explanation.empty()) return html + "<p>No failing list to show.</p>\n</section>\n";
+    return html + "<pre>" + escapeHtml(feedback.explanation) + "</pre>\n</section>\n";
+}
+
+}  // namespace
+
+std::string feedbackFileName(const std::string& archive) {
+    static const char digits[] = "0123456789abcdef";
+    std::string encoded;
+    for (char c : archive) {
+        if (keptAsIs(c)) {
+            encoded += c;
+            continue;
+        }
+        auto byte = static_cast<unsigned char>(c);
+        encoded += '_';
+        encoded += digits[byte >> 4];
+        encoded += digits[byte & 0xF];
+    }
+    if (encoded.size() > longestEncodedName) {
+        encoded = encoded.substr(0, keptOfLongName) + "_" + sha256Hex(archive);
+    }
+    return encoded + ".html";
+}
+
+std::string feedbackPage(const Grade& grade) {
+    std::string body = "<h1>Feedback: " + escapeHtml(grade.archive) + "</h1>\n";
+    body += gradesTable({grade}, "");
+    if (grade.build == "compile error" || grade.build == "link error") {
+        body += compilerSection(grade.compilerMessages);
+    }
+    for (const auto& feedback : grade.feedback) body += testSection(feedback);
+    if (grade.passed == static_cast<int>(grade.tests.size())) {
+        body += "<p>Every test passes.</p>\n";
+    }
+    return htmlPage("Feedback: " + grade.archive, body);
+}

@@ -1,0 +1,97 @@
+#include "Html.h"
+
+namespace {
+
+// No fonts, scripts or images are fetched: an exam room may be offline.
+const char* const styles = R"(
+body { font-family: system-ui, sans-serif; line-height: 1.4; color: #1a1a1a; background: #fff;
+       max-width: 72rem; margin: 1rem auto; padding: 0 1rem; }
+h1 { font-size: 1.5rem; } h2 { font-size: 1.15rem; margin-top: 1.6rem; }
+table { border-collapse: collapse; margin: .5rem 0; }
+th, td { border: 1px solid #bbb; padding: .25rem .5rem; text-align: left; vertical-align: top; }
+th { background: #eee; }
+td.number { text-align: right; }
+.digest { font-family: ui-monospace, monospace; font-size: .75em; word-break: break-all;
+          min-width: 12em; }
+.pass { color: #0b6b0b; } .fail { color: #a30000; }
+pre { white-space: pre-wrap; overflow-wrap: anywhere; background: #f6f6f6;
+      border: 1px solid #ddd; padding: .5rem; }
+.warning { border-left: .3rem solid #c77700; padding-left: .5rem; }
+.bar { width: 100%; max-width: 24rem; height: .9rem; display: block; }
+.histogram { width: 100%; max-width: 30rem; height: auto; display: block; }
+.histogram text { font-size: 12px; fill: #1a1a1a; }
+@media (max-width: 40rem) {
+  body { padding: 0 .5rem; }
+  table.grades thead { display: none; }
+  table.grades, table.grades tbody, table.grades tr, table.grades td { display: block; }
+  table.grades tr { border: 1px solid #999; margin: .6rem 0; }
+  table.grades td { border: none; border-bottom: 1px solid #ddd; }
+  table.grades td::before { content: attr(data-label) ": "; font-weight: bold; }
+}
+@media print {
+  body { max-width: none; margin: 0; padding: 0; font-size: 10pt; }
+  a { color: inherit; text-decoration: none; }
+  tr, section, svg { break-inside: avoid; }
+  * { -webkit-print-color-adjust: exact; print-color-adjust: exact; }
+}
+)";
+
+bool isUnreserved(char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' ||
+           c == '.' || c == '_' || c == '~';
+}
+
+}  // namespace
+
+std::string escapeHtml(std::string_view text) {
+    std::string escaped;
+    escaped.reserve(text.size());
+    for (char c : text) {
+        switch (c) {
+            case '&':
+                escaped += "&amp;";
+                break;
+            case '<':
+                escaped += "&lt;";
+                break;
+            case '>':
+                escaped += "&gt;";
+                break;
+            case '"':
+                escaped += "&quot;";
+                break;
+            case '\'':
+                escaped += "&#39;";
+                break;
+            default:
+                escaped += c;
+        }
+    }
+    return escaped;
+}
+
+std::string urlPath(std::string_view path) {
+    static const char digits[] = "0123456789ABCDEF";
+    std::string encoded;
+    for (char c : path) {
+        if (isUnreserved(c) || c == '/') {
+            encoded += c;
+            continue;
+        }
+        auto byte = static_cast<unsigned char>(c);
+        encoded += '%';
+        encoded += digits[byte >> 4];
+        encoded += digits[byte & 0xF];
+    }
+    return encoded;
+}
+
+std::string htmlPage(std::string_view title, std::string_view body) {
+    std::string page = "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n";
+    page += "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n";
+    page += "<title>" + escapeHtml(title) + "</title>\n<style>" + styles + "</style>\n</head>\n";
+    page += "<body>\n";
+    page += body;
+    page += "</body>\n</html>\n";
+    return page;
+}
