@@ -15,7 +15,7 @@ td.number { text-align: right; }
 table.grades { width: 100%; }
 table.grades td[data-label="signature"], table.grades td[data-label="notes"] {
   overflow-wrap: anywhere; }
-table.grades td[data-label="notes"] { min-width: 12em; }
+table.grades td[data-label="notes"] { min-width: 8em; }
 .digest { font-family: ui-monospace, monospace; font-size: .75em; word-break: break-all;
           min-width: 8em; }
 .pass { color: #0b6b0b; } .fail { color: #a30000; }
