@@ -105,9 +105,8 @@ std::string histogramSection(const std::vector<Grade>& grades) {
 std::string classReport(const std::vector<Grade>& grades, const std::string& feedbackFolder) {
     std::string body = "<h1>Class report</h1>\n<p id=\"summary\">" + std::to_string(grades.size()) +
                        (grades.size() == 1 ? " submission" : " submissions") + ".</p>\n";
-    body += buildsSection(grades);
-    body += passRatesSection(grades);
-    body += histogramSection(grades);
+    body += "<div class=\"summary\">\n" + buildsSection(grades) + passRatesSection(grades) +
+            histogramSection(grades) + "</div>\n";
     body +=
         "<section>\n<h2>Submissions</h2>\n" + gradesTable(grades, feedbackFolder) + "</section>\n";
     return htmlPage("Class report", body);

@@ -11,14 +11,21 @@ table { border-collapse: collapse; margin: .5rem 0; }
 th, td { border: 1px solid #bbb; padding: .25rem .5rem; text-align: left; vertical-align: top; }
 th { background: #eee; }
 td.number { text-align: right; }
+/* Long words of a submission's text wrap, so that the table fits the page. */
+table.grades { width: 100%; }
+table.grades td[data-label="signature"], table.grades td[data-label="notes"] {
+  overflow-wrap: anywhere; }
+table.grades td[data-label="notes"] { min-width: 8em; }
 .digest { font-family: ui-monospace, monospace; font-size: .75em; word-break: break-all;
-          min-width: 12em; }
+          min-width: 8em; }
 .pass { color: #0b6b0b; } .fail { color: #a30000; }
 pre { white-space: pre-wrap; overflow-wrap: anywhere; background: #f6f6f6;
       border: 1px solid #ddd; padding: .5rem; }
 .warning { border-left: .3rem solid #c77700; padding-left: .5rem; }
-.bar { width: 100%; max-width: 24rem; height: .9rem; display: block; }
-.histogram { width: 100%; max-width: 30rem; height: auto; display: block; }
+.summary { display: flex; flex-wrap: wrap; column-gap: 2.5rem; align-items: flex-start; }
+.summary h2 { margin-top: .8rem; }
+.bar { width: 12rem; max-width: 40vw; height: .9rem; display: block; }
+.histogram { width: 24rem; max-width: 100%; height: auto; display: block; }
 .histogram text { font-size: 12px; fill: #1a1a1a; }
 @media (max-width: 40rem) {
   body { padding: 0 .5rem; }
@@ -26,6 +33,7 @@ pre { white-space: pre-wrap; overflow-wrap: anywhere; background: #f6f6f6;
   table.grades, table.grades tbody, table.grades tr, table.grades td { display: block; }
   table.grades tr { border: 1px solid #999; margin: .6rem 0; }
   table.grades td { border: none; border-bottom: 1px solid #ddd; }
+  table.grades td.number { text-align: left; }
   table.grades td::before { content: attr(data-label) ": "; font-weight: bold; }
 }
 @media print {

@@ -1,0 +1,389 @@
+// The grader's pages as a browser shows them: a small class is graded with
+// --report and --feedback, headless Chromium renders the pages, and the
+// rendered DOM must agree with the CSV and keep hostile signatures as text.
+#include "ArchiveWriter.h"
+#include "Files.h"
+#include "RunProgram.h"
+#include "TemporaryFolder.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <map>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::string hostileScript = "<script>document.title='pwned'</script>";
+const std::string hostileImage = "\"><img src=x onerror=alert(1)>";
+
+Member fileFrom(const std::string& name, const fs::path& source) {
+    return {"build/" + name, readFile(source)};
+}
+
+std::vector<Member> submission(const Member& source, const std::string& signature) {
+    return {source,
+            fileFrom("ArchivioMusicale.h", KIT_HEADER),
+            fileFrom("CorrectQueries.h", fs::path(EXAMINEES) / "CorrectQueries.h"),
+            {"signature", signature + "\n"}};
+}
+
+std::vector<Member> submission(const fs::path& examinee, const std::string& signature) {
+    return submission(fileFrom("ArchivioMusicale.cpp", examinee), signature);
+}
+
+fs::path examinee(const std::string& name) { return fs::path(EXAMINEES) / (name + ".cpp"); }
+fs::path gradeExaminee(const std::string& name) {
+    return fs::path(GRADE_EXAMINEES) / (name + ".cpp");
+}
+
+// About a class's worth of cases: right, faulty, broken and hostile.
+std::map<std::string, std::vector<Member>> fixtureClass() {
+    Member hostileSource{"build/ArchivioMusicale.cpp",
+                         "#error \"" + hostileScript + hostileImage + "\"\n"};
+    return {
+        {"alice.tar.gz", submission(examinee("Correct"), "Alice Bianchi 100001")},
+        {"bruno.tar.gz", submission(gradeExaminee("WrongOnEmpty2"), "Bruno Bassi, 100002")},
+        {"dario.tar.gz", submission(examinee("AllWrong"), "Dario Dini")},
+        {"elena.tar.gz", submission(hostileSource, "Elena Esposito")},
+        {"hugo.tar.gz", submission(gradeExaminee("CrashesInTest2"), "Hugo Hoxha")},
+        {"ivo.tar.gz", submission(gradeExaminee("LoopsInTest3"), "Ivo Izzo")},
+        {"mallory.tar.gz", submission(examinee("Correct"), hostileScript)},
+        {"nina o'neil.tar.gz", submission(gradeExaminee("WrongOnEmpty2"), hostileImage)},
+        {"oscar.tar.gz", submission(examinee("Correct"), "=HYPERLINK(\"http://x.example\",\"y\")")},
+    };
+}
+
+// RFC 4180 records with CRLF line ends, as the grader writes them.
+std::vector<std::vector<std::string>> parseCsv(const std::string& text) {
+    std::vector<std::vector<std::string>> records;
+    std::vector<std::string> record;
+    std::string field;
+    bool quoted = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        char c = text[i];
+        if (quoted) {
+            if (c != '"') {
+                field += c;
+            } else if (i + 1 < text.size() && text[i + 1] == '"') {
+                field += '"';
+                ++i;
+            } else {
+                quoted = false;
+            }
+        } else if (c == '"') {
+            quoted = true;
+        } else if (c == ',') {
+            record.push_back(field);
+            field.clear();
+        } else if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
+            record.push_back(field);
+            records.push_back(record);
+            record.clear();
+            field.clear();
+            ++i;
+        } else {
+            field += c;
+        }
+    }
+    return records;
+}
+
+// The text of serialized DOM: tags dropped, the references a serializer
+// writes turned back into characters.
+std::string textOf(const std::string& html) {
+    const std::vector<std::pair<std::string, char>> references = {
+        {"&amp;", '&'}, {"&lt;", '<'}, {"&gt;", '>'}, {"&quot;", '"'}, {"&#39;", '\''}};
+    std::string text;
+    bool inTag = false;
+    for (std::size_t i = 0; i < html.size(); ++i) {
+        if (html[i] == '<') inTag = true;
+        if (inTag) {
+            inTag = html[i] != '>';
+            continue;
+        }
+        auto reference = std::find_if(references.begin(), references.end(), [&](const auto& r) {
+            return html.compare(i, r.first.size(), r.first) == 0;
+        });
+        if (reference == references.end()) {
+            text += html[i];
+            continue;
+        }
+        text += reference->second;
+        i += reference->first.size() - 1;
+    }
+    return text;
+}
+
+// The part of `html` from the first `start` after `after` to the next `end`.
+std::string between(const std::string& html, const std::string& start, const std::string& end,
+                    const std::string& after = "") {
+    std::size_t from = html.find(start, html.find(after));
+    if (from == std::string::npos) return "";
+    from += start.size();
+    std::size_t to = html.find(end, from);
+    return to == std::string::npos ? "" : html.substr(from, to - from);
+}
+
+// Each <tr> of a table body, as the raw HTML of its cells.
+std::vector<std::vector<std::string>> tableRows(const std::string& body) {
+    std::vector<std::vector<std::string>> rows;
+    for (std::size_t at = body.find("<tr>"); at != std::string::npos;
+         at = body.find("<tr>", at + 1)) {
+        std::string row = body.substr(at, body.find("</tr>", at) - at);
+        std::vector<std::string> cells;
+        for (std::size_t cell = row.find("<td"); cell != std::string::npos;
+             cell = row.find("<td", cell + 1)) {
+            std::size_t open = row.find('>', cell) + 1;
+            cells.push_back(row.substr(open, row.find("</td>", open) - open));
+        }
+        rows.push_back(cells);
+    }
+    return rows;
+}
+
+// The value of the attribute `name` in `html`, at its first occurrence.
+std::string attribute(const std::string& html, const std::string& name) {
+    return textOf(between(html, name + "=\"", "\""));
+}
+
+// A CSV cell shows the text with "'" before it where a spreadsheet would take it for a formula.
+std::string shownInCsv(const std::string& text) {
+    bool formula = !text.empty() && std::string("=+-@\t\r").find(text.front()) != std::string::npos;
+    return formula ? "'" + text : text;
+}
+
+std::string chromiumPath() {
+    if (const char* chosen = std::getenv("KIT_CHROMIUM")) return chosen;
+    const char* path = std::getenv("PATH");
+    std::string folders = path != nullptr ? path : "";
+    std::size_t start = 0;
+    while (start <= folders.size()) {
+        std::size_t end = std::min(folders.find(':', start), folders.size());
+        for (const char* name : {"chromium", "chromium-browser"}) {
+            fs::path candidate = fs::path(folders.substr(start, end - start)) / name;
+            if (end > start && access(candidate.c_str(), X_OK) == 0) return candidate.string();
+        }
+        start = end + 1;
+    }
+    return "";
+}
+
+// Runs headless Chromium on the page with the extra arguments, in a profile
+// and a home of its own that are thrown away afterwards. A page whose markup
+// escaped can block it (an alert waits forever), so it gets a time limit.
+ProgramResult runChromium(const std::vector<std::string>& arguments, const fs::path& page) {
+    TemporaryFolder home;
+    std::vector<std::string> argv = {"timeout",
+                                     "--kill-after=10",
+                                     "120",
+                                     chromiumPath(),
+                                     "--headless",
+                                     "--disable-gpu",
+                                     "--disable-quic",
+                                     "--no-first-run",
+                                     "--disable-background-networking",
+                                     "--disable-component-update",
+                                     "--disable-sync",
+                                     "--user-data-dir=" + (home.path / "profile").string()};
+    // Chromium's own sandbox refuses to start as root.
+    if (geteuid() == 0) argv.push_back("--no-sandbox");
+    argv.insert(argv.end(), arguments.begin(), arguments.end());
+    argv.push_back("file://" + page.string());
+    ProgramOptions options;
+    options.environment = {"HOME=" + home.path.string(),
+                           "XDG_CONFIG_HOME=" + (home.path / "config").string(),
+                           "XDG_CACHE_HOME=" + (home.path / "cache").string()};
+    ProgramResult result = runProgram(argv, options);
+    EXPECT_NE(result.exitCode, 124) << "chromium did not finish within 120 s";
+    return result;
+}
+
+std::string renderedDom(const fs::path& page) {
+    ProgramResult result = runChromium({"--dump-dom"}, page);
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_NE(result.out.find("</html>"), std::string::npos) << result.err;
+    return result.out;
+}
+
+// No element of the hostile texts exists and the page's title is its own.
+void expectHostileTextStayedText(const std::string& dom, const std::string& title) {
+    EXPECT_NE(dom.find("<title>" + title + "</title>"), std::string::npos) << dom;
+    EXPECT_EQ(dom.find("pwned</title>"), std::string::npos);
+    EXPECT_EQ(dom.find("<script"), std::string::npos);
+    EXPECT_EQ(dom.find("<img"), std::string::npos);
+    EXPECT_EQ(dom.find("onerror=\""), std::string::npos);
+}
+
+// The class is graded once; every test reads the same pages.
+class ReportBrowserTest : public testing::Test {
+  protected:
+    static void SetUpTestSuite() {
+        scratch = new TemporaryFolder;
+        fs::create_directory(submissions());
+        fs::create_directory(reportFile().parent_path());
+        for (const auto& [archive, members] : fixtureClass()) {
+            writeArchive((submissions() / archive).string(), members);
+        }
+        grading = new ProgramResult(
+            runProgram({GRADE_PROGRAM, "--timeout", "1", "--jobs", "4", "--csv", csvFile().string(),
+                        "--report", reportFile().string(), "--feedback", feedbackFolder().string(),
+                        submissions().string()}));
+    }
+    static void TearDownTestSuite() {
+        delete grading;
+        delete scratch;
+    }
+
+    void SetUp() override {
+        ASSERT_EQ(grading->exitCode, 0) << grading->err;
+        ASSERT_NE(chromiumPath(), "") << "no chromium on PATH and no KIT_CHROMIUM";
+    }
+
+    static fs::path submissions() { return scratch->path / "submissions"; }
+    static fs::path csvFile() { return scratch->path / "grades.csv"; }
+    // In a folder of its own, so that its links must climb to the feedback pages.
+    static fs::path reportFile() { return scratch->path / "report" / "class.html"; }
+    static fs::path feedbackFolder() { return scratch->path / "feedback"; }
+
+    static std::vector<std::vector<std::string>> csvRows() {
+        std::vector<std::vector<std::string>> records = parseCsv(readFile(csvFile()));
+        return {records.begin() + 1, records.end()};
+    }
+
+    static TemporaryFolder* scratch;
+    static ProgramResult* grading;
+};
+
+TemporaryFolder* ReportBrowserTest::scratch = nullptr;
+ProgramResult* ReportBrowserTest::grading = nullptr;
+
+TEST_F(ReportBrowserTest, TheTableShowsEveryRowOfTheCsv) {
+    std::string dom = renderedDom(reportFile());
+    std::vector<std::vector<std::string>> rows =
+        tableRows(between(dom, "<tbody>", "</tbody>", "<table class=\"grades\">"));
+    std::vector<std::vector<std::string>> csv = csvRows();
+    ASSERT_EQ(csv.size(), fixtureClass().size());
+    ASSERT_EQ(rows.size(), csv.size()) << dom;
+    for (std::size_t row = 0; row < rows.size(); ++row) {
+        SCOPED_TRACE(csv[row][0]);
+        ASSERT_EQ(rows[row].size(), csv[row].size());
+        for (std::size_t column = 0; column < csv[row].size(); ++column) {
+            EXPECT_EQ(shownInCsv(textOf(rows[row][column])), csv[row][column]);
+        }
+    }
+    EXPECT_EQ(csv[6][2], hostileScript);
+    EXPECT_EQ(csv[7][2], hostileImage);
+    expectHostileTextStayedText(dom, "Class report");
+}
+
+TEST_F(ReportBrowserTest, TheCountsAreTheCsvs) {
+    std::string dom = renderedDom(reportFile());
+    std::vector<std::vector<std::string>> csv = csvRows();
+
+    std::map<std::string, int> builds;
+    for (const auto& row : csv) ++builds[row[3]];
+    std::map<std::string, int> shownBuilds;
+    for (const auto& cells : tableRows(between(dom, "<tbody>", "</tbody>", "id=\"builds\""))) {
+        ASSERT_EQ(cells.size(), 2u);
+        shownBuilds[textOf(cells[0])] = std::stoi(textOf(cells[1]));
+    }
+    EXPECT_EQ(shownBuilds, builds);
+
+    std::vector<std::vector<std::string>> rates =
+        tableRows(between(dom, "<tbody>", "</tbody>", "id=\"pass-rates\""));
+    ASSERT_EQ(rates.size(), 4u);
+    for (std::size_t test = 0; test < 4; ++test) {
+        SCOPED_TRACE(test + 1);
+        auto passes = std::count_if(csv.begin(), csv.end(),
+                                    [&](const auto& row) { return row[4 + test] == "pass"; });
+        std::string share = textOf(rates[test][2]);
+        EXPECT_EQ(share.substr(0, share.find(" (")),
+                  std::to_string(passes) + " of " + std::to_string(csv.size()));
+    }
+
+    std::string histogram = between(dom, "<svg id=\"histogram\"", "</svg>");
+    for (int passed = 0; passed <= 4; ++passed) {
+        SCOPED_TRACE(passed);
+        auto count = std::count_if(csv.begin(), csv.end(),
+                                   [&](const auto& row) { return std::stoi(row[8]) == passed; });
+        std::string column =
+            between(histogram, "data-passed=\"" + std::to_string(passed) + "\"", "</g>");
+        EXPECT_EQ(attribute(column, "data-count"), std::to_string(count));
+        // The count is written above the column too.
+        EXPECT_NE(column.find(">" + std::to_string(count) + "</text>"), std::string::npos);
+    }
+}
+
+TEST_F(ReportBrowserTest, EveryRowLinksToAFeedbackPageThatShowsTheSameRow) {
+    std::string dom = renderedDom(reportFile());
+    std::vector<std::vector<std::string>> rows =
+        tableRows(between(dom, "<tbody>", "</tbody>", "<table class=\"grades\">"));
+    std::vector<fs::path> pages;
+    for (const auto& cells : rows) {
+        std::string link = attribute(cells[0], "href");
+        SCOPED_TRACE(link);
+        ASSERT_EQ(link.rfind("../feedback/", 0), 0u);
+        fs::path page = reportFile().parent_path() / link;
+        EXPECT_TRUE(fs::is_regular_file(page));
+        pages.push_back(page);
+    }
+    std::vector<fs::path> written{fs::directory_iterator(feedbackFolder()),
+                                  fs::directory_iterator()};
+    std::sort(pages.begin(), pages.end());
+    std::sort(written.begin(), written.end());
+    EXPECT_EQ(pages.size(), written.size());
+
+    // The page of the archive whose name needs encoding, with a hostile signature.
+    std::string page = renderedDom(feedbackFolder() / "nina_20o_27neil.tar.gz.html");
+    expectHostileTextStayedText(page, "Feedback: nina o'neil.tar.gz");
+    std::vector<std::vector<std::string>> row = tableRows(between(page, "<tbody>", "</tbody>"));
+    ASSERT_EQ(row.size(), 1u);
+    std::vector<std::string> expected = csvRows()[7];
+    ASSERT_EQ(row[0].size(), expected.size());
+    for (std::size_t column = 0; column < expected.size(); ++column) {
+        EXPECT_EQ(shownInCsv(textOf(row[0][column])), expected[column]);
+    }
+}
+
+TEST_F(ReportBrowserTest, ACompileErrorPageShowsTheCompilersHostileMessagesAsText) {
+    std::string dom = renderedDom(feedbackFolder() / "elena.tar.gz.html");
+    expectHostileTextStayedText(dom, "Feedback: elena.tar.gz");
+    std::string messages = textOf(between(dom, "<pre>", "</pre>", "id=\"compiler\""));
+    EXPECT_NE(messages.find("build/ArchivioMusicale.cpp:1:2: error: #error \"" + hostileScript +
+                            hostileImage + "\""),
+              std::string::npos)
+        << messages;
+}
+
+// The PNG's width and height, from its header chunk.
+std::pair<unsigned, unsigned> pngSize(const std::string& png) {
+    auto number = [&](std::size_t at) {
+        unsigned value = 0;
+        for (std::size_t i = at; i < at + 4; ++i)
+            value = value << 8 | static_cast<unsigned char>(png[i]);
+        return value;
+    };
+    return {number(16), number(20)};
+}
+
+TEST_F(ReportBrowserTest, AScreenshotOfTheReportIsTaken) {
+    // KIT_REPORT_SCREENSHOT keeps it, e.g. for the README.
+    const char* kept = std::getenv("KIT_REPORT_SCREENSHOT");
+    fs::path screenshot = kept != nullptr ? fs::absolute(kept) : scratch->path / "report.png";
+    ProgramResult result = runChromium(
+        {"--screenshot=" + screenshot.string(), "--window-size=1000,1000", "--hide-scrollbars"},
+        reportFile());
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    std::string png = readFile(screenshot);
+    ASSERT_GT(png.size(), 24u);
+    EXPECT_EQ(png.substr(0, 8), "\x89PNG\r\n\x1a\n");
+    EXPECT_EQ(pngSize(png), (std::pair<unsigned, unsigned>{1000, 1000}));
+}
+
+}  // namespace
