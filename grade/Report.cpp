@@ -62,6 +62,18 @@ void writeAll(int fd, const std::string& text) {
     }
 }
 
+void writeInto(const std::string& path, const std::string& text) {
+    int fd = open(path.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) throw std::runtime_error("cannot write " + path + ": " + std::strerror(errno));
+    try {
+        writeAll(fd, text);
+    } catch (const std::runtime_error& error) {
+        close(fd);
+        throw std::runtime_error("cannot write " + path + ": " + error.what());
+    }
+    close(fd);
+}
+
 }  // namespace
 
 const std::vector<std::string>& gradeColumns() {
@@ -101,6 +113,13 @@ std::string toJson(const std::vector<Grade>& grades) {
 }
 
 void writeWhole(const std::string& path, const std::string& text) {
+    // A device, a pipe or a terminal (/dev/stdout, /dev/null) is written
+    // into: renaming a file over it would replace it.
+    struct stat target {};
+    if (stat(path.c_str(), &target) == 0 && !S_ISREG(target.st_mode)) {
+        writeInto(path, text);
+        return;
+    }
     std::string temporary = path + ".XXXXXX";
     int fd = mkstemp(temporary.data());
     if (fd < 0)

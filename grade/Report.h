@@ -23,5 +23,6 @@ std::string toCsv(const std::vector<Grade>& grades);
 std::string toJson(const std::vector<Grade>& grades);
 
 // Writes `text` to a temporary file beside `path` and renames it to `path`;
-// throws std::runtime_error on failure, leaving `path` as it was.
+// throws std::runtime_error on failure, leaving `path` as it was. A path
+// that is not a regular file (a pipe, a device) is written into as it is.
 void writeWhole(const std::string& path, const std::string& text);

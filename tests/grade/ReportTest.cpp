@@ -4,11 +4,14 @@
 #include "Report.h"
 #include "TemporaryFolder.h"
 
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -162,6 +165,25 @@ TEST(ReportTest, WriteWholeFailsWithoutTouchingTheFolder) {
     EXPECT_THROW(writeWhole(blocked.string(), "results"), std::runtime_error);
     std::vector<fs::path> files{fs::directory_iterator(folder.path), fs::directory_iterator()};
     EXPECT_EQ(files, std::vector<fs::path>{blocked});
+}
+
+// Renaming a file over a pipe (or over /dev/null, as root) would replace it.
+TEST(ReportTest, WriteWholeWritesIntoAPipeAndLeavesItAPipe) {
+    TemporaryFolder folder;
+    fs::path pipe = folder.path / "results";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    // Open for reading first, without waiting for a writer.
+    int reader = open(pipe.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    ASSERT_GE(reader, 0);
+    writeWhole(pipe.string(), "through the pipe");
+    char buffer[64] = {};
+    ssize_t count = read(reader, buffer, sizeof buffer);
+    close(reader);
+    EXPECT_EQ(std::string(buffer, count > 0 ? static_cast<std::size_t>(count) : 0),
+              "through the pipe");
+    EXPECT_TRUE(fs::is_fifo(pipe));
+    std::vector<fs::path> files{fs::directory_iterator(folder.path), fs::directory_iterator()};
+    EXPECT_EQ(files, std::vector<fs::path>{pipe});
 }
 
 }  // namespace
