@@ -1,63 +1,86 @@
 # The familiar commands, over the CMake build in out/.
 JOBS ?= $(shell nproc)
 
+# Only CMake's progress, the compiler's diagnostics and the verdict reach the
+# screen: no directory notes from the make that CMake runs, no echoed recipes.
+MAKEFLAGS += --no-print-directory
+
+# A new build folder uses Ninja when it is installed: it finds an up-to-date
+# build in milliseconds where make needs a third of a second. make is enough.
+ifneq ($(shell command -v ninja),)
+export CMAKE_GENERATOR ?= Ninja
+endif
+
 .PHONY: all run explain sanitize test bench dist grade clean
 
 # The runner, built from the examinee's build/ArchivioMusicale.cpp, and the
 # submission packager.
 all: out/CMakeCache.txt
-	cmake --build out --parallel $(JOBS) --target main submit
+	@cmake --build out --parallel $(JOBS) --target main submit
 
 # The examinee's commands need no test libraries; `make test` turns the
 # tests on again.
 out/CMakeCache.txt:
-	cmake --preset default -DKIT_TESTS=OFF
+	@cmake --preset default -DKIT_TESTS=OFF
 
 # All four tests; `out/main 3` runs one, `out/main 3 7093` says why it fails.
-run: all
-	out/main
+run: out/CMakeCache.txt
+	@cmake --build out --parallel $(JOBS) --target main
+	@out/main
 
 # The smallest list on which test T fails, e.g. `make explain T=3`.
 explain: out/CMakeCache.txt
-	cmake --build out --parallel $(JOBS) --target explain
-	out/explain $(T)
+	@cmake --build out --parallel $(JOBS) --target explain
+	@out/explain $(T)
 
 # All four tests under AddressSanitizer and UndefinedBehaviorSanitizer: a
 # memory error or undefined behaviour in the examinee's code stops the run
 # with the sanitizer's report, file and line.
 sanitize: out/sanitize/CMakeCache.txt
-	cmake --build out/sanitize --parallel $(JOBS) --target main explain
-	out/sanitize/main
+	@cmake --build out/sanitize --parallel $(JOBS) --target main explain
+	@out/sanitize/main
 
 out/sanitize/CMakeCache.txt:
-	cmake --preset sanitize -DKIT_TESTS=OFF
+	@cmake --preset sanitize -DKIT_TESTS=OFF
+
+# The suite's Debian packages are listed in .ci/debian-packages. As root
+# `make test` installs the missing ones; anyone else is told at once, in one
+# line, what to install.
+ifneq ($(filter test,$(MAKECMDGOALS)),)
+package_advice := $(shell .ci/install-packages --advice)
+ifneq ($(package_advice),)
+$(error $(package_advice))
+endif
+endif
 
 # The kit's whole test suite, once plainly and once under the sanitizers.
 test:
-	cmake --preset default
-	cmake --build out --parallel $(JOBS)
-	ctest --preset default --parallel $(JOBS)
-	cmake --preset sanitize
-	cmake --build out/sanitize --parallel $(JOBS)
-	ctest --preset sanitize --parallel $(JOBS)
+	@.ci/install-packages
+	@cmake --preset default
+	@cmake --build out --parallel $(JOBS)
+	@ctest --preset default --parallel $(JOBS)
+	@cmake --preset sanitize
+	@cmake --build out/sanitize --parallel $(JOBS)
+	@ctest --preset sanitize --parallel $(JOBS)
 
 # The reference queries beside their literal algorithms, in an optimised
 # build; not part of `test`.
 bench:
-	cmake --preset release
-	cmake --build out/release --parallel $(JOBS) --target ReferenceBenchmark
-	out/release/bench/ReferenceBenchmark
+	@cmake --preset release
+	@cmake --build out/release --parallel $(JOBS) --target ReferenceBenchmark
+	@out/release/bench/ReferenceBenchmark
 
 # The examinee's kit, out/dist/music-archive-kit.tar.gz, without the reference's
 # source. `make dist KIT_SUBMIT_DESTINATION=user@host:folder` sets where its
 # packager sends submissions.
 dist:
-	cmake --preset default $(if $(KIT_SUBMIT_DESTINATION),-DKIT_SUBMIT_DESTINATION='$(KIT_SUBMIT_DESTINATION)')
-	cmake --build out --parallel $(JOBS) --target dist
+	@cmake --preset default \
+		$(if $(KIT_SUBMIT_DESTINATION),-DKIT_SUBMIT_DESTINATION='$(KIT_SUBMIT_DESTINATION)')
+	@cmake --build out --parallel $(JOBS) --target dist
 
 # The grader: `out/grade FOLDER` grades every submitted archive in FOLDER.
 grade: out/CMakeCache.txt
-	cmake --build out --parallel $(JOBS) --target grade
+	@cmake --build out --parallel $(JOBS) --target grade
 
 clean:
 	rm -rf out

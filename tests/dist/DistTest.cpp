@@ -24,8 +24,10 @@ class DistTest : public testing::Test {
         ASSERT_EQ(unpacked.exitCode, 0) << unpacked.err;
     }
 
+    // Plain make, as the examinee types it: what it prints besides the
+    // program's own output would show up in the expected outputs.
     ProgramResult make(const std::vector<std::string>& arguments) {
-        std::vector<std::string> argv{"make", "-s"};
+        std::vector<std::string> argv{"make"};
         argv.insert(argv.end(), arguments.begin(), arguments.end());
         ProgramOptions options;
         options.workingDirectory = kit().string();

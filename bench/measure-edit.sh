@@ -1,0 +1,71 @@
+#!/usr/bin/env bash
+# Times edit to verdict, `touch build/ArchivioMusicale.cpp && make run`, with
+# the quick and correct examinee as build/ArchivioMusicale.cpp: in a copy of
+# the full kit (with each generator at hand) and in the examinee's kit of
+# `make dist`, beside the bare compile, link and run of that kit. Prints the
+# median of each.
+# Usage: bench/measure-edit.sh [runs], 10 runs of each by default.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+source bench/median-seconds.sh
+
+runs=${1:-10}
+if [[ ! $runs =~ ^[1-9][0-9]*$ ]]; then
+    echo "usage: $0 [number of runs]" >&2
+    exit 2
+fi
+
+# The kits' first builds share the machine: four compilers at a time.
+export JOBS=${JOBS:-4}
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+
+# copyKit DIR: the kit's tracked files as they are now, with the quick
+# examinee in place.
+copyKit() {
+    mkdir -p "$1"
+    git ls-files -z | tar --null -T - -cf - | tar -xf - -C "$1"
+    cp bench/FastExaminee.cpp "$1/build/ArchivioMusicale.cpp"
+}
+
+# Every kit must pass all four tests, or its time would mean nothing.
+passes() {
+    local output
+    output=$(make -C "$1" --no-print-directory run 2>&1 | tail -n 2)
+    [[ $output == $'ALL: 1111\nTOT: 4' ]] || { echo "$1 fails: $output" >&2; exit 1; }
+}
+
+edit='touch build/ArchivioMusicale.cpp && make run'
+labels=()
+commands=()
+generators=("Unix Makefiles")
+command -v ninja >/dev/null && generators+=(Ninja)
+for generator in "${generators[@]}"; do
+    kit="$scratch/full-${generator// /-}"
+    copyKit "$kit"
+    CMAKE_GENERATOR=$generator make -C "$kit" --no-print-directory all >/dev/null
+    passes "$kit"
+    labels+=("full kit, $generator")
+    commands+=("cd '$kit' && $edit")
+done
+
+# The examinee's kit, made by a copy of its own.
+copyKit "$scratch/maker"
+make -C "$scratch/maker" --no-print-directory dist >/dev/null
+tar -xzf "$scratch/maker/out/dist/music-archive-kit.tar.gz" -C "$scratch"
+dist="$scratch/music-archive-kit"
+cp bench/FastExaminee.cpp "$dist/build/ArchivioMusicale.cpp"
+make -C "$dist" --no-print-directory all >/dev/null
+passes "$dist"
+labels+=("examinee's kit" "examinee's kit, bare g++ and run")
+commands+=("cd '$dist' && $edit")
+# The kit's own compile and link command, as its Makefile gives it.
+bare=$(make -C "$dist" --no-print-directory -B -n out/main | grep '^g++')
+commands+=("cd '$dist' && $bare && out/main")
+
+medianSeconds "$runs" bash "${commands[@]}"
+echo "edit to verdict, median of $runs runs:"
+for index in "${!labels[@]}"; do
+    awk -v label="${labels[index]}" -v seconds="${medians[index]}" \
+        'BEGIN { printf "  %s: %.3f s\n", label, seconds }'
+done
