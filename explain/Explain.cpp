@@ -2,9 +2,9 @@
 
 #include "ArchivioMusicale.h"
 #include "ExplainOptions.h"
+#include "Explanation.h"
 #include "QueryPairs.h"
 #include "Reducer.h"
-#include "Explanation.h"
 #include "Search.h"
 #include "Solution.h"
 #include "Steps.h"
