@@ -1,6 +1,6 @@
 #include "ChildLimits.h"
 
-#include <grp.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 namespace {
@@ -20,7 +20,12 @@ bool applyLimits(const Limits& limits) {
     return limited;
 }
 
+// The raw system calls: the C library's wrappers would try to change the ids
+// of every thread it remembers, and a child made by clone from a process with
+// threads is one thread that remembers the others.
 bool becomeIdentity(const Identity& identity) {
     if (!identity.switchUser) return true;
-    return setgroups(0, nullptr) == 0 && setgid(identity.gid) == 0 && setuid(identity.uid) == 0;
+    return syscall(SYS_setgroups, 0, nullptr) == 0 &&
+           syscall(SYS_setresgid, identity.gid, identity.gid, identity.gid) == 0 &&
+           syscall(SYS_setresuid, identity.uid, identity.uid, identity.uid) == 0;
 }
