@@ -15,6 +15,14 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
+// The host's wait status, once it has ended.
+int reap(pid_t pid) {
+    int status = 0;
+    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    }
+    return status;
+}
+
 FileDescriptor openNull() {
     FileDescriptor null(open("/dev/null", O_RDONLY | O_CLOEXEC));
     if (null.get() < 0) throw std::runtime_error("cannot open /dev/null");
@@ -169,9 +177,7 @@ void ExamineeHost::stop() {
     lost = true;
     if (pid <= 0) return;
     kill(pid, SIGKILL);
-    int status = 0;
-    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-    }
+    reap(pid);
     pid = -1;
 }
 
@@ -194,9 +200,7 @@ void ExamineeHost::lose() {
         if (fds[1].revents != 0) drain(errors);
         if (fds[2].revents != 0) break;
     }
-    int status = 0;
-    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-    }
+    int status = reap(pid);
     pid = -1;
     if (WIFEXITED(status)) ended.exitCode = WEXITSTATUS(status);
     if (WIFSIGNALED(status)) ended.signal = WTERMSIG(status);
