@@ -26,6 +26,12 @@ Outcome compareQueries(const QueryPair& pair, ArchivioMusicale& student, Solutio
     return outcome;
 }
 
+int referenceResultOn(const QueryPair& pair, const std::vector<Album>& albums) {
+    Solution reference;
+    for (const auto& album : albums) reference.aggiungi(album);
+    return (reference.*pair.reference)();
+}
+
 Outcome compareOn(const QueryPair& pair, const std::vector<Album>& albums) {
     ArchivioMusicale student;
     Solution reference;

@@ -15,5 +15,8 @@
 // code, so it belongs in a child process.
 Outcome compareQueries(const QueryPair& pair, ArchivioMusicale& student, Solution& reference);
 
+// The reference's answer on `albums`: safe anywhere, unlike the examinee's.
+int referenceResultOn(const QueryPair& pair, const std::vector<Album>& albums);
+
 // Loads both archives with `albums`, then compares once.
 Outcome compareOn(const QueryPair& pair, const std::vector<Album>& albums);

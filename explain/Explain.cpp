@@ -1,6 +1,7 @@
 #include "Explain.h"
 
 #include "ArchivioMusicale.h"
+#include "Comparison.h"
 #include "ExplainOptions.h"
 #include "Explanation.h"
 #include "QueryPairs.h"
@@ -16,14 +17,6 @@
 #include <vector>
 
 namespace {
-
-// The reference's answer on `albums`; safe to compute here, unlike the
-// examinee's.
-int referenceResultOn(const QueryPair& pair, const std::vector<Album>& albums) {
-    Solution reference;
-    for (const auto& album : albums) reference.aggiungi(album);
-    return (reference.*pair.reference)();
-}
 
 void explainFailure(const QueryPair& pair, const std::vector<Album>& dataset,
                     const FirstFailure& first, std::chrono::milliseconds limit) {

@@ -1,10 +1,10 @@
 #include "Feedback.h"
 
+#include "Comparison.h"
 #include "Explanation.h"
 #include "Outcome.h"
 #include "QueryPairs.h"
 #include "Reducer.h"
-#include "Solution.h"
 
 #include <algorithm>
 #include <list>
@@ -18,12 +18,6 @@ using Clock = std::chrono::steady_clock;
 // within the test's limit, and shorter lists rarely take longer.
 constexpr int candidateSeconds = 3;
 
-int referenceOn(const QueryPair& pair, const std::vector<Album>& albums) {
-    Solution reference;
-    for (const auto& album : albums) reference.aggiungi(album);
-    return (reference.*pair.reference)();
-}
-
 std::string describeEnd(const HostEnd& end) {
     if (end.timedOut) return "ran past the time limit";
     if (end.protocolError) return "sent the judge something that is no answer (protocol error)";
@@ -35,7 +29,7 @@ std::string describeEnd(const HostEnd& end) {
 Outcome judged(const QueryPair& pair, const std::vector<Album>& albums,
                const std::optional<QueryReply>& reply, const HostEnd& end) {
     Outcome outcome;
-    outcome.referenceResult = referenceOn(pair, albums);
+    outcome.referenceResult = referenceResultOn(pair, albums);
     if (!reply) {
         outcome.kind = FailureKind::CrashedOrHung;
         outcome.detail = "your query " + describeEnd(end);

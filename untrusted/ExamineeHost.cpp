@@ -15,14 +15,6 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// The host's wait status, once it has ended.
-int reap(pid_t pid) {
-    int status = 0;
-    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-    }
-    return status;
-}
-
 FileDescriptor openNull() {
     FileDescriptor null(open("/dev/null", O_RDONLY | O_CLOEXEC));
     if (null.get() < 0) throw std::runtime_error("cannot open /dev/null");
@@ -94,7 +86,7 @@ bool ExamineeHost::send(const std::string& bytes) {
             lose();
             return false;
         }
-        Wait wait = waitForChannel(POLLOUT);
+        Wait wait = waitFor(channel.get(), POLLOUT);
         if (wait == Wait::Deadline) {
             ended.timedOut = true;
             stop();
@@ -132,7 +124,7 @@ std::optional<QueryReply> ExamineeHost::receive() {
             lose();
             return std::nullopt;
         }
-        Wait wait = waitForChannel(POLLIN);
+        Wait wait = waitFor(channel.get(), POLLIN);
         if (wait == Wait::Deadline) {
             ended.timedOut = true;
             stop();
@@ -146,11 +138,11 @@ std::optional<QueryReply> ExamineeHost::receive() {
     return std::nullopt;
 }
 
-ExamineeHost::Wait ExamineeHost::waitForChannel(short events) {
+ExamineeHost::Wait ExamineeHost::waitFor(int channelEnd, short events) {
     for (;;) {
         auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now());
         if (left.count() <= 0) return Wait::Deadline;
-        std::array<pollfd, 4> fds{{{channel.get(), events, 0},
+        std::array<pollfd, 4> fds{{{channelEnd, events, 0},
                                    {output.get(), POLLIN, 0},
                                    {errors.get(), POLLIN, 0},
                                    {process.get(), POLLIN, 0}}};
@@ -177,30 +169,21 @@ void ExamineeHost::stop() {
     lost = true;
     if (pid <= 0) return;
     kill(pid, SIGKILL);
-    reap(pid);
+    waitForEnd(pid);
     pid = -1;
 }
 
 // The host closed the channel or ended: wait for its end, within the limit.
 void ExamineeHost::lose() {
     lost = true;
-    for (;;) {
-        auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now());
-        if (left.count() <= 0) {
-            ended.timedOut = true;
-            stop();
-            return;
-        }
-        std::array<pollfd, 3> fds{
-            {{output.get(), POLLIN, 0}, {errors.get(), POLLIN, 0}, {process.get(), POLLIN, 0}}};
-        int count = poll(fds.data(), fds.size(), static_cast<int>(left.count()));
-        if (count < 0 && errno == EINTR) continue;
-        if (count < 0) throw std::runtime_error("poll failed");
-        if (fds[0].revents != 0) drain(output);
-        if (fds[1].revents != 0) drain(errors);
-        if (fds[2].revents != 0) break;
+    // The channel may be at its end and readable for ever: only the host's
+    // own end is waited for.
+    if (waitFor(-1, 0) == Wait::Deadline) {
+        ended.timedOut = true;
+        stop();
+        return;
     }
-    int status = reap(pid);
+    int status = waitForEnd(pid);
     pid = -1;
     if (WIFEXITED(status)) ended.exitCode = WEXITSTATUS(status);
     if (WIFSIGNALED(status)) ended.signal = WTERMSIG(status);

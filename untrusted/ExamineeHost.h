@@ -55,8 +55,9 @@ class ExamineeHost {
     std::optional<QueryReply> exchange(int query, const std::list<Album>& albums);
     bool send(const std::string& bytes);
     std::optional<QueryReply> receive();
-    // Polls the channel for `events` while draining the output streams.
-    Wait waitForChannel(short events);
+    // Polls the channel end for `events` (none when it is -1) while draining
+    // the output streams, until the host ends or the deadline comes.
+    Wait waitFor(int channelEnd, short events);
     void drain(FileDescriptor& stream);
     void stop();
     void lose();

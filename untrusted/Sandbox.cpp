@@ -141,14 +141,6 @@ ChildPlan planFor(const Identity& identity, const Limits& limits) {
     return plan;
 }
 
-int waitFor(pid_t pid) {
-    int status = 0;
-    while (waitpid(pid, &status, 0) < 0) {
-        if (errno != EINTR) break;
-    }
-    return status;
-}
-
 struct Started {
     pid_t pid = -1;
     // Empty when every step worked.
@@ -176,7 +168,7 @@ Started startChild(ChildPlan& plan) {
         got = read(report.readEnd.get(), failure, sizeof failure);
     } while (got < 0 && errno == EINTR);
     if (got == static_cast<ssize_t>(sizeof failure) && failure[0] >= 0 && failure[0] <= Start) {
-        waitFor(started.pid);
+        waitForEnd(started.pid);
         started.pid = -1;
         started.problem = std::string(stepNames[failure[0]]) + ": " + std::strerror(failure[1]);
     }
@@ -204,7 +196,14 @@ std::string sandboxProblem(const Identity& identity) {
     plan.descriptors = {nothing.get(), nothing.get(), nothing.get(), nothing.get()};
     Started started = startChild(plan);
     if (!started.problem.empty()) return started.problem;
-    int status = waitFor(started.pid);
+    int status = waitForEnd(started.pid);
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return "the trial child did not end well";
     return "";
+}
+
+int waitForEnd(pid_t pid) {
+    int status = 0;
+    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    }
+    return status;
 }

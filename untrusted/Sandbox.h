@@ -26,6 +26,9 @@ struct SandboxedProgram {
 // names the wall that could not be raised: nothing runs unsandboxed.
 pid_t startSandboxed(const SandboxedProgram& sandboxed, const std::array<int, 4>& descriptors);
 
+// Waits for a started program to end and returns its wait status.
+int waitForEnd(pid_t pid);
+
 // Raises every wall for `identity` in a child that then exits without
 // starting anything. Empty when they all hold, otherwise what is missing.
 std::string sandboxProblem(const Identity& identity);
