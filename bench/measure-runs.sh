@@ -8,6 +8,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source bench/median-seconds.sh
+source bench/whole-runners.sh
 
 runs=${1:-20}
 if [[ ! $runs =~ ^[1-9][0-9]*$ ]]; then
@@ -15,22 +16,7 @@ if [[ ! $runs =~ ^[1-9][0-9]*$ ]]; then
     exit 2
 fi
 
-runners=()
-for preset in release default-bench; do
-    cmake --preset "$preset" >/dev/null
-    cmake --build "out/$preset" --parallel 4 --target main_fast main_literal >/dev/null
-    runners+=("out/$preset/bench/main_fast" "out/$preset/bench/main_literal")
-done
-
-# A runner that fails a test stops early, and its time would mean nothing.
-for runner in "${runners[@]}"; do
-    output=$("$runner")
-    if [[ $output != $'ALL: 1111\nTOT: 4' ]]; then
-        echo "$runner does not pass all four tests:" >&2
-        echo "$output" >&2
-        exit 1
-    fi
-done
+buildWholeRunners
 
 medianSeconds "$runs" none "${runners[@]}"
 read -r releaseFast releaseLiteral defaultFast defaultLiteral <<<"${medians[*]}"

@@ -1,0 +1,27 @@
+# shellcheck shell=bash
+# Sourced by the scripts of bench/ that time the whole runner. buildWholeRunners
+# builds the quick examinee's two runners, against the reference (main_fast) and
+# against the literal algorithms (main_literal), in the release build and with
+# the default build's flags (out/default-bench), checks that each passes all four
+# tests, and leaves them in the array `runners` in the order release fast,
+# release literal, default fast, default literal.
+
+buildWholeRunners() {
+    runners=()
+    local preset runner output
+    for preset in release default-bench; do
+        cmake --preset "$preset" >/dev/null
+        cmake --build "out/$preset" --parallel 4 --target main_fast main_literal >/dev/null
+        runners+=("out/$preset/bench/main_fast" "out/$preset/bench/main_literal")
+    done
+
+    # A runner that fails a test stops early, and its cost would mean nothing.
+    for runner in "${runners[@]}"; do
+        output=$("$runner")
+        if [[ $output != $'ALL: 1111\nTOT: 4' ]]; then
+            echo "$runner does not pass all four tests:" >&2
+            echo "$output" >&2
+            return 1
+        fi
+    done
+}
