@@ -1,6 +1,9 @@
 #include "ChildLimits.h"
 
+#include <cerrno>
+#include <csignal>
 #include <sys/syscall.h>
+#include <time.h>
 #include <unistd.h>
 
 namespace {
@@ -28,4 +31,20 @@ bool becomeIdentity(const Identity& identity) {
     return syscall(SYS_setgroups, 0, nullptr) == 0 &&
            syscall(SYS_setresgid, identity.gid, identity.gid, identity.gid) == 0 &&
            syscall(SYS_setresuid, identity.uid, identity.uid, identity.uid) == 0;
+}
+
+void restoreSignals() {
+    sigset_t none;
+    sigemptyset(&none);
+    sigprocmask(SIG_SETMASK, &none, nullptr);
+    signal(SIGPIPE, SIG_DFL);
+}
+
+void execWhenNotBusy(const char* program, char* const argv[], char* const envp[]) {
+    for (int tries = 0; tries < 200; ++tries) {
+        execve(program, argv, envp);
+        if (errno != ETXTBSY) return;
+        timespec pause{0, 10 * 1000 * 1000};
+        nanosleep(&pause, nullptr);
+    }
 }

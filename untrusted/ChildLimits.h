@@ -1,7 +1,7 @@
-// What bounds a program of the examinee's, and whom it runs as, with the two
-// steps that put them in force in a freshly forked child. Both steps make
-// only system calls, so they are safe between fork and exec in a process
-// with other threads.
+// What bounds a program of the examinee's, and whom it runs as, with the
+// steps that a freshly forked child takes to put them in force and start the
+// program. Every step makes only async-signal-safe calls, so they are safe
+// between fork and exec in a process with other threads.
 #pragma once
 
 #include <sys/resource.h>
@@ -29,3 +29,12 @@ bool applyLimits(const Limits& limits);
 
 // Gives up root for the identity's ids, supplementary groups included.
 bool becomeIdentity(const Identity& identity);
+
+// Unblocks every signal and gives SIGPIPE its default action back: a blocked
+// or ignored signal would stay so in the program.
+void restoreSignals();
+
+// execve, tried again for a while when the program's file is busy: until a
+// child that another thread forked has closed them in its turn, the file may
+// still be open for writing there. Returns only when it fails, errno set.
+void execWhenNotBusy(const char* program, char* const argv[], char* const envp[]);

@@ -16,7 +16,6 @@
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <thread>
-#include <time.h>
 #include <unistd.h>
 #include <utility>
 
@@ -42,24 +41,14 @@ std::vector<std::string> childEnvironment() {
                                 const char* directory, int input, int out, int err,
                                 const Limits& limits, const Identity& identity) {
     setpgid(0, 0);
-    sigset_t none;
-    sigemptyset(&none);
-    sigprocmask(SIG_SETMASK, &none, nullptr);
-    signal(SIGPIPE, SIG_DFL);
+    restoreSignals();
     if (dup2(input, 0) < 0 || dup2(out, 1) < 0 || dup2(err, 2) < 0) _exit(126);
     if (chdir(directory) != 0) _exit(126);
     if (!applyLimits(limits) || !becomeIdentity(identity)) _exit(126);
     // Descriptors that other threads opened without O_CLOEXEC (a binary being
     // copied, a source being written) must not live on in this program.
     close_range(3, ~0U, 0);
-    // Until a child that another thread forked has closed them in its turn,
-    // the program's own file may still be open for writing there.
-    for (int tries = 0; tries < 200; ++tries) {
-        execve(program, argv, envp);
-        if (errno != ETXTBSY) break;
-        timespec pause{0, 10 * 1000 * 1000};
-        nanosleep(&pause, nullptr);
-    }
+    execWhenNotBusy(program, argv, envp);
     _exit(127);
 }
 

@@ -13,7 +13,6 @@
 #include <sys/prctl.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
-#include <time.h>
 #include <unistd.h>
 #include <vector>
 
@@ -94,14 +93,6 @@ bool handOverDescriptors(const ChildPlan& plan) {
     return close_range(5, ~0U, 0) == 0;
 }
 
-void restoreSignals() {
-    sigset_t none;
-    sigemptyset(&none);
-    sigprocmask(SIG_SETMASK, &none, nullptr);
-    // An ignored signal stays ignored across exec.
-    signal(SIGPIPE, SIG_DFL);
-}
-
 int runChild(void* argument) {
     // A reference, not a copy: copying would allocate.
     const ChildPlan& plan = *static_cast<const ChildPlan*>(argument);
@@ -117,14 +108,7 @@ int runChild(void* argument) {
     if (plan.program == nullptr) _exit(0);
     char* const argv[] = {const_cast<char*>(plan.program), nullptr};
     char* const envp[] = {nullptr};
-    // Until a child that another thread forked has closed them in its turn,
-    // the program's own file may still be open for writing there.
-    for (int tries = 0; tries < 200; ++tries) {
-        execve(plan.program, argv, envp);
-        if (errno != ETXTBSY) break;
-        timespec pause{0, 10 * 1000 * 1000};
-        nanosleep(&pause, nullptr);
-    }
+    execWhenNotBusy(plan.program, argv, envp);
     fail(report, Start);
 }
 
