@@ -1,5 +1,7 @@
 #include "Report.h"
 
+#include "FileDescriptor.h"
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -63,15 +65,15 @@ void writeAll(int fd, const std::string& text) {
 }
 
 void writeInto(const std::string& path, const std::string& text) {
-    int fd = open(path.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY);
-    if (fd < 0) throw std::runtime_error("cannot write " + path + ": " + std::strerror(errno));
+    FileDescriptor file(open(path.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY));
+    if (file.get() < 0) {
+        throw std::runtime_error("cannot write " + path + ": " + std::strerror(errno));
+    }
     try {
-        writeAll(fd, text);
+        writeAll(file.get(), text);
     } catch (const std::runtime_error& error) {
-        close(fd);
         throw std::runtime_error("cannot write " + path + ": " + error.what());
     }
-    close(fd);
 }
 
 }  // namespace

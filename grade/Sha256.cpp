@@ -1,5 +1,7 @@
 #include "Sha256.h"
 
+#include "FileDescriptor.h"
+
 #include <cerrno>
 #include <fcntl.h>
 #include <memory>
@@ -42,18 +44,6 @@ class Digest {
     std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> context;
 };
 
-class ReadOnlyFile {
-  public:
-    explicit ReadOnlyFile(const std::string& path) : fd(open(path.c_str(), O_RDONLY | O_CLOEXEC)) {}
-    ~ReadOnlyFile() {
-        if (fd >= 0) close(fd);
-    }
-    ReadOnlyFile(const ReadOnlyFile&) = delete;
-    ReadOnlyFile& operator=(const ReadOnlyFile&) = delete;
-
-    const int fd;
-};
-
 }  // namespace
 
 std::string sha256Hex(std::string_view bytes) {
@@ -63,12 +53,12 @@ std::string sha256Hex(std::string_view bytes) {
 }
 
 std::optional<std::string> sha256OfFile(const std::string& path) {
-    ReadOnlyFile file(path);
-    if (file.fd < 0) return std::nullopt;
+    FileDescriptor file(open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    if (file.get() < 0) return std::nullopt;
     Digest digest;
     char buffer[64 * 1024];
     for (;;) {
-        ssize_t count = read(file.fd, buffer, sizeof buffer);
+        ssize_t count = read(file.get(), buffer, sizeof buffer);
         if (count < 0 && errno == EINTR) continue;
         if (count < 0) return std::nullopt;
         if (count == 0) return digest.hex();

@@ -107,22 +107,19 @@ void ReportPipe::send(const std::string& bytes) const {
 
 ChildEnd runIsolated(const std::function<void(const ReportPipe&)>& work,
                      std::chrono::milliseconds silence) {
-    int ends[2];
-    if (pipe2(ends, O_CLOEXEC) != 0) throw systemError("pipe2");
-    FileDescriptor readEnd(ends[0]);
-    FileDescriptor writeEnd(ends[1]);
+    Pipe report = makePipe();
 
     // Whatever the parent has buffered would otherwise be written twice.
     std::cout.flush();
     std::fflush(nullptr);
     pid_t pid = fork();
     if (pid < 0) throw systemError("fork");
-    if (pid == 0) runChild(work, writeEnd.get());
+    if (pid == 0) runChild(work, report.writeEnd.get());
 
     ChildProcess child(pid);
-    writeEnd.reset();
+    report.writeEnd.reset();
     ChildEnd end;
-    end.timedOut = !collect(readEnd.get(), silence, end.sent);
+    end.timedOut = !collect(report.readEnd.get(), silence, end.sent);
     if (end.timedOut) child.killNow();
     int status = child.waitFor();
     if (end.timedOut) return end;
