@@ -13,8 +13,9 @@ namespace {
 constexpr std::size_t testCount = std::tuple_size<decltype(Grade::tests)>::value;
 
 // The build outcomes in the order a reader expects them; any other follows.
-const std::array<const char*, 6> usualBuilds = {"built",     "compile error",      "link error",
-                                                "no source", "unreadable archive", "not graded"};
+const std::array<const char*, 6> usualBuilds = {
+    builds::built,    builds::compileError,      builds::linkError,
+    builds::noSource, builds::unreadableArchive, builds::notGraded};
 
 // "3 of 8 (38%)", rounded to the nearest whole percent.
 std::string share(std::size_t part, std::size_t whole) {

@@ -88,7 +88,7 @@ std::string feedbackFileName(const std::string& archive) {
 std::string feedbackPage(const Grade& grade) {
     std::string body = "<h1>Feedback: " + escapeHtml(grade.archive) + "</h1>\n";
     body += gradesTable({grade}, "");
-    if (grade.build == "compile error" || grade.build == "link error") {
+    if (grade.build == builds::compileError || grade.build == builds::linkError) {
         body += compilerSection(grade.compilerMessages);
     }
     for (const auto& feedback : grade.feedback) body += testSection(feedback);

@@ -173,7 +173,7 @@ Grade gradeSafely(const fs::path& archive, const fs::path& scratch,
     } catch (const std::exception& error) {
         Grade grade;
         grade.archive = archive.filename().string();
-        grade.build = "not graded";
+        grade.build = builds::notGraded;
         grade.notes.push_back(std::string("grader error: ") + error.what());
         return grade;
     }

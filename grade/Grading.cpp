@@ -90,9 +90,9 @@ struct BuildStep {
     bool fromMarker;
 };
 
-const BuildStep compileStep{"compile error", {"error"}, false};
+const BuildStep compileStep{builds::compileError, {"error"}, false};
 const BuildStep linkStep{
-    "link error", {"undefined reference", "multiple definition", "error"}, true};
+    builds::linkError, {"undefined reference", "multiple definition", "error"}, true};
 
 // Why a build step that did not exit 0 failed, for the notes.
 std::string buildFailure(const RunResult& run, int wallSeconds, const BuildStep& step) {
@@ -134,7 +134,7 @@ class SubmissionBuild {
         fs::permissions(jail, fs::perms(0755));
         fs::copy_file(scratch / "out" / "host", jail / "host");
         fs::permissions(jail / "host", fs::perms(0755));
-        grade.build = "built";
+        grade.build = builds::built;
         return true;
     }
 
@@ -269,12 +269,12 @@ Grade gradeSubmission(const std::string& archivePath, const std::string& scratch
     Submission submission = readSubmission(archivePath);
     grade.notes = submission.notes;
     if (!submission.readable) {
-        grade.build = "unreadable archive";
+        grade.build = builds::unreadableArchive;
         grade.notes.push_back(submission.problem);
         return grade;
     }
     if (submission.members == 0) {
-        grade.build = "no source";
+        grade.build = builds::noSource;
         grade.notes.push_back("empty archive");
         return grade;
     }
@@ -284,7 +284,7 @@ Grade gradeSubmission(const std::string& archivePath, const std::string& scratch
         grade.notes.push_back("no signature");
     }
     if (submission.sources.count(examineeSource) == 0) {
-        grade.build = "no source";
+        grade.build = builds::noSource;
         grade.notes.push_back(std::string("no build/") + examineeSource);
         return grade;
     }

@@ -34,13 +34,24 @@ struct TestFeedback {
     bool mayNotBeSmallest = false;
 };
 
+// What became of a submission's build, spelled as every report shows it.
+namespace builds {
+constexpr const char* built = "built";
+constexpr const char* compileError = "compile error";
+constexpr const char* linkError = "link error";
+constexpr const char* noSource = "no source";
+constexpr const char* unreadableArchive = "unreadable archive";
+// Grading the archive itself went wrong; the notes say how.
+constexpr const char* notGraded = "not graded";
+}  // namespace builds
+
 struct Grade {
     // The archive's file name, without its folder.
     std::string archive;
     // The archive file's SHA-256 in lower-case hex; empty when it cannot be read.
     std::string sha256;
     std::string signature;
-    // "built", "compile error", "link error", "no source" or "unreadable archive".
+    // One of builds.
     std::string build;
     std::array<TestResult, 4> tests;
     int passed = 0;
