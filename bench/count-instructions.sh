@@ -28,15 +28,8 @@ for runner in "${runners[@]}" "${extra[@]}"; do
     counts+=("$(instructionsOf "$runner")")
 done
 
-awk -v counts="${counts[*]}" -v names="${extra[*]}" 'BEGIN {
-    split(counts, c, " ")
-    printf "instructions of one whole run, in millions:\n"
-    printf "  release build: %.1f with the reference, %.1f with the literal one, ratio %.3f\n",
-           c[1] / 1e6, c[2] / 1e6, c[1] / c[2]
-    printf "  default build: %.1f with the reference, %.1f with the literal one, ratio %.3f\n",
-           c[3] / 1e6, c[4] / 1e6, c[3] / c[4]
-    printf "  default build against release build, with the reference: %.2f times\n", c[3] / c[1]
-    n = split(names, name, " ")
-    for (i = 1; i <= n; ++i)
-        printf "  %s: %.1f, %.2f times the release build\n", name[i], c[4 + i] / 1e6, c[4 + i] / c[1]
-}'
+reportWholeRuns "instructions of one whole run, in millions:" "" 1e-6 "${counts[@]:0:4}"
+for index in "${!extra[@]}"; do
+    awk -v runner="${extra[index]}" -v count="${counts[4 + index]}" -v release="${counts[0]}" \
+        'BEGIN { printf "  %s: %.1f, %.2f times the release build\n", runner, count / 1e6, count / release }'
+done

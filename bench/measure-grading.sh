@@ -6,6 +6,7 @@
 # Usage: bench/measure-grading.sh [runs] [baseline commit]; 5 runs of each by default.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source bench/median-seconds.sh
 
 runs=${1:-5}
 baseline=${2:-9b14dac}
@@ -60,7 +61,6 @@ for ((run = 0; run < runs; ++run)); do
     echo "run $((run + 1)): sandboxed ${now} s, in-process ${before} s" >&2
 done
 
-median() { printf '%s\n' "$@" | sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 echo "7 submissions, --jobs 4, $runs runs each: sandboxed grader $(median "${current[@]}") s," \
      "in-process grader of $baseline $(median "${earlier[@]}") s (medians)"
 echo "median ratio: $(median "${ratios[@]}")"

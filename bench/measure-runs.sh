@@ -19,15 +19,4 @@ fi
 buildWholeRunners
 
 medianSeconds "$runs" none "${runners[@]}"
-read -r releaseFast releaseLiteral defaultFast defaultLiteral <<<"${medians[*]}"
-
-awk -v runs="$runs" -v releaseFast="$releaseFast" -v releaseLiteral="$releaseLiteral" \
-    -v defaultFast="$defaultFast" -v defaultLiteral="$defaultLiteral" 'BEGIN {
-    printf "whole run, median of %d runs:\n", runs
-    printf "  release build: %.1f ms with the reference, %.1f ms with the literal one, ratio %.3f\n",
-           releaseFast * 1000, releaseLiteral * 1000, releaseFast / releaseLiteral
-    printf "  default build: %.1f ms with the reference, %.1f ms with the literal one, ratio %.3f\n",
-           defaultFast * 1000, defaultLiteral * 1000, defaultFast / defaultLiteral
-    printf "  default build against release build, with the reference: %.2f times\n",
-           defaultFast / releaseFast
-}'
+reportWholeRuns "whole run, median of $runs runs:" " ms" 1000 "${medians[@]}"

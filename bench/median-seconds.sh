@@ -1,9 +1,16 @@
 # shellcheck shell=bash
-# Sourced by the measuring scripts of bench/. medianSeconds RUNS SHELL COMMAND...
+# Sourced by the measuring scripts of bench/. median NUMBER... prints the
+# median of the numbers. medianSeconds RUNS SHELL COMMAND...
 # runs each command RUNS times after one warm-up run, with hyperfine when it is
 # installed, and leaves the median wall-clock seconds of each in the array
 # `medians`, in the order of the commands. SHELL is "none" for a program with
 # its arguments, "bash" for a shell command line.
+
+median() {
+    printf '%s\n' "$@" | sort -g | awk '
+        { v[NR] = $1 }
+        END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
+}
 
 medianSeconds() {
     local runs=$1 shell=$2
@@ -28,9 +35,7 @@ medianSeconds() {
             end=$(date +%s%N)
             ((run == 0)) || times+=($((end - start)))
         done
-        medians+=("$(printf '%s\n' "${times[@]}" | sort -n | awk '
-            { t[NR] = $1 }
-            END { m = NR % 2 ? t[(NR + 1) / 2] : (t[NR / 2] + t[NR / 2 + 1]) / 2
-                  printf "%.6f", m / 1e9 }')")
+        medians+=("$(awk -v nanoseconds="$(median "${times[@]}")" \
+            'BEGIN { printf "%.6f", nanoseconds / 1e9 }')")
     done
 }

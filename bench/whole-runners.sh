@@ -4,7 +4,8 @@
 # against the literal algorithms (main_literal), in the release build and with
 # the default build's flags (out/default-bench), checks that each passes all four
 # tests, and leaves them in the array `runners` in the order release fast,
-# release literal, default fast, default literal.
+# release literal, default fast, default literal. reportWholeRuns prints what
+# was measured of the four.
 
 buildWholeRunners() {
     runners=()
@@ -24,4 +25,20 @@ buildWholeRunners() {
             return 1
         fi
     done
+}
+
+# reportWholeRuns HEADING UNIT SCALE RELEASE-FAST RELEASE-LITERAL DEFAULT-FAST
+# DEFAULT-LITERAL: the four figures times SCALE, each followed by UNIT, and
+# the ratios between them.
+reportWholeRuns() {
+    awk -v heading="$1" -v unit="$2" -v scale="$3" -v releaseFast="$4" \
+        -v releaseLiteral="$5" -v defaultFast="$6" -v defaultLiteral="$7" 'BEGIN {
+    print heading
+    printf "  release build: %.1f%s with the reference, %.1f%s with the literal one, ratio %.3f\n",
+           releaseFast * scale, unit, releaseLiteral * scale, unit, releaseFast / releaseLiteral
+    printf "  default build: %.1f%s with the reference, %.1f%s with the literal one, ratio %.3f\n",
+           defaultFast * scale, unit, defaultLiteral * scale, unit, defaultFast / defaultLiteral
+    printf "  default build against release build, with the reference: %.2f times\n",
+           defaultFast / releaseFast
+}'
 }
