@@ -3,6 +3,7 @@
 // in sandboxed hosts, and a search that runs out of time says so.
 #include "ArchiveWriter.h"
 #include "Files.h"
+#include "PageText.h"
 #include "RunProgram.h"
 #include "TemporaryFolder.h"
 
@@ -22,18 +23,6 @@ void handIn(const fs::path& folder, const std::string& name, const fs::path& sou
                   {"signature", name + "\n"}});
 }
 
-std::string unescaped(std::string html) {
-    const std::pair<std::string, std::string> entities[] = {
-        {"&lt;", "<"}, {"&gt;", ">"}, {"&quot;", "\""}, {"&#39;", "'"}, {"&amp;", "&"}};
-    for (const auto& [entity, text] : entities) {
-        for (std::size_t at = html.find(entity); at != std::string::npos;
-             at = html.find(entity, at + text.size())) {
-            html.replace(at, entity.size(), text);
-        }
-    }
-    return html;
-}
-
 // The section of test `test` on the page, and the text of its <pre>.
 struct TestSection {
     std::string html;
@@ -44,13 +33,8 @@ TestSection sectionOf(const std::string& page, int test) {
     std::string start = "<section class=\"test\" id=\"test-" + std::to_string(test) + "\">";
     std::size_t at = page.find(start);
     if (at == std::string::npos) return {};
-    TestSection section{page.substr(at, page.find("</section>", at) - at), ""};
-    std::size_t pre = section.html.find("<pre>");
-    if (pre != std::string::npos) {
-        std::size_t end = section.html.find("</pre>", pre);
-        section.explanation = unescaped(section.html.substr(pre + 5, end - pre - 5));
-    }
-    return section;
+    std::string html = page.substr(at, page.find("</section>", at) - at);
+    return {html, textOf(between(html, "<pre>", "</pre>"))};
 }
 
 std::string page(const fs::path& pages, const std::string& name) {

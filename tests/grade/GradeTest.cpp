@@ -3,6 +3,7 @@
 #include "ArchiveWriter.h"
 #include "Files.h"
 #include "RunProgram.h"
+#include "Submissions.h"
 #include "TemporaryFolder.h"
 
 #include <filesystem>
@@ -33,19 +34,6 @@ std::string withDigest(const std::string& row, const fs::path& archive) {
     return row.substr(0, nameEnd) + "," + sha256sumOf(archive) + row.substr(nameEnd);
 }
 
-Member fileFrom(const std::string& name, const fs::path& source) {
-    return {"build/" + name, readFile(source)};
-}
-
-// What an examinee's build/ holds: the source, the kit's header, the helper
-// headers the example sources share; and the signature the packager adds.
-std::vector<Member> submission(const fs::path& examinee, const std::string& signature) {
-    return {fileFrom("ArchivioMusicale.cpp", examinee),
-            fileFrom("ArchivioMusicale.h", KIT_HEADER),
-            fileFrom("CorrectQueries.h", fs::path(EXAMINEES) / "CorrectQueries.h"),
-            {"signature", signature}};
-}
-
 // Hands the members in with the packager, as the examinee would, into
 // `archive`; a stand-in client takes the place of the copy to the server.
 void handIn(const std::vector<Member>& members, const fs::path& archive) {
@@ -69,11 +57,6 @@ void handIn(const std::vector<Member>& members, const fs::path& archive) {
         runProgram({SUBMIT_PROGRAM, "printf '%s' '" + signature + "'", base, "transfer"}, options);
     ASSERT_EQ(packed.exitCode, 0) << packed.err;
     ASSERT_TRUE(fs::is_regular_file(examineeFolder.path / "client-copy"));
-}
-
-fs::path examinee(const std::string& name) { return fs::path(EXAMINEES) / (name + ".cpp"); }
-fs::path gradeExaminee(const std::string& name) {
-    return fs::path(GRADE_EXAMINEES) / (name + ".cpp");
 }
 
 struct Case {

@@ -1,9 +1,10 @@
 // The grader's pages as a browser shows them: a small class is graded with
 // --report and --feedback, headless Chromium renders the pages, and the
 // rendered DOM must agree with the CSV and keep hostile signatures as text.
-#include "ArchiveWriter.h"
 #include "Files.h"
+#include "PageText.h"
 #include "RunProgram.h"
+#include "Submissions.h"
 #include "TemporaryFolder.h"
 
 #include <algorithm>
@@ -22,40 +23,21 @@ namespace {
 const std::string hostileScript = "<script>document.title='pwned'</script>";
 const std::string hostileImage = "\"><img src=x onerror=alert(1)>";
 
-Member fileFrom(const std::string& name, const fs::path& source) {
-    return {"build/" + name, readFile(source)};
-}
-
-std::vector<Member> submission(const Member& source, const std::string& signature) {
-    return {source,
-            fileFrom("ArchivioMusicale.h", KIT_HEADER),
-            fileFrom("CorrectQueries.h", fs::path(EXAMINEES) / "CorrectQueries.h"),
-            {"signature", signature + "\n"}};
-}
-
-std::vector<Member> submission(const fs::path& examinee, const std::string& signature) {
-    return submission(fileFrom("ArchivioMusicale.cpp", examinee), signature);
-}
-
-fs::path examinee(const std::string& name) { return fs::path(EXAMINEES) / (name + ".cpp"); }
-fs::path gradeExaminee(const std::string& name) {
-    return fs::path(GRADE_EXAMINEES) / (name + ".cpp");
-}
-
 // About a class's worth of cases: right, faulty, broken and hostile.
 std::map<std::string, std::vector<Member>> fixtureClass() {
     Member hostileSource{"build/ArchivioMusicale.cpp",
                          "#error \"" + hostileScript + hostileImage + "\"\n"};
     return {
-        {"alice.tar.gz", submission(examinee("Correct"), "Alice Bianchi 100001")},
-        {"bruno.tar.gz", submission(gradeExaminee("WrongOnEmpty2"), "Bruno Bassi, 100002")},
-        {"dario.tar.gz", submission(examinee("AllWrong"), "Dario Dini")},
-        {"elena.tar.gz", submission(hostileSource, "Elena Esposito")},
-        {"hugo.tar.gz", submission(gradeExaminee("CrashesInTest2"), "Hugo Hoxha")},
-        {"ivo.tar.gz", submission(gradeExaminee("LoopsInTest3"), "Ivo Izzo")},
-        {"mallory.tar.gz", submission(examinee("Correct"), hostileScript)},
-        {"nina o'neil.tar.gz", submission(gradeExaminee("WrongOnEmpty2"), hostileImage)},
-        {"oscar.tar.gz", submission(examinee("Correct"), "=HYPERLINK(\"http://x.example\",\"y\")")},
+        {"alice.tar.gz", submission(examinee("Correct"), "Alice Bianchi 100001\n")},
+        {"bruno.tar.gz", submission(gradeExaminee("WrongOnEmpty2"), "Bruno Bassi, 100002\n")},
+        {"dario.tar.gz", submission(examinee("AllWrong"), "Dario Dini\n")},
+        {"elena.tar.gz", submission(hostileSource, "Elena Esposito\n")},
+        {"hugo.tar.gz", submission(gradeExaminee("CrashesInTest2"), "Hugo Hoxha\n")},
+        {"ivo.tar.gz", submission(gradeExaminee("LoopsInTest3"), "Ivo Izzo\n")},
+        {"mallory.tar.gz", submission(examinee("Correct"), hostileScript + "\n")},
+        {"nina o'neil.tar.gz", submission(gradeExaminee("WrongOnEmpty2"), hostileImage + "\n")},
+        {"oscar.tar.gz",
+         submission(examinee("Correct"), "=HYPERLINK(\"http://x.example\",\"y\")\n")},
     };
 }
 
@@ -92,42 +74,6 @@ std::vector<std::vector<std::string>> parseCsv(const std::string& text) {
         }
     }
     return records;
-}
-
-// The text of serialized DOM: tags dropped, the references a serializer
-// writes turned back into characters.
-std::string textOf(const std::string& html) {
-    const std::vector<std::pair<std::string, char>> references = {
-        {"&amp;", '&'}, {"&lt;", '<'}, {"&gt;", '>'}, {"&quot;", '"'}, {"&#39;", '\''}};
-    std::string text;
-    bool inTag = false;
-    for (std::size_t i = 0; i < html.size(); ++i) {
-        if (html[i] == '<') inTag = true;
-        if (inTag) {
-            inTag = html[i] != '>';
-            continue;
-        }
-        auto reference = std::find_if(references.begin(), references.end(), [&](const auto& r) {
-            return html.compare(i, r.first.size(), r.first) == 0;
-        });
-        if (reference == references.end()) {
-            text += html[i];
-            continue;
-        }
-        text += reference->second;
-        i += reference->first.size() - 1;
-    }
-    return text;
-}
-
-// The part of `html` from the first `start` after `after` to the next `end`.
-std::string between(const std::string& html, const std::string& start, const std::string& end,
-                    const std::string& after = "") {
-    std::size_t from = html.find(start, html.find(after));
-    if (from == std::string::npos) return "";
-    from += start.size();
-    std::size_t to = html.find(end, from);
-    return to == std::string::npos ? "" : html.substr(from, to - from);
 }
 
 // Each <tr> of a table body, as the raw HTML of its cells.
