@@ -2,6 +2,7 @@
 
 #include "FileDescriptor.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -49,13 +50,14 @@ std::system_error systemError(const char* what) {
     return std::system_error(errno, std::generic_category(), what);
 }
 
-[[noreturn]] void runChild(const std::function<void(const ReportPipe&)>& work, int reportFd) {
+[[noreturn]] void runChild(const std::function<void(const ReportPipe&)>& work, int reportFd,
+                           int errorFd) {
     int quiet = open("/dev/null", O_WRONLY);
     if (quiet >= 0) {
         dup2(quiet, STDOUT_FILENO);
-        dup2(quiet, STDERR_FILENO);
         close(quiet);
     }
+    dup2(errorFd, STDERR_FILENO);
     try {
         work(ReportPipe(reportFd));
     } catch (...) {
@@ -67,24 +69,44 @@ std::system_error systemError(const char* what) {
     _exit(0);
 }
 
-// Reads until the child closes its end; false when it stays silent too long.
-bool collect(int fd, std::chrono::milliseconds silence, std::string& sent) {
-    Clock::time_point deadline = Clock::now() + silence;
+// Reads what is ready on `fd` into `into`, keeping at most `limit` bytes of
+// it; false once the writer has closed its end.
+bool readReady(int fd, std::string& into, std::size_t limit) {
     char buffer[4096];
-    for (;;) {
+    ssize_t got = read(fd, buffer, sizeof buffer);
+    if (got < 0 && errno == EINTR) return true;
+    if (got <= 0) return false;
+    std::size_t kept =
+        std::min(static_cast<std::size_t>(got), limit - std::min(limit, into.size()));
+    into.append(buffer, kept);
+    return true;
+}
+
+// Reads both pipes until the child closes them; false when it stays silent
+// on the report pipe for too long. The error stream is drained all along, so
+// that a child writing much there never waits for the parent.
+bool collect(int reportFd, int errorFd, std::chrono::milliseconds silence, ChildEnd& end) {
+    Clock::time_point deadline = Clock::now() + silence;
+    bool reportOpen = true;
+    bool errorOpen = true;
+    while (reportOpen || errorOpen) {
         auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now());
-        if (left.count() <= 0) return false;
-        pollfd ready = {fd, POLLIN, 0};
-        int count = poll(&ready, 1, static_cast<int>(left.count()));
+        if (left.count() <= 0) return !reportOpen;
+        pollfd ready[2] = {{reportOpen ? reportFd : -1, POLLIN, 0},
+                           {errorOpen ? errorFd : -1, POLLIN, 0}};
+        int count = poll(ready, 2, static_cast<int>(left.count()));
         if (count < 0 && errno == EINTR) continue;
         if (count < 0) throw systemError("poll");
-        if (count == 0) continue;
-        ssize_t got = read(fd, buffer, sizeof buffer);
-        if (got < 0 && errno == EINTR) continue;
-        if (got <= 0) return true;
-        sent.append(buffer, static_cast<std::size_t>(got));
-        deadline = Clock::now() + silence;
+        if (ready[0].revents != 0) {
+            std::size_t before = end.sent.size();
+            reportOpen = readReady(reportFd, end.sent, std::string::npos);
+            if (end.sent.size() != before) deadline = Clock::now() + silence;
+        }
+        if (ready[1].revents != 0) {
+            errorOpen = readReady(errorFd, end.errorOutput, errorOutputLimit);
+        }
     }
+    return true;
 }
 
 std::string formatSeconds(std::chrono::milliseconds duration) {
@@ -108,18 +130,20 @@ void ReportPipe::send(const std::string& bytes) const {
 ChildEnd runIsolated(const std::function<void(const ReportPipe&)>& work,
                      std::chrono::milliseconds silence) {
     Pipe report = makePipe();
+    Pipe errors = makePipe();
 
     // Whatever the parent has buffered would otherwise be written twice.
     std::cout.flush();
     std::fflush(nullptr);
     pid_t pid = fork();
     if (pid < 0) throw systemError("fork");
-    if (pid == 0) runChild(work, report.writeEnd.get());
+    if (pid == 0) runChild(work, report.writeEnd.get(), errors.writeEnd.get());
 
     ChildProcess child(pid);
     report.writeEnd.reset();
+    errors.writeEnd.reset();
     ChildEnd end;
-    end.timedOut = !collect(report.readEnd.get(), silence, end.sent);
+    end.timedOut = !collect(report.readEnd.get(), errors.readEnd.get(), silence, end);
     if (end.timedOut) child.killNow();
     int status = child.waitFor();
     if (end.timedOut) return end;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstddef>
 #include <functional>
 #include <string>
 
@@ -20,6 +21,9 @@ class ReportPipe {
 struct ChildEnd {
     // Everything the child sent before it ended.
     std::string sent;
+    // The start of what the child wrote on its error stream, up to
+    // errorOutputLimit bytes: where a sanitizer's report ends up.
+    std::string errorOutput;
     // The child sent nothing for longer than the limit and was killed.
     bool timedOut = false;
     // The exit status, when the child exited by itself; otherwise -1.
@@ -28,10 +32,12 @@ struct ChildEnd {
     int signal = 0;
 };
 
-// Forks; the child runs `work` with its standard output and error stream on
-// /dev/null and then exits. The parent collects what the child sends and
-// kills it once it stays silent for `silence`. Throws std::system_error when
-// the child cannot be started.
+constexpr std::size_t errorOutputLimit = 64 * 1024;
+
+// Forks; the child runs `work` with its standard output on /dev/null and
+// then exits. The parent collects what the child sends and the start of its
+// error stream, and kills it once it stays silent for `silence`. Throws
+// std::system_error when the child cannot be started.
 ChildEnd runIsolated(const std::function<void(const ReportPipe&)>& work,
                      std::chrono::milliseconds silence);
 
