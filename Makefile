@@ -11,12 +11,32 @@ ifneq ($(shell command -v ninja),)
 export CMAKE_GENERATOR ?= Ninja
 endif
 
+# A build's status passes through a filter, and the recipe fails with it.
+SHELL := /bin/bash
+.SHELLFLAGS := -o pipefail -c
+
+# $(call build,FOLDER,TARGETS): builds the targets in the CMake build FOLDER.
+# What is compiled and the compiler's messages show; a build tool's word that
+# there was nothing to do does not, so that a run starts with the verdict.
+build = cmake --build $(1) --parallel $(JOBS) --target $(2) | sed -u \
+	-e '/^ninja: no work to do\.$$/d' -e '/^\[ *[0-9]*%\] Built target /d' \
+	-e '/^Consolidate compiler generated dependencies of target /d'
+
 .PHONY: all run explain sanitize test bench dist grade clean
+# The programs built from build/ArchivioMusicale.cpp, by their paths: each
+# names the one that rebuilds it when the source has changed since.
+.PHONY: out/main out/explain out/sanitize/main out/sanitize/explain
 
 # The runner, built from the examinee's build/ArchivioMusicale.cpp, and the
 # submission packager.
 all: out/CMakeCache.txt
-	@cmake --build out --parallel $(JOBS) --target main submit
+	@$(call build,out,main submit)
+
+out/main out/explain: out/CMakeCache.txt
+	@$(call build,out,$(@F))
+
+out/sanitize/main out/sanitize/explain: out/sanitize/CMakeCache.txt
+	@$(call build,out/sanitize,$(@F))
 
 # The examinee's commands need no test libraries; `make test` turns the
 # tests on again.
@@ -24,20 +44,24 @@ out/CMakeCache.txt:
 	@cmake --preset default -DKIT_TESTS=OFF
 
 # All four tests; `out/main 3` runs one, `out/main 3 7093` says why it fails.
-run: out/CMakeCache.txt
-	@cmake --build out --parallel $(JOBS) --target main
+run: out/main
 	@out/main
 
 # The smallest list on which test T fails, e.g. `make explain T=3`.
-explain: out/CMakeCache.txt
-	@cmake --build out --parallel $(JOBS) --target explain
+ifeq ($(strip $(T)),)
+explain:
+	@echo 'usage: make explain T=TEST, with TEST 1 to 4: `make explain T=3` shows the smallest' \
+		'list of albums on which test 3 fails' >&2
+	@exit 2
+else
+explain: out/explain
 	@out/explain $(T)
+endif
 
 # All four tests under AddressSanitizer and UndefinedBehaviorSanitizer: a
-# memory error or undefined behaviour in the examinee's code stops the run
+# memory error or undefined behaviour in the examinee's code fails its test
 # with the sanitizer's report, file and line.
-sanitize: out/sanitize/CMakeCache.txt
-	@cmake --build out/sanitize --parallel $(JOBS) --target main explain
+sanitize: out/sanitize/main out/sanitize/explain
 	@out/sanitize/main
 
 out/sanitize/CMakeCache.txt:

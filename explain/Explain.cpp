@@ -2,6 +2,7 @@
 
 #include "ArchivioMusicale.h"
 #include "Comparison.h"
+#include "ExamineeProgram.h"
 #include "ExplainOptions.h"
 #include "Explanation.h"
 #include "QueryPairs.h"
@@ -19,7 +20,8 @@
 namespace {
 
 void explainFailure(const QueryPair& pair, const std::vector<Album>& dataset,
-                    const FirstFailure& first, std::chrono::milliseconds limit) {
+                    const FirstFailure& first, std::chrono::milliseconds limit,
+                    const ProgramBuild& build) {
     printFailure(std::cout, pair, describeStep(first.step, dataset.size()), first.outcome.kind);
     std::vector<Album> failingList = referenceListAt(first.step, dataset);
 
@@ -49,11 +51,12 @@ void explainFailure(const QueryPair& pair, const std::vector<Album>& dataset,
     }
     printSmallest(std::cout, pair, smallest, failingList.size(), smallestOutcome);
     printSnippet(std::cout, pair, smallest, smallestOutcome);
+    printScratchBuild(std::cout, build.scratchCommand);
 }
 
 }  // namespace
 
-int runExplain(int argc, const char* const argv[]) {
+int runExplain(int argc, const char* const argv[], const ProgramBuild& build) {
     std::vector<std::string> arguments;
     for (int i = 1; i < argc; ++i) arguments.emplace_back(argv[i]);
     std::optional<ExplainOptions> options = parseExplainOptions(arguments);
@@ -61,6 +64,7 @@ int runExplain(int argc, const char* const argv[]) {
         std::cerr << explainUsage << std::endl;
         return 2;
     }
+    warnIfOlderThanSource(std::cerr, build, argv[0]);
 
     // The harness is built only for its data set; this process never calls
     // the examinee's queries.
@@ -74,7 +78,7 @@ int runExplain(int argc, const char* const argv[]) {
             printPass(std::cout, pair, stepCount(tester.dataset.size()));
             return 0;
         }
-        explainFailure(pair, tester.dataset, first, options->timeLimit);
+        explainFailure(pair, tester.dataset, first, options->timeLimit, build);
     } catch (const std::system_error& error) {
         std::cerr << "explain: " << error.what() << std::endl;
         return 1;

@@ -105,3 +105,9 @@ void printSnippet(std::ostream& out, const QueryPair& pair, const std::vector<Al
     }
     out.flush();
 }
+
+void printScratchBuild(std::ostream& out, const std::string& command) {
+    out << "Saved as scratch.cpp in the kit's folder, it builds against your source and runs "
+           "with:\n"
+        << "    " << command << std::endl;
+}

@@ -31,3 +31,7 @@ void printNotAlone(std::ostream& out, const QueryPair& pair, const std::vector<A
 
 void printSnippet(std::ostream& out, const QueryPair& pair, const std::vector<Album>& albums,
                   const Outcome& outcome);
+
+// The one command that builds the snippet, saved in a scratch main, against
+// the examinee's source and runs it.
+void printScratchBuild(std::ostream& out, const std::string& command);

@@ -3,6 +3,7 @@
 #include "ArchivioMusicale.h"
 #include "Comparison.h"
 #include "Isolation.h"
+#include "SanitizerReport.h"
 #include "Solution.h"
 #include "Wire.h"
 
@@ -76,7 +77,7 @@ class Procedure {
 Outcome lostChild(const ChildEnd& end, std::chrono::milliseconds limit) {
     Outcome outcome;
     outcome.kind = FailureKind::CrashedOrHung;
-    outcome.detail = describeEnd(end, limit);
+    outcome.detail = describeSanitizerReport(end.errorOutput).value_or(describeEnd(end, limit));
     return outcome;
 }
 

@@ -25,9 +25,13 @@ Tester::Tester(ArchivioMusicale& studentArchive, Solution& referenceArchive)
 bool Tester::diversi() { return !(studentCollection == solCollection); }
 
 int Tester::executeAllTests() {
+    return executeAllTests(1, [this](int test) { return executeTest(test, 0); });
+}
+
+int Tester::executeAllTests(int first, const std::function<int(int)>& runTest) {
     int passed = 0;
-    for (int test = 1; test <= NUM_TEST; ++test) {
-        int verdict = executeTest(test, 0);
+    for (int test = first; test <= NUM_TEST; ++test) {
+        int verdict = runTest(test);
         // Flushed at once, so a test that never ends shows which one it is.
         std::cout << verdict << std::flush;
         passed += verdict;

@@ -10,6 +10,7 @@
 #include <cassert>
 #include <cstdint>
 #include <exception>
+#include <functional>
 #include <iostream>
 #include <list>
 #include <optional>
@@ -44,6 +45,10 @@ class Tester {
     // Runs every test quietly, writes the verdict digits and "TOT: " to
     // standard output, and returns the number of passed tests.
     int executeAllTests();
+    // The same for the tests from `first` on, each run by `runTest`, which
+    // takes the test number and returns the verdict: for a runner that
+    // watches each test, and goes on after a lost one in a new process.
+    int executeAllTests(int first, const std::function<int(int)>& runTest);
 
     template <typename R>
     bool TEST_property(R (ArchiveType::*studentQuery)(), R (Solution::*solutionQuery)());

@@ -1,4 +1,5 @@
 // The test runner's entry point.
 #include "CommandLine.h"
+#include "ProgramBuild.h"
 
-int main(int argc, char* argv[]) { return runCommandLine(argc, argv); }
+int main(int argc, char* argv[]) { return runCommandLine(argc, argv, programBuild); }

@@ -2,9 +2,11 @@
 // builds and runs with make and g++ alone, and it holds no reference source.
 #include "Files.h"
 #include "RunProgram.h"
+#include "ScratchMain.h"
 #include "TemporaryFolder.h"
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -36,6 +38,30 @@ class DistTest : public testing::Test {
 
     fs::path kit() const { return scratch.path / KIT_NAME; }
 
+    void useExaminee(const fs::path& source) {
+        fs::copy_file(source, kit() / "build" / "ArchivioMusicale.cpp",
+                      fs::copy_options::overwrite_existing);
+    }
+
+    // A shell command line run in the kit's folder, as the examinee types it.
+    ProgramResult shell(const std::string& command) {
+        ProgramOptions options;
+        options.workingDirectory = kit().string();
+        return runProgram({"/bin/sh", "-c", command}, options);
+    }
+
+    // The kit's own compile command for the examinee's source, from its
+    // Makefile's compiler and flags, with the `extra` ones.
+    std::string compileCommand(const std::string& extra) {
+        ProgramOptions options;
+        options.workingDirectory = kit().string();
+        options.input = "flags:\n\t@echo $(CXX) $(CXXFLAGS) $(EXAMINEEFLAGS) " + extra + "\n";
+        ProgramResult flags =
+            runProgram({"make", "-s", "-f", "Makefile", "-f", "/dev/stdin", "flags"}, options);
+        EXPECT_EQ(flags.exitCode, 0) << flags.err;
+        return flags.out.substr(0, flags.out.find('\n')) + " build/ArchivioMusicale.cpp";
+    }
+
     TemporaryFolder scratch;
 };
 
@@ -64,10 +90,13 @@ TEST_F(DistTest, HoldsTheExamineesFilesTheLibrariesAndThePackagerOnly) {
                                                "build/ArchivioMusicale.cpp",
                                                "build/ArchivioMusicale.h",
                                                "compile_flags.txt",
+                                               "lib/ProgramBuild.cpp",
+                                               "lib/ProgramBuild.h",
                                                "lib/libkit-explain-sanitize.a",
                                                "lib/libkit-explain.a",
                                                "lib/libkit-sanitize.a",
                                                "lib/libkit.a",
+                                               "lib/opening-includes.awk",
                                                "submit/ChildProcess.cpp",
                                                "submit/ChildProcess.h",
                                                "submit/Destination.h",
@@ -128,6 +157,93 @@ TEST_F(DistTest, ItsPackagerSendsToTheDestinationTheKitWasMadeFor) {
     EXPECT_EQ(readFile(kit() / "client-argv"), client + '\0' + "-i" + '\0' + "build/rsa" + '\0' +
                                                    "mine.tar.gz" + '\0' + KIT_DESTINATION + '\0');
     EXPECT_EQ(readFile(kit() / "client-copy"), readFile(kit() / "mine.tar.gz"));
+}
+
+TEST_F(DistTest, AProgramOlderThanTheSourceSaysSoWithTheCommandThatRebuildsIt) {
+    ASSERT_EQ(make({}).exitCode, 0);
+    fs::path source = kit() / "build" / "ArchivioMusicale.cpp";
+    fs::last_write_time(kit() / "out" / "main",
+                        fs::last_write_time(source) - std::chrono::hours(1));
+    ProgramResult stale = shell("out/main 1");
+    EXPECT_EQ(stale.out, "TEST: 0\n");
+    EXPECT_EQ(stale.err,
+              "build/ArchivioMusicale.cpp has changed since out/main was built, so it runs the "
+              "queries as they were then; `make out/main` rebuilds it.\n");
+
+    ASSERT_EQ(make({"out/main"}).exitCode, 0);
+    ProgramResult rebuilt = shell("out/main 1");
+    EXPECT_EQ(rebuilt.out, "TEST: 0\n");
+    EXPECT_EQ(rebuilt.err, "");
+}
+
+TEST_F(DistTest, ExplainWithoutATestSaysHowToCallIt) {
+    ProgramResult result = make({"explain"});
+    EXPECT_NE(result.exitCode, 0);
+    EXPECT_EQ(result.out, "");
+    EXPECT_EQ(result.err.rfind("usage: make explain T=TEST, with TEST 1 to 4: `make explain T=3` "
+                               "shows the smallest list of albums on which test 3 fails\n",
+                               0),
+              0u)
+        << result.err;
+}
+
+// Pasted into a main as explain says, built and run with the command it
+// prints, in the kit's folder.
+TEST_F(DistTest, TheScratchMainBuildsAndRunsAsPrinted) {
+    useExaminee(fs::path(EXAMINEES) / "LastAlbumStart.cpp");
+    fs::copy_file(fs::path(EXAMINEES) / "CorrectQueries.h", kit() / "build" / "CorrectQueries.h");
+    ProgramResult explained = make({"explain", "T=4"});
+    ASSERT_EQ(explained.exitCode, 0) << explained.err;
+    std::optional<ScratchMain> pasted = scratchMainIn(explained.out);
+    ASSERT_TRUE(pasted) << explained.out;
+    EXPECT_NE(explained.out.find("On this list your metodo4 returns 2;"), std::string::npos)
+        << explained.out;
+
+    writeScratchSource(kit(), *pasted);
+    ProgramResult built = shell(pasted->command);
+    EXPECT_EQ(built.exitCode, 0) << pasted->command << "\n" << built.err;
+    EXPECT_EQ(built.out, "2\n");
+}
+
+// The precompiled header is made of the include lines that open the source,
+// so a source that lacks an include fails exactly as it fails alone.
+TEST_F(DistTest, TheIncludesASourceLacksStayMissing) {
+    std::ofstream(kit() / "build" / "ArchivioMusicale.cpp")
+        << "#include \"ArchivioMusicale.h\"\n"
+           "\n"
+           "#include <vector>\n"
+           "\n"
+           "int ArchivioMusicale::metodo1() { return -1; }\n"
+           "int ArchivioMusicale::metodo2() {\n"
+           "    std::vector<int> prices;\n"
+           "    for (const Album& album : content) prices.push_back(album.getPrezzo());\n"
+           "    std::sort(prices.begin(), prices.end());\n"
+           "    return prices.empty() ? -1 : prices[prices.size() / 2];\n"
+           "}\n"
+           "int ArchivioMusicale::metodo3() { return -1; }\n"
+           "int ArchivioMusicale::metodo4() { return -1; }\n";
+    ProgramResult withHeader = make({"out/main"});
+    EXPECT_NE(withHeader.exitCode, 0);
+    EXPECT_TRUE(fs::is_regular_file(kit() / "out" / "pch" / "opening-includes.h.gch"));
+    EXPECT_EQ(readFile(kit() / "out" / "pch" / "opening-includes.h"),
+              "#include \"ArchivioMusicale.h\"\n#include <vector>\n");
+
+    ProgramResult alone = shell(compileCommand("-c -o /dev/null"));
+    EXPECT_NE(alone.exitCode, 0);
+    EXPECT_NE(alone.err.find("sort"), std::string::npos) << alone.err;
+    EXPECT_NE(alone.err.find("is not a member of"), std::string::npos) << alone.err;
+    // make adds a line of its own after the compiler's messages.
+    EXPECT_EQ(withHeader.err.substr(0, alone.err.size()), alone.err);
+    EXPECT_EQ(withHeader.err.find("make: ***"), alone.err.size()) << withHeader.err;
+}
+
+TEST_F(DistTest, TheSourceCompilesWithItsPrecompiledHeader) {
+    useExaminee(fs::path(EXAMINEES) / "LineByLine.cpp");
+    ASSERT_EQ(make({"out/main"}).exitCode, 0);
+    // -H lists the headers a compile reads; "!" marks a precompiled one used.
+    ProgramResult listed = shell(compileCommand("$(USE_PCH) -fsyntax-only -H"));
+    EXPECT_EQ(listed.exitCode, 0) << listed.err;
+    EXPECT_EQ(listed.err.rfind("! ./out/pch/opening-includes.h.gch\n", 0), 0u) << listed.err;
 }
 
 // Every line of a secret source long enough to say something, less comments,

@@ -2,11 +2,17 @@
 // the kit's data set; the expected reports lie in expected/.
 #include "Files.h"
 #include "RunProgram.h"
+#include "ScratchMain.h"
+#include "TemporaryFolder.h"
 
+#include <chrono>
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <ostream>
 #include <string>
 #include <vector>
+
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -30,7 +36,11 @@ TEST_P(ExplainReport, ShowsTheSmallestFailingList) {
     std::string expected =
         readFile(std::string(EXPLAIN_EXPECTED_DIR) + "/" + testCase.examinee + ".txt");
     ASSERT_FALSE(expected.empty());
-    EXPECT_EQ(result.out, expected);
+    // The command, which names this build's paths, follows every scratch
+    // main; ExplainScratchMain runs it.
+    std::optional<ScratchMain> scratch = scratchMainIn(result.out);
+    EXPECT_EQ(scratch.has_value(), expected.find("Paste into a scratch main") != std::string::npos);
+    EXPECT_EQ(withoutScratchCommand(result.out), expected);
     EXPECT_EQ(result.err, "");
     EXPECT_EQ(result.exitCode, 0);
 }
@@ -93,6 +103,54 @@ TEST(ExplainUsage, EndsWithStatusTwoAndOneLine) {
                   "usage: explain TEST [--timeout SECONDS]  (TEST is 1 to 4; each try may run "
                   "SECONDS, default 3)\n");
     }
+}
+
+struct ScratchCase {
+    std::string examinee;
+    std::string test;
+    // What the scratch program prints: the examinee's answer on the
+    // smallest list, and the list the query left when it changed it.
+    std::string out;
+};
+
+// What explain prints is pasted into a main as its instruction says, and
+// built and run with exactly the command it prints.
+TEST(ExplainScratchMain, BuildsAndRunsAsPrinted) {
+    const std::vector<ScratchCase> cases = {
+        {"WalksFromLast", "4", "2\n"},
+        {"SortsItsList", "2", "49\n[o, o, 44, 2, o]\n[o, o, 49, 1, o]\n"},
+    };
+    for (const auto& current : cases) {
+        SCOPED_TRACE(current.examinee);
+        ProgramResult explained = runProgram({explainProgram(current.examinee), current.test});
+        std::optional<ScratchMain> scratch = scratchMainIn(explained.out);
+        ASSERT_TRUE(scratch) << explained.out;
+        TemporaryFolder folder;
+        writeScratchSource(folder.path, *scratch);
+        ProgramOptions options;
+        options.workingDirectory = folder.path.string();
+        ProgramResult built = runProgram({"/bin/sh", "-c", scratch->command}, options);
+        EXPECT_EQ(built.exitCode, 0) << scratch->command << "\n" << built.err;
+        EXPECT_EQ(built.out, current.out);
+    }
+}
+
+// A copy dated before its source stands for a program that was not built
+// again after the examinee's last edit.
+TEST(ExplainOlderThanItsSource, SaysSoAndExplainsAsBefore) {
+    TemporaryFolder scratch;
+    fs::path copy = scratch.path / "explain_Correct";
+    fs::copy_file(explainProgram("Correct"), copy);
+    fs::last_write_time(copy, fs::last_write_time(CORRECT_SOURCE) - std::chrono::hours(1));
+
+    ProgramResult result = runProgram({copy.string(), "1"});
+    EXPECT_EQ(result.out, "Test 1 (metodo1) passes: all 381 compares agree.\n");
+    EXPECT_EQ(result.err, std::string(CORRECT_SOURCE) + " has changed since " + copy.string() +
+                              " was built, so it runs the queries as they were then; `cmake "
+                              "--build " KIT_BINARY_DIR
+                              " --target explain_Correct` rebuilds "
+                              "it.\n");
+    EXPECT_EQ(result.exitCode, 0);
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 // The grader's verdicts equal the test program's for honest code: every
 // example examinee (right, faulty, throwing, state-keeping, crashing,
-// looping) graded in one folder, each test beside the digit that the runner
-// built from the same source prints.
+// looping) graded in one folder, each test beside the verdict that the
+// runner built from the same source gives, with its note on a lost test.
 #include "ArchiveWriter.h"
 #include "Files.h"
 #include "RunProgram.h"
@@ -37,14 +37,23 @@ std::vector<Examinee> examinees() {
     return all;
 }
 
-// "1" or "0" as the runner prints it, or "-" when it printed no verdict (a
-// crash, or stopped by `timeout` when it ran on).
-std::string runnerDigit(const Examinee& examinee, int test) {
+// The runner's verdict in the grader's words: "pass" and "fail" as it
+// prints them, "timeout" and "crash" for a test it lost, which it fails and
+// names on its error stream; "-" when it printed no verdict at all. It gets
+// the grader's time limit, and `timeout` stops it should it run on anyway.
+std::string runnerVerdict(const Examinee& examinee, int test) {
+    ProgramOptions options;
+    options.environment = {"KIT_TEST_TIMEOUT=3"};
     ProgramResult run =
-        runProgram({"timeout", "-s", "KILL", "4", examinee.runner, std::to_string(test)});
-    if (run.out == "TEST: 1\n") return "1";
-    if (run.out == "TEST: 0\n") return "0";
-    return "-";
+        runProgram({"timeout", "-s", "KILL", "20", examinee.runner, std::to_string(test)}, options);
+    if (run.out == "TEST: 1\n") return "pass";
+    if (run.out != "TEST: 0\n") return "-";
+    if (run.err.find("ran past its time limit") != std::string::npos) return "timeout";
+    if (run.err.find("crashed the program") != std::string::npos ||
+        run.err.find("stopped at the sanitizer's report") != std::string::npos) {
+        return "crash";
+    }
+    return "fail";
 }
 
 // The four test cells of the examinee's row in the grader's table.
@@ -82,11 +91,11 @@ TEST(ParityTest, TheGraderPassesExactlyTheTestsTheRunnerPasses) {
         ASSERT_EQ(cells.size(), 4u) << graded.out;
         for (int test = 1; test <= 4; ++test) {
             const std::string& cell = cells[static_cast<std::size_t>(test - 1)];
-            std::string digit = runnerDigit(examinee, test);
-            SCOPED_TRACE("test " + std::to_string(test) + ": grader " + cell + ", runner " + digit);
-            EXPECT_EQ(cell == "pass", digit == "1");
-            // A test the runner could not finish is a crash or a timeout, never a plain fail.
-            EXPECT_EQ(cell == "fail", digit == "0");
+            std::string verdict = runnerVerdict(examinee, test);
+            SCOPED_TRACE("test " + std::to_string(test) + ": grader " + cell + ", runner " +
+                         verdict);
+            // The grader's "crash (SIGSEGV)" names the signal too.
+            EXPECT_EQ(cell.substr(0, cell.find(' ')), verdict);
         }
     }
 }

@@ -1,10 +1,15 @@
 // Whole runners built from example examinees: what each writes on both
 // streams and how it exits, for the verdicts and for the command line.
 #include "RunProgram.h"
+#include "TemporaryFolder.h"
 
+#include <chrono>
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
+
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -179,6 +184,124 @@ TEST(RunnerTest, OnOneStreamTheLabelComesFirstAndTheVerdictLast) {
         EXPECT_EQ(result.out, current.out);
         EXPECT_EQ(result.exitCode, 0);
     }
+}
+
+// A test that runs past its time limit, crashes or stops at a sanitizer's
+// report fails, and the run goes on in a fresh copy of the runner: the
+// verdict lines stay what they would be, and a note on each lost test comes
+// after them. A limit of one second keeps the endless loop short.
+struct LostCase {
+    std::string description;
+    std::string runner;
+    std::vector<std::string> arguments;
+    std::string out;
+    // The notes that end the error stream, in order.
+    std::string notes;
+    // What else the error stream holds, before the notes.
+    std::string errPart;
+};
+
+#if defined(__SANITIZE_ADDRESS__)
+// The sanitizers see the null pointer and the stack overflow first.
+const bool sanitized = true;
+const std::string nullWrite = "runtime error: store to null pointer";
+const std::string stackOverflow = "ERROR: AddressSanitizer: stack-overflow";
+const std::string crashNote =
+    "Test 2 (metodo2) stopped at the sanitizer's report above and counts as failed.\n";
+const std::string overflowNote =
+    "Test 1 (metodo1) stopped at the sanitizer's report above and counts as failed.\n";
+#else
+const bool sanitized = false;
+const std::string nullWrite;
+const std::string stackOverflow;
+const std::string crashNote =
+    "Test 2 (metodo2) crashed the program with signal 11 (Segmentation fault) and counts as "
+    "failed; `make sanitize` shows the line where it goes wrong.\n";
+const std::string overflowNote =
+    "Test 1 (metodo1) crashed the program with signal 11 (Segmentation fault) and counts as "
+    "failed; `make sanitize` shows the line where it goes wrong.\n";
+#endif
+const std::string loopNote =
+    "Test 3 (metodo3) ran past its time limit of 1 s and counts as failed; `make explain T=3` "
+    "finds the smallest list on which it does not end (KIT_TEST_TIMEOUT=SECONDS sets another "
+    "limit).\n";
+
+TEST(RunnerTest, ALostTestFailsAndTheRunGoesOn) {
+    const std::vector<LostCase> cases = {
+        {"a crash and an endless loop among right queries",
+         RUNNER_CrashesAndLoops,
+         {},
+         "ALL: 1001\nTOT: 2\n",
+         crashNote + loopNote,
+         nullWrite},
+        {"a query that recurses without end",
+         RUNNER_RecursesForever,
+         {},
+         "ALL: 0111\nTOT: 3\n",
+         overflowNote,
+         stackOverflow},
+        {"one test that crashes", RUNNER_CrashesAndLoops, {"2"}, "TEST: 0\n", crashNote, nullWrite},
+        {"one test that loops", RUNNER_CrashesAndLoops, {"3"}, "TEST: 0\n", loopNote, ""},
+        {"one test that loops, in verbose mode",
+         RUNNER_CrashesAndLoops,
+         {"3", "7093"},
+         "TEST: 0\n",
+         loopNote,
+         openingBanner},
+    };
+    for (const auto& current : cases) {
+        SCOPED_TRACE(current.description);
+        std::vector<std::string> argv{current.runner};
+        argv.insert(argv.end(), current.arguments.begin(), current.arguments.end());
+        ProgramOptions options;
+        options.environment = {"KIT_TEST_TIMEOUT=1"};
+        auto start = std::chrono::steady_clock::now();
+        ProgramResult result = runProgram(argv, options);
+        auto seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start);
+        EXPECT_EQ(result.out, current.out);
+        EXPECT_EQ(result.exitCode, 0);
+        EXPECT_EQ(result.signal, 0);
+        ASSERT_GE(result.err.size(), current.notes.size()) << result.err;
+        EXPECT_EQ(result.err.substr(result.err.size() - current.notes.size()), current.notes)
+            << result.err;
+        EXPECT_NE(result.err.find(current.errPart), std::string::npos) << result.err;
+        if (!sanitized) {
+            EXPECT_EQ(result.err, current.errPart + current.notes);
+        }
+        // Only a bound that no run near the limit comes close to.
+        EXPECT_LT(seconds.count(), 60);
+    }
+}
+
+TEST(RunnerTest, ATimeLimitThatIsNoNumberOfSecondsIsNamedAndTheDefaultHolds) {
+    for (const std::string value : {"soon", "0", "-3", "4000", "2s"}) {
+        SCOPED_TRACE(value);
+        ProgramOptions options;
+        options.environment = {"KIT_TEST_TIMEOUT=" + value};
+        ProgramResult result = runProgram({RUNNER_Correct, "2"}, options);
+        EXPECT_EQ(result.out, "TEST: 1\n");
+        EXPECT_EQ(result.err, "KIT_TEST_TIMEOUT=" + value +
+                                  " is not a number of seconds above 0 and up to 3600; each test "
+                                  "may run 10 s.\n");
+        EXPECT_EQ(result.exitCode, 0);
+    }
+}
+
+// A copy of a runner dated before its source stands for a runner that was
+// not built again after the examinee's last edit.
+TEST(RunnerTest, AProgramOlderThanItsSourceSaysSoAndRunsAsBefore) {
+    TemporaryFolder scratch;
+    fs::path copy = scratch.path / "runner_Correct";
+    fs::copy_file(RUNNER_Correct, copy);
+    fs::path source = fs::path(EXAMINEES) / "Correct.cpp";
+    fs::last_write_time(copy, fs::last_write_time(source) - std::chrono::hours(1));
+
+    ProgramResult result = runProgram({copy.string()});
+    EXPECT_EQ(result.out, "ALL: 1111\nTOT: 4\n");
+    EXPECT_EQ(result.err, source.string() + " has changed since " + copy.string() +
+                              " was built, so it runs the queries as they were then; `cmake "
+                              "--build " KIT_BINARY_DIR " --target runner_Correct` rebuilds it.\n");
+    EXPECT_EQ(result.exitCode, 0);
 }
 
 }  // namespace

@@ -1,0 +1,45 @@
+#include "LossNote.h"
+
+#include "QueryPairs.h"
+
+#include <cstring>
+#include <sstream>
+
+namespace {
+
+std::string testName(int test) {
+    std::string name = "Test " + std::to_string(test);
+    for (const auto& pair : queryPairs) {
+        if (pair.test == test) return name + " (" + pair.name + ")";
+    }
+    return name;
+}
+
+}  // namespace
+
+std::string describeLoss(const LostTest& lost, std::chrono::milliseconds limit, bool sanitized) {
+    std::ostringstream note;
+    std::string explain = "`make explain T=" + std::to_string(lost.test) + "`";
+    note << testName(lost.test);
+    switch (lost.loss) {
+        case Loss::TimeLimit:
+            note << " ran past its time limit of " << static_cast<double>(limit.count()) / 1000
+                 << " s and counts as failed; " << explain
+                 << " finds the smallest list on which it does not end (KIT_TEST_TIMEOUT=SECONDS "
+                    "sets another limit).";
+            break;
+        case Loss::Signal:
+            note << " crashed the program with signal " << lost.signal << " ("
+                 << strsignal(lost.signal) << ") and counts as failed; ";
+            if (sanitized) {
+                note << explain << " finds the smallest list on which it crashes.";
+            } else {
+                note << "`make sanitize` shows the line where it goes wrong.";
+            }
+            break;
+        case Loss::SanitizerReport:
+            note << " stopped at the sanitizer's report above and counts as failed.";
+            break;
+    }
+    return note.str();
+}

@@ -1,0 +1,191 @@
+#include "TestWatch.h"
+
+#include <atomic>
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <sys/time.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr std::chrono::milliseconds defaultLimit{10000};
+constexpr double longestLimitSeconds = 3600;
+const char* const limitVariable = "KIT_TEST_TIMEOUT";
+
+// Crashes that the watch turns into a lost test. Only those whose
+// disposition is still the default are taken: a sanitizer's runtime handles
+// SIGSEGV, SIGBUS and SIGFPE itself and reports them.
+constexpr int crashSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGSYS};
+
+// Everything the program needs to start itself again after a lost test, made
+// before the test starts: a signal handler may not allocate.
+struct RestartPlan {
+    // "KIT_RUNNER_RESUME=... 3:" and room for the cause.
+    std::string entry;
+    std::size_t causeAt = 0;
+    std::vector<char*> environment;
+    char* const* argv = nullptr;
+    sigset_t mask{};
+};
+
+std::atomic<RestartPlan*> armedPlan{nullptr};
+
+void stopTimer() {
+    itimerval none{};
+    setitimer(ITIMER_REAL, &none, nullptr);
+}
+
+void startTimer(std::chrono::milliseconds limit) {
+    itimerval once{};
+    once.it_value.tv_sec = static_cast<time_t>(limit.count() / 1000);
+    once.it_value.tv_usec = static_cast<suseconds_t>(limit.count() % 1000 * 1000);
+    setitimer(ITIMER_REAL, &once, nullptr);
+}
+
+// Async-signal-safe throughout: it runs in signal handlers and in a
+// sanitizer's last call, where the heap may be in any state.
+[[noreturn]] void restart(RestartPlan& plan, Loss loss, int signal) {
+    stopTimer();
+    writeCause(&plan.entry[plan.causeAt], loss, signal);
+    // The new copy gets the signal mask the run began with, not the
+    // handler's; a signal left pending is taken here, with no plan armed.
+    sigprocmask(SIG_SETMASK, &plan.mask, nullptr);
+    execve("/proc/self/exe", plan.argv, plan.environment.data());
+    const char failure[] =
+        "The runner could not start itself again for the tests after this one.\n";
+    ssize_t ignored = write(STDERR_FILENO, failure, sizeof failure - 1);
+    static_cast<void>(ignored);
+    _exit(1);
+}
+
+// Takes the armed plan, so that a signal arriving while the program
+// restarts finds none.
+RestartPlan* takePlan() { return armedPlan.exchange(nullptr); }
+
+void onTimeLimit(int) {
+    if (RestartPlan* plan = takePlan()) restart(*plan, Loss::TimeLimit, 0);
+}
+
+void onCrash(int signal) {
+    if (RestartPlan* plan = takePlan()) restart(*plan, Loss::Signal, signal);
+    // Outside a test the signal ends the program as it always did.
+    struct sigaction fallback {};
+    fallback.sa_handler = SIG_DFL;
+    sigaction(signal, &fallback, nullptr);
+    raise(signal);
+}
+
+void onSanitizerDeath() {
+    writeHeldReports();
+    if (RestartPlan* plan = takePlan()) restart(*plan, Loss::SanitizerReport, 0);
+}
+
+bool beingTraced() {
+    std::ifstream status("/proc/self/status");
+    const std::string field = "TracerPid:";
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind(field, 0) == 0) return std::atoi(line.c_str() + field.size()) != 0;
+    }
+    return false;
+}
+
+struct sigaction handlerAction(void (*handler)(int)) {
+    struct sigaction action {};
+    action.sa_handler = handler;
+    action.sa_flags = SA_ONSTACK;
+    // Nothing interrupts a handler on its way to the new copy.
+    sigfillset(&action.sa_mask);
+    return action;
+}
+
+// Holds a test's plan and timer for as long as the test runs.
+class ArmedTest {
+  public:
+    ArmedTest(RestartPlan& plan, bool timed, std::chrono::milliseconds limit) {
+        armedPlan.store(&plan);
+        if (timed) startTimer(limit);
+    }
+    ~ArmedTest() {
+        stopTimer();
+        armedPlan.store(nullptr);
+    }
+    ArmedTest(const ArmedTest&) = delete;
+    ArmedTest& operator=(const ArmedTest&) = delete;
+};
+
+}  // namespace
+
+TimeLimitSetting readTimeLimit() {
+    const char* text = std::getenv(limitVariable);
+    if (text == nullptr) return {defaultLimit, ""};
+    char* end = nullptr;
+    double seconds = std::strtod(text, &end);
+    if (end == text || *end != '\0' || !std::isfinite(seconds) || seconds <= 0 ||
+        seconds > longestLimitSeconds) {
+        std::ostringstream problem;
+        problem << limitVariable << "=" << text << " is not a number of seconds above 0 and up to "
+                << longestLimitSeconds << "; each test may run "
+                << static_cast<double>(defaultLimit.count()) / 1000 << " s.";
+        return {defaultLimit, problem.str()};
+    }
+    return {std::chrono::milliseconds(static_cast<long long>(std::ceil(seconds * 1000))), ""};
+}
+
+TestWatch::TestWatch(const char* const arguments[], RunState run, std::chrono::milliseconds each)
+    : argv(arguments),
+      state(std::move(run)),
+      limit(each),
+      timed(!beingTraced()),
+      signalStack(64 * 1024) {
+    sigprocmask(SIG_BLOCK, nullptr, &startMask);
+
+    stack_t stack{};
+    stack.ss_sp = signalStack.data();
+    stack.ss_size = signalStack.size();
+    // A query that recurses without end overflows the stack it would need.
+    sigaltstack(&stack, &savedStack);
+
+    struct sigaction timeLimit = handlerAction(onTimeLimit);
+    savedActions.push_back({SIGALRM, {}});
+    sigaction(SIGALRM, &timeLimit, &savedActions.back().action);
+    for (int signal : crashSignals) {
+        struct sigaction current {};
+        sigaction(signal, nullptr, &current);
+        if (current.sa_handler != SIG_DFL) continue;
+        struct sigaction crash = handlerAction(onCrash);
+        savedActions.push_back({signal, current});
+        sigaction(signal, &crash, nullptr);
+    }
+    setSanitizerDeathCallback(onSanitizerDeath);
+}
+
+TestWatch::~TestWatch() {
+    setSanitizerDeathCallback(nullptr);
+    for (const auto& saved : savedActions) sigaction(saved.signal, &saved.action, nullptr);
+    sigaltstack(&savedStack, nullptr);
+}
+
+int TestWatch::run(int test, const std::function<int()>& body) {
+    RestartPlan plan;
+    plan.entry = std::string(runStateVariable) + "=" + formatRunState(state) + " " +
+                 std::to_string(test) + ":";
+    plan.causeAt = plan.entry.size();
+    plan.entry.append(longestCause + 1, '\0');
+    for (char** entry = environ; *entry != nullptr; ++entry) plan.environment.push_back(*entry);
+    plan.environment.push_back(plan.entry.data());
+    plan.environment.push_back(nullptr);
+    // execve never changes its arguments; its signature predates const.
+    plan.argv = const_cast<char* const*>(argv);
+    plan.mask = startMask;
+
+    int verdict = 0;
+    {
+        ArmedTest armed(plan, timed, limit);
+        verdict = body();
+    }
+    state.passed += verdict;
+    return verdict;
+}
