@@ -3,9 +3,9 @@
 #include <atomic>
 #include <cmath>
 #include <cstdlib>
+#include <ctime>
 #include <fstream>
 #include <sstream>
-#include <sys/time.h>
 #include <unistd.h>
 
 namespace {
@@ -28,26 +28,26 @@ struct RestartPlan {
     std::vector<char*> environment;
     char* const* argv = nullptr;
     sigset_t mask{};
+    timer_t timer{};
 };
 
 std::atomic<RestartPlan*> armedPlan{nullptr};
+static_assert(std::atomic<RestartPlan*>::is_always_lock_free, "a signal handler reads it");
 
-void stopTimer() {
-    itimerval none{};
-    setitimer(ITIMER_REAL, &none, nullptr);
+// timer_settime, unlike setitimer, is async-signal-safe by the letter.
+void setTimer(timer_t timer, std::chrono::milliseconds after) {
+    itimerspec once{};
+    once.it_value.tv_sec = static_cast<time_t>(after.count() / 1000);
+    once.it_value.tv_nsec = static_cast<long>(after.count() % 1000 * 1000000);
+    timer_settime(timer, 0, &once, nullptr);
 }
 
-void startTimer(std::chrono::milliseconds limit) {
-    itimerval once{};
-    once.it_value.tv_sec = static_cast<time_t>(limit.count() / 1000);
-    once.it_value.tv_usec = static_cast<suseconds_t>(limit.count() % 1000 * 1000);
-    setitimer(ITIMER_REAL, &once, nullptr);
-}
+void stopTimer(timer_t timer) { setTimer(timer, std::chrono::milliseconds(0)); }
 
 // Async-signal-safe throughout: it runs in signal handlers and in a
 // sanitizer's last call, where the heap may be in any state.
 [[noreturn]] void restart(RestartPlan& plan, Loss loss, int signal) {
-    stopTimer();
+    stopTimer(plan.timer);
     writeCause(&plan.entry[plan.causeAt], loss, signal);
     // The new copy gets the signal mask the run began with, not the
     // handler's; a signal left pending is taken here, with no plan armed.
@@ -95,7 +95,7 @@ bool beingTraced() {
 struct sigaction handlerAction(void (*handler)(int)) {
     struct sigaction action {};
     action.sa_handler = handler;
-    action.sa_flags = SA_ONSTACK;
+    action.sa_flags = SA_ONSTACK | SA_RESTART;
     // Nothing interrupts a handler on its way to the new copy.
     sigfillset(&action.sa_mask);
     return action;
@@ -104,16 +104,19 @@ struct sigaction handlerAction(void (*handler)(int)) {
 // Holds a test's plan and timer for as long as the test runs.
 class ArmedTest {
   public:
-    ArmedTest(RestartPlan& plan, bool timed, std::chrono::milliseconds limit) {
+    ArmedTest(RestartPlan& armed, bool timed, std::chrono::milliseconds limit) : plan(armed) {
         armedPlan.store(&plan);
-        if (timed) startTimer(limit);
+        if (timed) setTimer(plan.timer, limit);
     }
     ~ArmedTest() {
-        stopTimer();
+        stopTimer(plan.timer);
         armedPlan.store(nullptr);
     }
     ArmedTest(const ArmedTest&) = delete;
     ArmedTest& operator=(const ArmedTest&) = delete;
+
+  private:
+    RestartPlan& plan;
 };
 
 }  // namespace
@@ -141,12 +144,21 @@ TestWatch::TestWatch(const char* const arguments[], RunState run, std::chrono::m
       timed(!beingTraced()),
       signalStack(64 * 1024) {
     sigprocmask(SIG_BLOCK, nullptr, &startMask);
+    sigevent expiry{};
+    expiry.sigev_notify = SIGEV_SIGNAL;
+    expiry.sigev_signo = SIGALRM;
+    hasTimer = timer_create(CLOCK_MONOTONIC, &expiry, &timer) == 0;
+    timed = timed && hasTimer;
 
-    stack_t stack{};
-    stack.ss_sp = signalStack.data();
-    stack.ss_size = signalStack.size();
-    // A query that recurses without end overflows the stack it would need.
-    sigaltstack(&stack, &savedStack);
+    // A query that recurses without end leaves no stack for a handler. A
+    // sanitizer's runtime has set an alternate stack of its own already.
+    sigaltstack(nullptr, &savedStack);
+    if ((savedStack.ss_flags & SS_DISABLE) != 0) {
+        stack_t stack{};
+        stack.ss_sp = signalStack.data();
+        stack.ss_size = signalStack.size();
+        ownStack = sigaltstack(&stack, nullptr) == 0;
+    }
 
     struct sigaction timeLimit = handlerAction(onTimeLimit);
     savedActions.push_back({SIGALRM, {}});
@@ -165,7 +177,8 @@ TestWatch::TestWatch(const char* const arguments[], RunState run, std::chrono::m
 TestWatch::~TestWatch() {
     setSanitizerDeathCallback(nullptr);
     for (const auto& saved : savedActions) sigaction(saved.signal, &saved.action, nullptr);
-    sigaltstack(&savedStack, nullptr);
+    if (ownStack) sigaltstack(&savedStack, nullptr);
+    if (hasTimer) timer_delete(timer);
 }
 
 int TestWatch::run(int test, const std::function<int()>& body) {
@@ -180,6 +193,7 @@ int TestWatch::run(int test, const std::function<int()>& body) {
     // execve never changes its arguments; its signature predates const.
     plan.argv = const_cast<char* const*>(argv);
     plan.mask = startMask;
+    plan.timer = timer;
 
     int verdict = 0;
     {

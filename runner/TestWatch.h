@@ -10,6 +10,7 @@
 #include "SanitizerRuntime.h"
 
 #include <chrono>
+#include <ctime>
 #include <functional>
 #include <signal.h>
 #include <string>
@@ -52,8 +53,11 @@ class TestWatch {
     // as the examinee likes: no time limit there.
     bool timed;
     sigset_t startMask{};
+    timer_t timer{};
+    bool hasTimer = false;
     std::vector<char> signalStack;
     stack_t savedStack{};
+    bool ownStack = false;
     std::vector<SavedAction> savedActions;
     HeldSanitizerReports reports;
 };
