@@ -2,8 +2,10 @@
 # Times edit to verdict, `touch build/ArchivioMusicale.cpp && make run`, with
 # the quick and correct examinee as build/ArchivioMusicale.cpp: in a copy of
 # the full kit (with each generator at hand) and in the examinee's kit of
-# `make dist`, beside the bare compile, link and run of that kit. Prints the
-# median of each.
+# `make dist`. In the same run it times the compiler alone on that file with
+# the examinee's kit's flags, without the precompiled header of its opening
+# include lines and with it, and prints each median and its ratio to the
+# compile without the header.
 # Usage: bench/measure-edit.sh [runs], 10 runs of each by default.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -45,7 +47,7 @@ for generator in "${generators[@]}"; do
     copyKit "$kit"
     CMAKE_GENERATOR=$generator make -C "$kit" --no-print-directory all >/dev/null
     passes "$kit"
-    labels+=("full kit, $generator")
+    labels+=("edit to verdict, full kit, $generator")
     commands+=("cd '$kit' && $edit")
 done
 
@@ -57,15 +59,21 @@ dist="$scratch/music-archive-kit"
 cp bench/FastExaminee.cpp "$dist/build/ArchivioMusicale.cpp"
 make -C "$dist" --no-print-directory all >/dev/null
 passes "$dist"
-labels+=("examinee's kit" "examinee's kit, bare g++ and run")
+labels+=("edit to verdict, examinee's kit")
 commands+=("cd '$dist' && $edit")
-# The kit's own compile and link command, as its Makefile gives it.
-bare=$(make -C "$dist" --no-print-directory -B -n out/main | grep '^g++')
-commands+=("cd '$dist' && $bare && out/main")
+
+# The compiler and flags of the kit's Makefile, read from the Makefile itself.
+compile=$(make -C "$dist" --no-print-directory -s -f Makefile -f - flags <<<$'flags:\n\t@echo $(CXX) $(CXXFLAGS) $(EXAMINEEFLAGS)')
+usePch=$(make -C "$dist" --no-print-directory -s -f Makefile -f - flags <<<$'flags:\n\t@echo $(USE_PCH)')
+labels+=("the compiler on the file, with the precompiled header"
+    "the compiler on the file alone, without it")
+commands+=("cd '$dist' && $compile $usePch -c build/ArchivioMusicale.cpp -o out/with-header.o"
+    "cd '$dist' && $compile -c build/ArchivioMusicale.cpp -o out/alone.o")
 
 medianSeconds "$runs" bash "${commands[@]}"
-echo "edit to verdict, median of $runs runs:"
+alone=${medians[${#medians[@]} - 1]}
+echo "median of $runs runs, and the ratio to the compile without the header:"
 for index in "${!labels[@]}"; do
-    awk -v label="${labels[index]}" -v seconds="${medians[index]}" \
-        'BEGIN { printf "  %s: %.3f s\n", label, seconds }'
+    awk -v label="${labels[index]}" -v seconds="${medians[index]}" -v alone="$alone" \
+        'BEGIN { printf "  %s: %.3f s, %.2f\n", label, seconds, seconds / alone }'
 done
