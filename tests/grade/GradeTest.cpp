@@ -2,6 +2,7 @@
 // hostile ones, each with the exact row it must get.
 #include "ArchiveWriter.h"
 #include "Files.h"
+#include "KitVersionCheck.h"
 #include "RunProgram.h"
 #include "Submissions.h"
 #include "TemporaryFolder.h"
@@ -228,6 +229,30 @@ TEST(GradeCommandTest, AnEmptyFolderGivesTheHeaderAlone) {
     EXPECT_EQ(result.out, header);
 }
 
+TEST(GradeCommandTest, HelpListsEveryOptionOnStandardOutput) {
+    ProgramResult result = runProgram({GRADE_PROGRAM, "--help"});
+    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_EQ(result.err, "");
+    EXPECT_NE(result.out.find("Usage: grade [OPTIONS] DIR\n"), std::string::npos) << result.out;
+    for (const char* option :
+         {"-h,--help", "--version", "--timeout S", "--jobs N", "--csv FILE", "--json FILE",
+          "--report FILE", "--feedback DIR", "--feedback-seconds S", "--kit DIR"}) {
+        EXPECT_NE(result.out.find(std::string("  ") + option + " "), std::string::npos) << option;
+    }
+    EXPECT_NE(result.out.find("(default 10)\n"), std::string::npos);
+    EXPECT_NE(result.out.find("(default 30)\n"), std::string::npos);
+}
+
+TEST(GradeCommandTest, VersionIsTheKitsVersion) {
+    ProgramResult result = runProgram({GRADE_PROGRAM, "--version"});
+    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_EQ(result.err, "");
+    ASSERT_FALSE(result.out.empty());
+    EXPECT_EQ(result.out.back(), '\n');
+    std::string version = result.out.substr(0, result.out.size() - 1);
+    EXPECT_TRUE(isTheKitsVersion(version)) << version;
+}
+
 TEST(GradeCommandTest, MisuseIsReportedWithoutResults) {
     struct Misuse {
         std::string description;
@@ -235,16 +260,26 @@ TEST(GradeCommandTest, MisuseIsReportedWithoutResults) {
         int exitCode;
         std::string errorStart;
     };
-    const std::string usage =
-        "\nusage: grade [--timeout S] [--jobs N] [--csv FILE] [--json FILE] [--report FILE]\n"
-        "             [--feedback DIR] [--feedback-seconds S] [--kit DIR] DIR\n";
+    const std::string advice = "\nRun grade --help to see every option.\n";
     TemporaryFolder folder;
     const std::vector<Misuse> cases = {
-        {"no folder", {}, 2, "grade: no folder of submissions" + usage},
+        {"no folder", {}, 2, "grade: DIR is required" + advice},
+        {"an unknown option",
+         {"--fast", "x"},
+         2,
+         "grade: The following argument was not expected: --fast" + advice},
         {"a bad timeout",
          {"--timeout", "0", "x"},
          2,
-         "grade: --timeout takes whole seconds from 1 to 3600" + usage},
+         "grade: --timeout: 0 is not a whole number of seconds from 1 to 3600" + advice},
+        {"jobs that are no number",
+         {"--jobs", "many", "x"},
+         2,
+         "grade: --jobs: many is not a whole number from 1 to 64" + advice},
+        {"a file option without its file",
+         {"x", "--json"},
+         2,
+         "grade: --json: 1 required FILE missing" + advice},
         {"a missing folder", {(folder.path / "missing").string()}, 1, "grade: "},
         {"a kit without its library",
          {"--kit", folder.path.string(), folder.path.string()},
