@@ -1,6 +1,7 @@
 #include "GradeFolder.h"
 
 #include "Grading.h"
+#include "NaturalOrder.h"
 #include "Pages.h"
 #include "Report.h"
 #include "Sandbox.h"
@@ -78,8 +79,10 @@ std::vector<fs::path> archivesIn(const std::string& folder) {
         bool named = name.size() > 7 && name.compare(name.size() - 7, 7, ".tar.gz") == 0;
         if (named && entry.is_regular_file()) archives.push_back(entry.path());
     }
-    std::sort(archives.begin(), archives.end(),
-              [](const fs::path& a, const fs::path& b) { return a.filename() < b.filename(); });
+    // s2 before s10: the order in which an examiner looks for a student.
+    std::sort(archives.begin(), archives.end(), [](const fs::path& a, const fs::path& b) {
+        return naturalLess(a.filename().string(), b.filename().string());
+    });
     return archives;
 }
 

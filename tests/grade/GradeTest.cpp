@@ -113,17 +113,18 @@ std::vector<Case> folderCases() {
         {"a submission that tests the limits finds them all holding", "jana.tar.gz", true,
          submission(gradeExaminee("ProbesLimits"), "Jana Jovic\n"),
          "jana.tar.gz,Jana Jovic,built,pass,pass,pass,pass,4,"},
-        {"an archive without members",
-         "kevin.tar.gz",
-         false,
-         {},
-         "kevin.tar.gz,,no source,not built,not built,not built,not built,0,empty archive"},
+        // In byte order kevin10 would come first.
         {"no signature and no source",
-         "luca.tar.gz",
+         "kevin9.tar.gz",
          false,
          {{"build/Notes.h", "// nothing yet\n"}},
-         "luca.tar.gz,,no source,not built,not built,not built,not built,0,no signature; no "
+         "kevin9.tar.gz,,no source,not built,not built,not built,not built,0,no signature; no "
          "build/ArchivioMusicale.cpp"},
+        {"an archive without members",
+         "kevin10.tar.gz",
+         false,
+         {},
+         "kevin10.tar.gz,,no source,not built,not built,not built,not built,0,empty archive"},
     };
 }
 
@@ -167,7 +168,7 @@ const std::string corruptRow =
     "zeno.tar.gz,,unreadable archive,not built,not built,not built,not built,0,corrupt archive: "
     "Unrecognized archive format";
 
-TEST_F(GradeTest, EveryArchiveGetsItsRowInNameOrder) {
+TEST_F(GradeTest, EveryArchiveGetsItsRowInTheNaturalOrderOfNames) {
     EXPECT_EQ(firstRun->exitCode, 0) << firstRun->err;
     EXPECT_EQ(firstRun->out, "");
     std::vector<std::string> rows;
