@@ -3,6 +3,7 @@
 #include "Grading.h"
 #include "NaturalOrder.h"
 #include "Pages.h"
+#include "Progress.h"
 #include "Report.h"
 #include "Sandbox.h"
 
@@ -13,7 +14,6 @@
 #include <filesystem>
 #include <grp.h>
 #include <iostream>
-#include <mutex>
 #include <pwd.h>
 #include <stdexcept>
 #include <sys/file.h>
@@ -150,22 +150,6 @@ std::vector<Identity> identities(int slots) {
     return slotIdentities;
 }
 
-class Progress {
-  public:
-    explicit Progress(std::size_t archives) : total(archives) {}
-    void graded(const Grade& grade) {
-        std::lock_guard<std::mutex> lock(mutex);
-        ++done;
-        std::cerr << "[" << done << "/" << total << "] " << grade.archive << ": " << grade.build
-                  << ", " << grade.passed << " passed" << std::endl;
-    }
-
-  private:
-    std::mutex mutex;
-    std::size_t total;
-    std::size_t done = 0;
-};
-
 Grade gradeSafely(const fs::path& archive, const fs::path& scratch,
                   const GradingSettings& settings) {
     try {
@@ -201,7 +185,7 @@ int gradeFolder(const Options& options) {
 
     std::vector<Grade> grades(archives.size());
     std::atomic<std::size_t> next{0};
-    Progress progress(archives.size());
+    Progress progress(archives.size(), std::cerr, isatty(STDERR_FILENO) == 1);
     auto work = [&](std::size_t slot) {
         GradingSettings settings = common;
         settings.identity = slotIdentities[slot];
@@ -211,10 +195,14 @@ int gradeFolder(const Options& options) {
             progress.graded(grades[i]);
         }
     };
-    std::vector<std::thread> workers;
-    for (std::size_t slot = 0; slot < slotIdentities.size(); ++slot)
-        workers.emplace_back(work, slot);
-    for (auto& worker : workers) worker.join();
+    {
+        ProgressTicker ticker(progress);
+        std::vector<std::thread> workers;
+        for (std::size_t slot = 0; slot < slotIdentities.size(); ++slot)
+            workers.emplace_back(work, slot);
+        for (auto& worker : workers) worker.join();
+    }
+    progress.finish();
 
     std::string table = toCsv(grades);
     if (!options.jsonFile.empty()) writeWhole(options.jsonFile, toJson(grades));
