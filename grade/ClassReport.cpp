@@ -1,7 +1,9 @@
 #include "ClassReport.h"
 
+#include "FailuresSection.h"
 #include "GradeTable.h"
 #include "Html.h"
+#include "TableScript.h"
 
 #include <algorithm>
 #include <array>
@@ -101,14 +103,38 @@ std::string histogramSection(const std::vector<Grade>& grades) {
            "</section>\n";
 }
 
+std::string runSection(const RunFacts& run) {
+    std::string options;
+    for (const auto& option : run.compileOptions) options += (options.empty() ? "" : " ") + option;
+    std::string started = escapeHtml(isoLocalTime(run.startedAt));
+    std::string facts =
+        "<dt>Graded at</dt><dd><time id=\"run-started\" datetime=\"" + started + "\">" + started +
+        "</time></dd>\n<dt>Kit version</dt><dd id=\"run-version\">" + escapeHtml(run.kitVersion) +
+        "</dd>\n<dt>Time limit</dt><dd>" + std::to_string(run.timeoutSeconds) +
+        " s a test</dd>\n<dt>Compile options</dt><dd><code>" + escapeHtml(options) +
+        "</code></dd>\n<dt>Jobs</dt><dd>" + std::to_string(run.jobs) +
+        "</dd>\n<dt>Archives</dt><dd id=\"run-archives\">" + std::to_string(run.archivesRead) +
+        " read, " + std::to_string(run.archivesGraded) + " graded</dd>\n";
+    if (run.feedbackSeconds) {
+        facts += "<dt>Feedback</dt><dd>up to " + std::to_string(*run.feedbackSeconds) +
+                 " s a submission for its smallest failing lists</dd>\n";
+    }
+    facts += "<dt>Grading took</dt><dd>" + spokenDuration(run.gradingTime) + "</dd>\n";
+    return "<section>\n<h2>The run</h2>\n<dl class=\"run\" id=\"run\">\n" + facts +
+           "</dl>\n</section>\n";
+}
+
 }  // namespace
 
-std::string classReport(const std::vector<Grade>& grades, const std::string& feedbackFolder) {
+std::string classReport(const std::vector<Grade>& grades, const RunFacts& run,
+                        const std::string& feedbackFolder) {
     std::string body = "<h1>Class report</h1>\n<p id=\"summary\">" + std::to_string(grades.size()) +
                        (grades.size() == 1 ? " submission" : " submissions") + ".</p>\n";
+    body += runSection(run);
     body += "<div class=\"summary\">\n" + buildsSection(grades) + passRatesSection(grades) +
             histogramSection(grades) + "</div>\n";
-    body +=
-        "<section>\n<h2>Submissions</h2>\n" + gradesTable(grades, feedbackFolder) + "</section>\n";
-    return htmlPage("Class report", body);
+    body += failuresSection(grades, feedbackFolder);
+    body += "<section>\n<h2>Submissions</h2>\n" +
+            gradesTable(grades, feedbackFolder, TableUse::ClassReport) + "</section>\n";
+    return htmlPage("Class report", body, tableScript());
 }

@@ -1,6 +1,7 @@
 #include "GradeFolder.h"
 
 #include "Grading.h"
+#include "KitVersion.h"
 #include "NaturalOrder.h"
 #include "Pages.h"
 #include "Progress.h"
@@ -9,6 +10,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cstdlib>
 #include <fcntl.h>
 #include <filesystem>
@@ -166,9 +168,24 @@ Grade gradeSafely(const fs::path& archive, const fs::path& scratch,
     }
 }
 
+RunFacts factsOf(const Options& options, const std::vector<Grade>& grades) {
+    RunFacts run;
+    run.kitVersion = kitVersion();
+    run.timeoutSeconds = options.timeoutSeconds;
+    run.compileOptions = examineeCompileOptions();
+    run.jobs = options.jobs;
+    run.archivesRead = grades.size();
+    run.archivesGraded = static_cast<std::size_t>(
+        std::count_if(grades.begin(), grades.end(),
+                      [](const Grade& grade) { return grade.build != builds::notGraded; }));
+    if (!options.feedbackFolder.empty()) run.feedbackSeconds = options.feedbackSeconds;
+    return run;
+}
+
 }  // namespace
 
 int gradeFolder(const Options& options) {
+    auto startedAt = std::chrono::system_clock::now();
     std::vector<fs::path> archives = archivesIn(options.folder);
     int slots = std::max(1, std::min(options.jobs, static_cast<int>(archives.size())));
     GradingSettings common;
@@ -183,6 +200,7 @@ int gradeFolder(const Options& options) {
     ScratchRoot root;
     common.kit = copyKit(options.kit, root.path).string();
 
+    auto gradingStart = std::chrono::steady_clock::now();
     std::vector<Grade> grades(archives.size());
     std::atomic<std::size_t> next{0};
     Progress progress(archives.size(), std::cerr, isatty(STDERR_FILENO) == 1);
@@ -203,10 +221,14 @@ int gradeFolder(const Options& options) {
         for (auto& worker : workers) worker.join();
     }
     progress.finish();
+    RunFacts run = factsOf(options, grades);
+    run.startedAt = startedAt;
+    run.gradingTime = std::chrono::duration_cast<std::chrono::milliseconds>(
+        std::chrono::steady_clock::now() - gradingStart);
 
     std::string table = toCsv(grades);
     if (!options.jsonFile.empty()) writeWhole(options.jsonFile, toJson(grades));
-    writePages(options, grades);
+    writePages(options, grades, run);
     if (options.csvFile.empty()) {
         std::cout << table << std::flush;
     } else {
