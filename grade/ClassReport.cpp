@@ -130,9 +130,8 @@ std::string classReport(const std::vector<Grade>& grades, const RunFacts& run,
                         const std::string& feedbackFolder) {
     std::string body = "<h1>Class report</h1>\n<p id=\"summary\">" + std::to_string(grades.size()) +
                        (grades.size() == 1 ? " submission" : " submissions") + ".</p>\n";
-    body += runSection(run);
-    body += "<div class=\"summary\">\n" + buildsSection(grades) + passRatesSection(grades) +
-            histogramSection(grades) + "</div>\n";
+    body += "<div class=\"summary\">\n" + runSection(run) + buildsSection(grades) +
+            passRatesSection(grades) + histogramSection(grades) + "</div>\n";
     body += failuresSection(grades, feedbackFolder);
     body += "<section>\n<h2>Submissions</h2>\n" +
             gradesTable(grades, feedbackFolder, TableUse::ClassReport) + "</section>\n";

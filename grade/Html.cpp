@@ -15,9 +15,11 @@ th { background: #eee; }
 td.number { text-align: right; }
 /* Long words of a submission's text wrap, so that the table fits the page. */
 table.grades { width: 100%; }
-table.grades td[data-label="signature"], table.grades td[data-label="notes"] {
+table.grades td[data-label="archive"], table.grades td[data-label="signature"],
+table.grades td[data-label="notes"] {
   overflow-wrap: anywhere; }
 table.grades td[data-label="notes"] { min-width: 8em; }
+table.grades td[data-label="archive"] { min-width: 7.5em; }
 .digest { font-family: ui-monospace, monospace; font-size: .75em; word-break: break-all;
           min-width: 8em; }
 table.grades .digest[title] { white-space: nowrap; min-width: 0; }
@@ -30,9 +32,12 @@ table.grades tr[hidden] { display: none; }
 .table-tools input { font: inherit; width: 16rem; max-width: 100%; }
 dl.run { display: grid; grid-template-columns: max-content 1fr; gap: .1rem 1rem; margin: .5rem 0; }
 dl.run dt { font-weight: bold; } dl.run dd { margin: 0; }
-.failure-group { border-left: .3rem solid #a30000; padding-left: .6rem; margin: .8rem 0; }
-.failure-group h4 { margin: .2rem 0; }
-ul.members { padding-left: 1.2rem; margin: .3rem 0; }
+section.failures h3 { margin: 1rem 0 .3rem; }
+section.failures p { margin: .3rem 0; }
+.failure-group { border-left: .3rem solid #a30000; padding-left: .6rem; margin: .6rem 0; }
+.failure-group h4 { margin: 0; }
+.failure-group pre { margin: .2rem 0; }
+ul.members { padding-left: 1.2rem; margin: .2rem 0; }
 ul.members.inline { padding: 0; } ul.members.inline li { display: inline; }
 ul.members.inline li:not(:last-child)::after { content: ", "; }
 .pass { color: #0b6b0b; } .fail { color: #a30000; }

@@ -646,13 +646,13 @@ TEST_F(ReportBrowserTest, AScreenshotOfTheReportIsTaken) {
     const char* kept = std::getenv("KIT_REPORT_SCREENSHOT");
     fs::path screenshot = kept != nullptr ? fs::absolute(kept) : scratch->path / "report.png";
     ProgramResult result = runChromium(
-        {"--screenshot=" + screenshot.string(), "--window-size=1000,1000", "--hide-scrollbars"},
+        {"--screenshot=" + screenshot.string(), "--window-size=1000,2700", "--hide-scrollbars"},
         reportFile());
     EXPECT_EQ(result.exitCode, 0) << result.err;
     std::string png = readFile(screenshot);
     ASSERT_GT(png.size(), 24u);
     EXPECT_EQ(png.substr(0, 8), "\x89PNG\r\n\x1a\n");
-    EXPECT_EQ(pngSize(png), (std::pair<unsigned, unsigned>{1000, 1000}));
+    EXPECT_EQ(pngSize(png), (std::pair<unsigned, unsigned>{1000, 2700}));
 }
 
 }  // namespace
