@@ -294,7 +294,11 @@ TEST(GradeCommandTest, MisuseIsReportedWithoutResults) {
         ProgramResult result = runProgram(argv);
         EXPECT_EQ(result.exitCode, current.exitCode);
         EXPECT_EQ(result.out, "");
-        EXPECT_EQ(result.err.substr(0, current.errorStart.size()), current.errorStart);
+        // A grader of another build on this machine may hold the lock first.
+        std::string err = result.err;
+        const std::string waiting = "grade: waiting for another grader to finish\n";
+        if (err.rfind(waiting, 0) == 0) err.erase(0, waiting.size());
+        EXPECT_EQ(err.substr(0, current.errorStart.size()), current.errorStart);
     }
 }
 
