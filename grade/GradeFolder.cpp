@@ -1,6 +1,7 @@
 #include "GradeFolder.h"
 
 #include "Grading.h"
+#include "HandIns.h"
 #include "Pages.h"
 #include "Report.h"
 #include "Sandbox.h"
@@ -212,6 +213,7 @@ int gradeFolder(const Options& options) {
     for (std::size_t slot = 0; slot < slotIdentities.size(); ++slot)
         workers.emplace_back(work, slot);
     for (auto& worker : workers) worker.join();
+    compareHandIns(grades, options.folder);
 
     std::string table = toCsv(grades);
     if (!options.jsonFile.empty()) writeWhole(options.jsonFile, toJson(grades));
