@@ -1,5 +1,6 @@
-// The class's page for the examiner: how many submissions built, how often
-// each test passed, how many tests the submissions passed, and every row.
+// The class's page for the examiner: over the archives that no later hand-in
+// supersedes, one a student, how many built, how often each test passed and
+// how many tests each passed; the signatures on more than one; every row.
 #pragma once
 
 #include "Grading.h"

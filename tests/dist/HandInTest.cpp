@@ -69,13 +69,18 @@ class HandInTest : public testing::Test {
     }
 
     // The server's account is the one running the test; its folder for
-    // hand-ins, its host key and the public half of the key to hand out.
+    // hand-ins, its host key and the public half of the key to hand out,
+    // good for uploads only.
     static void makeServer() {
         fs::create_directory(root() / "server");
         fs::create_directory(inbox());
         makeKey(root() / "server" / "host_key");
         makeKey(root() / "examiner-key");
-        fs::copy_file(root() / "examiner-key.pub", root() / "server" / "authorized_keys");
+        // The line that the README's server preparation has the examiner write.
+        std::ofstream(root() / "server" / "authorized_keys")
+            << "restrict,command=\"/usr/lib/openssh/sftp-server -p "
+               "open,close,write,lstat,fstat,fsetstat,stat,realpath,limits\" "
+            << readFile(root() / "examiner-key.pub");
         server =
             new SshServer((root() / "server").string(), (root() / "server" / "host_key").string(),
                           (root() / "server" / "authorized_keys").string());
@@ -285,6 +290,7 @@ TEST_F(HandInTest, EveryHandInArrivesBesideTheOthersWithoutAQuestion) {
         for (const auto& stream : {handIn.result.out, handIn.result.err}) {
             EXPECT_EQ(stream.find("authenticity"), std::string::npos);
             EXPECT_EQ(stream.find("continue connecting"), std::string::npos);
+            EXPECT_EQ(stream.find("Permission denied"), std::string::npos);
         }
     }
     std::set<std::string> arrived;
