@@ -88,6 +88,7 @@ void removeSignature() { runAndWait({"rm", signatureFile}); }
 
 Transfer transferArchive(const std::string& commandFile, const std::string& archivePath,
                          const std::string& baseName, const std::string& destination) {
+    protectPrivateKey(privateKey);
     std::optional<std::string> content = readFile(commandFile);
     if (!content) {
         int error = errno;
@@ -97,7 +98,6 @@ Transfer transferArchive(const std::string& commandFile, const std::string& arch
     if (!command.problem.empty()) return {command.problem, "", ""};
     HandInCopy copy = makeHandInCopy(archivePath, baseName);
     if (!copy.problem.empty()) return {copy.problem, "", ""};
-    protectPrivateKey(privateKey);
     ArgumentVector client = command.words;
     appendAll(client, {"-i", privateKey, copy.name, destination});
     ProgramEnd end = runToEnd(client);

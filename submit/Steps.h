@@ -40,9 +40,8 @@ struct Transfer {
     std::string sha256;
 };
 
-// Reads the transfer-command file, makes the hand-in copy of the archive,
-// makes the key build/rsa private if it is not, and runs the client to copy
-// the hand-in copy to the destination with that key. Prints nothing but the
-// key's change.
+// Makes the key build/rsa private if it is not, reads the transfer-command
+// file, makes the hand-in copy of the archive and runs the client to copy it
+// to the destination with that key. Prints nothing but the key's change.
 Transfer transferArchive(const std::string& commandFile, const std::string& archivePath,
                          const std::string& baseName, const std::string& destination);

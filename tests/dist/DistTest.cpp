@@ -5,6 +5,7 @@
 #include "TemporaryFolder.h"
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -43,6 +44,10 @@ TEST_F(DistTest, BuildsAsShippedAndPassesWithARightSource) {
     ProgramResult shipped = make({});
     ASSERT_EQ(shipped.exitCode, 0) << shipped.err;
     EXPECT_TRUE(fs::is_regular_file(kit() / "out" / "main"));
+    // The edit below follows the build within a tick of the file system's
+    // clock, as no examinee's does: the build is made to look older.
+    fs::last_write_time(kit() / "out" / "main",
+                        fs::last_write_time(kit() / "out" / "main") - std::chrono::hours(1));
 
     fs::copy_file(fs::path(EXAMINEES) / "Correct.cpp", kit() / "build" / "ArchivioMusicale.cpp",
                   fs::copy_options::overwrite_existing);
