@@ -14,9 +14,11 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <map>
-#include <memory>
+#include <optional>
 #include <pwd.h>
+#include <set>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -49,7 +51,8 @@ class HandInTest : public testing::Test {
     }
     static void TearDownTestSuite() {
         delete graded;
-        delete hand_ins;
+        delete handIns;
+        delete brunoMake;
         delete packed;
         delete server;
         delete scratch;
@@ -139,14 +142,14 @@ class HandInTest : public testing::Test {
                        const std::string& archive) {
         ProgramResult result =
             make(examinee, {"submit", "SIGNATURE=" + signatureCommand, "ARCHIVE=" + archive});
-        hand_ins->push_back({examinee, {result, receiptOf(result.out)}});
+        handIns->push_back({examinee, {result, receiptOf(result.out)}});
     }
 
     // Alice and Bruno both call their archive "mine"; Bruno's source does
     // not compile and his signature command has a typo; Carla's key lost its
     // mode when she copied the kit; Alice hands in again after a last edit.
     static void handInAsTheExamineesDo() {
-        hand_ins = new std::vector<std::pair<std::string, HandIn>>;
+        handIns = new std::vector<std::pair<std::string, HandIn>>;
         for (const char* examinee : {"alice", "bruno", "carla"}) unpack(examinee);
         writeSource("alice", fs::path(EXAMINEES) / "Correct.cpp");
         fs::copy_file(fs::path(EXAMINEES) / "CorrectQueries.h",
@@ -166,8 +169,8 @@ class HandInTest : public testing::Test {
         handIn("alice", "echo Alice Bianchi", "mine");
     }
 
-    const HandIn& handInNumber(std::size_t index) const { return (*hand_ins)[index].second; }
-    static std::string examineeOf(std::size_t index) { return (*hand_ins)[index].first; }
+    const HandIn& handInNumber(std::size_t index) const { return (*handIns)[index].second; }
+    static std::string examineeOf(std::size_t index) { return (*handIns)[index].first; }
 
     // The name the receipt gives: the part of the remote path after the inbox.
     static std::string remoteName(const HandIn& handIn) {
@@ -178,7 +181,7 @@ class HandInTest : public testing::Test {
     static SshServer* server;
     static ProgramResult* packed;
     static ProgramResult* brunoMake;
-    static std::vector<std::pair<std::string, HandIn>>* hand_ins;
+    static std::vector<std::pair<std::string, HandIn>>* handIns;
     static ProgramResult* graded;
 };
 
@@ -186,7 +189,7 @@ TemporaryFolder* HandInTest::scratch = nullptr;
 SshServer* HandInTest::server = nullptr;
 ProgramResult* HandInTest::packed = nullptr;
 ProgramResult* HandInTest::brunoMake = nullptr;
-std::vector<std::pair<std::string, HandIn>>* HandInTest::hand_ins = nullptr;
+std::vector<std::pair<std::string, HandIn>>* HandInTest::handIns = nullptr;
 ProgramResult* HandInTest::graded = nullptr;
 
 TEST_F(HandInTest, TheKitShipsThePrivateKeyPrivatelyAndNeverShowsIt) {
@@ -273,9 +276,9 @@ TEST_F(HandInTest, AKitThatCouldNotHandInIsNotMade) {
 }
 
 TEST_F(HandInTest, EveryHandInArrivesBesideTheOthersWithoutAQuestion) {
-    ASSERT_EQ(hand_ins->size(), 4u);
+    ASSERT_EQ(handIns->size(), 4u);
     std::set<std::string> expected;
-    for (std::size_t i = 0; i < hand_ins->size(); ++i) {
+    for (std::size_t i = 0; i < handIns->size(); ++i) {
         const HandIn& handIn = handInNumber(i);
         SCOPED_TRACE(examineeOf(i) + " " + handIn.result.err);
         ASSERT_TRUE(handIn.receipt) << handIn.result.out;
