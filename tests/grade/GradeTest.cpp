@@ -259,6 +259,9 @@ TEST(GradeCommandTest, MisuseIsReportedWithoutResults) {
         ProgramResult result = runProgram(argv);
         EXPECT_EQ(result.exitCode, current.exitCode);
         EXPECT_EQ(result.out, "");
+        // Another grader on this machine, run as root, makes this one wait first.
+        const std::string waiting = "grade: waiting for another grader to finish\n";
+        if (result.err.rfind(waiting, 0) == 0) result.err.erase(0, waiting.size());
         EXPECT_EQ(result.err.substr(0, current.errorStart.size()), current.errorStart);
     }
 }
