@@ -1,6 +1,7 @@
-// The class's page for the examiner: what the run was, how many submissions
-// built, how often each test passed, how many tests the submissions passed,
-// where the class went wrong, and every row, to sort and filter.
+// The class's page for the examiner: what the run was; over the archives
+// that no later hand-in supersedes, one a student, how many built, how often
+// each test passed, how many tests each passed and where the class went
+// wrong; the signatures on more than one archive; every row, to sort and filter.
 #pragma once
 
 #include "Grading.h"

@@ -1,6 +1,7 @@
 #include "GradeFolder.h"
 
 #include "Grading.h"
+#include "HandIns.h"
 #include "KitVersion.h"
 #include "NaturalOrder.h"
 #include "Pages.h"
@@ -221,6 +222,7 @@ int gradeFolder(const Options& options) {
         for (auto& worker : workers) worker.join();
     }
     progress.finish();
+    compareHandIns(grades, options.folder);
     RunFacts run = factsOf(options, grades);
     run.startedAt = startedAt;
     run.gradingTime = std::chrono::duration_cast<std::chrono::milliseconds>(

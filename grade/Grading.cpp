@@ -306,6 +306,9 @@ Grade gradeSubmission(const std::string& archivePath, const std::string& scratch
     }
     if (submission.signature) {
         grade.signature = firstLine(*submission.signature);
+        if (grade.signature.find_first_not_of(" \t\r\v\f") == std::string::npos) {
+            grade.notes.push_back("empty signature");
+        }
     } else {
         grade.notes.push_back("no signature");
     }

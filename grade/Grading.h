@@ -74,6 +74,9 @@ struct Grade {
     std::array<TestResult, 4> tests;
     int passed = 0;
     std::vector<std::string> notes;
+    // The later hand-in of the same name and signature that replaces this
+    // one; empty when none does.
+    std::string supersededBy;
     // What the compiler and the linker wrote.
     std::string compilerMessages;
     // The SHA-256 of the examinee's own files (every build/ file but the

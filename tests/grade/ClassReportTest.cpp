@@ -63,7 +63,7 @@ TEST(ClassReportTest, CountsTheBuildsInTheirUsualOrder) {
                         "<tr><td>unreadable archive</td><td class=\"number\">1</td></tr>\n"
                         "</tbody>"),
               std::string::npos);
-    EXPECT_NE(page.find("<p id=\"summary\">7 submissions.</p>"), std::string::npos);
+    EXPECT_NE(page.find("<p id=\"summary\">7 students.</p>"), std::string::npos);
 }
 
 TEST(ClassReportTest, ShowsEachTestsPassRateOverTheWholeClass) {
@@ -248,9 +248,46 @@ TEST(ClassReportTest, ShowsWhereTheClassWentWrong) {
     EXPECT_EQ(failures.find("<b>"), std::string::npos);
 }
 
+TEST(ClassReportTest, CountsStudentsNotTheArchivesTheyHandedInBefore) {
+    std::vector<Grade> grades = sampleClass();
+    // d and e handed in again: their later archives are a and b.
+    grades[3].supersededBy = "a.tar.gz";
+    grades[4].supersededBy = "b.tar.gz";
+
+    std::string page = report(grades);
+
+    EXPECT_NE(page.find("<p id=\"summary\">5 students (7 archives, 2 of them superseded by a "
+                        "later hand-in); the counts below are of the 5.</p>"),
+              std::string::npos);
+    EXPECT_NE(page.find("<tbody>\n<tr><td>built</td><td class=\"number\">4</td></tr>\n"
+                        "<tr><td>unreadable archive</td><td class=\"number\">1</td></tr>\n"
+                        "</tbody>"),
+              std::string::npos);
+    EXPECT_NE(page.find("<td class=\"number\">4 of 5 (80%)</td>"), std::string::npos);
+    EXPECT_NE(page.find("data-passed=\"0\" data-count=\"1\""), std::string::npos);
+    // Every archive keeps its row.
+    EXPECT_NE(page.find("<td data-label=\"archive\">d.tar.gz</td>"), std::string::npos);
+    EXPECT_NE(page.find("<td data-label=\"archive\">e.tar.gz</td>"), std::string::npos);
+}
+
+TEST(ClassReportTest, FlagsArchivesThatCarryTheSameSignature) {
+    std::vector<Grade> grades = sampleClass();
+    EXPECT_EQ(report(grades).find("shared-signatures"), std::string::npos);
+    grades[0].signature = "Mario <Rossi>";
+    grades[5].signature = "Mario <Rossi>";
+    grades[6].signature = "Mario <Rossi>";
+
+    std::string page = report(grades);
+
+    EXPECT_NE(page.find("<h2>Signatures on more than one archive</h2>\n<ul "
+                        "id=\"shared-signatures\">\n<li><q>Mario &lt;Rossi&gt;</q>: a.tar.gz, "
+                        "f.tar.gz, g.tar.gz</li>\n</ul>"),
+              std::string::npos);
+}
+
 TEST(ClassReportTest, AnEmptyClassHasNothingToDivide) {
     std::string page = report({});
-    EXPECT_NE(page.find("<p id=\"summary\">0 submissions.</p>"), std::string::npos);
+    EXPECT_NE(page.find("<p id=\"summary\">0 students.</p>"), std::string::npos);
     EXPECT_NE(page.find("<td class=\"number\">0 of 0</td>"), std::string::npos);
     EXPECT_NE(page.find("data-passed=\"0\" data-count=\"0\""), std::string::npos);
 }

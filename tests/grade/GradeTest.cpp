@@ -35,8 +35,8 @@ std::string withDigest(const std::string& row, const fs::path& archive) {
     return row.substr(0, nameEnd) + "," + sha256sumOf(archive) + row.substr(nameEnd);
 }
 
-// Hands the members in with the packager, as the examinee would, into
-// `archive`; a stand-in client takes the place of the copy to the server.
+// Hands the members in with the packager, as the examinee would; what the
+// stand-in client was given to copy to the server lands as `archive`.
 void handIn(const std::vector<Member>& members, const fs::path& archive) {
     TemporaryFolder examineeFolder;
     fs::create_directory(examineeFolder.path / "build");
@@ -50,7 +50,7 @@ void handIn(const std::vector<Member>& members, const fs::path& archive) {
     }
     ASSERT_EQ(signature.find('\''), std::string::npos) << "the signature is quoted for sh";
     std::ofstream(examineeFolder.path / "transfer") << RECORDING_CLIENT << "\n";
-    std::string base = archive.string();
+    std::string base = archive.filename().string();
     base.erase(base.size() - std::string(".tar.gz").size());
     ProgramOptions options;
     options.workingDirectory = examineeFolder.path.string();
@@ -58,6 +58,7 @@ void handIn(const std::vector<Member>& members, const fs::path& archive) {
         runProgram({SUBMIT_PROGRAM, "printf '%s' '" + signature + "'", base, "transfer"}, options);
     ASSERT_EQ(packed.exitCode, 0) << packed.err;
     ASSERT_TRUE(fs::is_regular_file(examineeFolder.path / "client-copy"));
+    fs::copy_file(examineeFolder.path / "client-copy", archive);
 }
 
 struct Case {
