@@ -261,7 +261,9 @@ std::string sourceDigest(const Submission& submission) {
 }  // namespace
 
 const std::vector<std::string>& examineeCompileOptions() {
-    static const std::vector<std::string> options{"-std=c++17", "-Wall", "-Wextra"};
+    // KIT_EXAMINEE_OPTIONS: the build's list of them, each a string and a comma.
+    static const std::vector<std::string> options{"-std=c++17", "-Wall", "-Wextra",
+                                                  KIT_EXAMINEE_OPTIONS};
     return options;
 }
 
