@@ -11,7 +11,7 @@
 
 // What --similarity-threshold is when not given: the measured copies of the
 // suite's fixtures lie above it, every pair of independent solutions below.
-constexpr int defaultThreshold = 50;
+constexpr int defaultThreshold = 80;
 
 std::string similarityPage(const Comparison& comparison, int threshold);
 

@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <atomic>
+#include <functional>
 #include <thread>
+#include <unordered_map>
 
 namespace {
 
@@ -49,6 +51,11 @@ void inParallel(std::size_t count, unsigned parallel, const Work& work) {
 
 }  // namespace
 
+int pairSimilarity(std::array<int, queryCount> queries) {
+    std::sort(queries.begin(), queries.end(), std::greater<int>());
+    return (queries[0] + queries[1] + 1) / 2;
+}
+
 int percent(std::uint64_t part, std::uint64_t whole) {
     if (whole == 0) return 0;
     return static_cast<int>((part * 200 + whole) / (whole * 2));
@@ -75,6 +82,8 @@ Comparison::Comparison(std::vector<SourceFile> sources, const std::string& templ
         }
     });
 
+    markCommonRuns();
+
     std::size_t count = files.size();
     figures.resize(count < 2 ? 0 : count * (count - 1) / 2);
     inParallel(count, settings.parallel, [&](std::size_t a) {
@@ -91,22 +100,56 @@ Comparison::Comparison(std::vector<SourceFile> sources, const std::string& templ
                      });
 }
 
+void Comparison::markCommonRuns() {
+    std::size_t share = files.size() * static_cast<std::size_t>(settings.commonShare);
+    std::size_t common = std::max(settings.commonFloor, (share + 99) / 100);
+    for (std::size_t query = 0; query < queryCount; ++query) {
+        std::unordered_map<std::uint64_t, std::size_t> holders;
+        for (const auto& source : prepared) {
+            const auto& grams = source.indexed[query].longGrams();
+            for (std::size_t i = 0; i < grams.size(); ++i) {
+                if (i == 0 || grams[i].hash != grams[i - 1].hash) ++holders[grams[i].hash];
+            }
+        }
+        for (auto& source : prepared) {
+            const IndexedStream& stream = source.indexed[query];
+            std::vector<bool>& marked = source.common[query];
+            marked.assign(stream.codes().size(), false);
+            for (const auto& gram : stream.longGrams()) {
+                if (holders[gram.hash] < common) continue;
+                for (std::uint32_t k = 0; k < settings.tiling.minimumMatch; ++k) {
+                    marked[gram.at + k] = true;
+                }
+            }
+            std::uint32_t counted = 0;
+            for (std::size_t i = 0; i < marked.size(); ++i) {
+                if (stream.codes()[i] != barrier && !marked[i]) ++counted;
+            }
+            source.counted[query] = counted;
+        }
+    }
+}
+
 PairFigures Comparison::compare(std::uint32_t a, std::uint32_t b) const {
     PairFigures result;
     result.a = a;
     result.b = b;
-    std::uint64_t matchedAll = 0, lengthAll = 0;
     for (std::size_t query = 0; query < queryCount; ++query) {
         const IndexedStream& first = prepared[a].indexed[query];
         const IndexedStream& second = prepared[b].indexed[query];
+        const std::vector<bool>& commonA = prepared[a].common[query];
+        const std::vector<bool>& commonB = prepared[b].common[query];
         std::uint64_t matched = 0;
-        for (const Tile& tile : tiles(first, second, settings.tiling)) matched += tile.length;
-        std::uint64_t length = first.matchable() + second.matchable();
-        result.queries[query] = percent(2 * matched, length);
-        matchedAll += 2 * matched;
-        lengthAll += length;
+        for (const Tile& tile : tiles(first, second, settings.tiling)) {
+            for (std::uint32_t k = 0; k < tile.length; ++k) {
+                matched += !commonA[tile.a + k];
+                matched += !commonB[tile.b + k];
+            }
+        }
+        std::uint64_t length = prepared[a].counted[query] + prepared[b].counted[query];
+        result.queries[query] = percent(matched, length);
     }
-    result.similarity = percent(matchedAll, lengthAll);
+    result.similarity = pairSimilarity(result.queries);
     return result;
 }
 

@@ -25,6 +25,11 @@ struct ComparisonSettings {
     // Runs of at least this many symbols that also stand in the template
     // are the template's code, not the student's.
     std::uint32_t templateMatch = 4;
+    // A run of the minimum match length that this share of the sources (in
+    // percent), and at least `commonFloor` of them, hold in the same query is
+    // an idiom of the exercise, not copying: it counts for neither side.
+    int commonShare = 25;
+    std::size_t commonFloor = 5;
     // Children lexing at once and threads comparing at once.
     unsigned parallel = 1;
 };
@@ -69,15 +74,26 @@ class Comparison {
         std::string problem;
         QueryStreams streams;
         std::array<IndexedStream, queryCount> indexed;
+        // Symbols in a run that many sources hold: they may stand in a tile
+        // but count for neither side.
+        std::array<std::vector<bool>, queryCount> common;
+        std::array<std::uint32_t, queryCount> counted{};
     };
 
     PairFigures compare(std::uint32_t a, std::uint32_t b) const;
+    void markCommonRuns();
 
     std::vector<SourceFile> files;
     ComparisonSettings settings;
     std::vector<Prepared> prepared;
     std::vector<PairFigures> figures;
 };
+
+// A pair's figure: the mean of its two most similar queries, rounded half up.
+// Copying two of the four queries shows in full, however different the
+// rest; one short query that two honest solutions write alike does not
+// decide alone.
+int pairSimilarity(std::array<int, queryCount> queries);
 
 // Whole percent of `part` in `whole`, rounded half up; 0 for an empty whole.
 int percent(std::uint64_t part, std::uint64_t whole);
