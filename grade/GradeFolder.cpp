@@ -4,6 +4,7 @@
 #include "Pages.h"
 #include "Report.h"
 #include "Sandbox.h"
+#include "SimilarityReport.h"
 
 #include <algorithm>
 #include <atomic>
@@ -189,6 +190,8 @@ int gradeFolder(const Options& options) {
     common.timeoutSeconds = options.timeoutSeconds;
     common.feedback = !options.feedbackFolder.empty();
     common.feedbackSeconds = options.feedbackSeconds;
+    std::string givenTemplate = similarityTemplate(options);
+    common.keepSource = !options.similarityPage.empty() || !options.similarityCsv.empty();
     prepareFeedbackFolder(options);
     std::vector<Identity> slotIdentities = identities(slots);
     requireSandbox(slotIdentities.front());
@@ -216,6 +219,7 @@ int gradeFolder(const Options& options) {
     std::string table = toCsv(grades);
     if (!options.jsonFile.empty()) writeWhole(options.jsonFile, toJson(grades));
     writePages(options, grades);
+    writeSimilarity(options, grades, givenTemplate);
     if (options.csvFile.empty()) {
         std::cout << table << std::flush;
     } else {

@@ -288,6 +288,7 @@ Grade gradeSubmission(const std::string& archivePath, const std::string& scratch
         grade.notes.push_back(std::string("no build/") + examineeSource);
         return grade;
     }
+    if (settings.keepSource) grade.source = submission.sources.at(examineeSource);
     if (!SubmissionBuild(scratch, settings, grade).build(submission)) return grade;
     runTests(scratch, settings, grade);
     return grade;

@@ -8,6 +8,7 @@
 #include "LimitedRun.h"
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -60,6 +61,9 @@ struct Grade {
     std::string compilerMessages;
     // One for each failed test that could be explained, in test order.
     std::vector<TestFeedback> feedback;
+    // The submitted build/ArchivioMusicale.cpp, kept when the submissions are
+    // to be compared with one another; none when the archive holds none.
+    std::optional<std::string> source;
 };
 
 struct GradingSettings {
@@ -74,6 +78,8 @@ struct GradingSettings {
     // submission may take together.
     bool feedback = false;
     int feedbackSeconds = 30;
+    // Whether each grade keeps the submitted source.
+    bool keepSource = false;
 };
 
 // "SIGSEGV" for 11: the signal's name as the kernel's headers give it.

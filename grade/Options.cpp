@@ -4,22 +4,23 @@
 
 const char* const usage =
     "usage: grade [--timeout S] [--jobs N] [--csv FILE] [--json FILE] [--report FILE]\n"
-    "             [--feedback DIR] [--feedback-seconds S] [--kit DIR] DIR";
+    "             [--feedback DIR] [--feedback-seconds S] [--kit DIR] [--similarity PAGE]\n"
+    "             [--similarity-csv FILE] [--similarity-threshold PERCENT] DIR";
 
 namespace {
 
 constexpr int longestTimeout = 3600;
 constexpr int mostJobs = 64;
 
-// A whole decimal number from 1 to `largest`.
-std::optional<int> count(std::string_view text, int largest) {
+// A whole decimal number from `smallest` to `largest`.
+std::optional<int> count(std::string_view text, int largest, int smallest = 1) {
     if (text.empty() || text.size() > 9) return std::nullopt;
     int value = 0;
     for (char c : text) {
         if (c < '0' || c > '9') return std::nullopt;
         value = value * 10 + (c - '0');
     }
-    if (value < 1 || value > largest) return std::nullopt;
+    if (value < smallest || value > largest) return std::nullopt;
     return value;
 }
 
@@ -35,7 +36,8 @@ ParsedOptions parseOptions(int argc, const char* const argv[], const Options& de
         bool takesValue = argument == "--timeout" || argument == "--jobs" || argument == "--csv" ||
                           argument == "--json" || argument == "--report" ||
                           argument == "--feedback" || argument == "--feedback-seconds" ||
-                          argument == "--kit";
+                          argument == "--kit" || argument == "--similarity" ||
+                          argument == "--similarity-csv" || argument == "--similarity-threshold";
         if (takesValue) {
             if (i + 1 == argc) return failure(std::string(argument) + " needs a value");
             std::string_view value = argv[++i];
@@ -61,6 +63,16 @@ ParsedOptions parseOptions(int argc, const char* const argv[], const Options& de
                 options.reportFile = value;
             } else if (argument == "--feedback") {
                 options.feedbackFolder = value;
+            } else if (argument == "--similarity") {
+                options.similarityPage = value;
+            } else if (argument == "--similarity-csv") {
+                options.similarityCsv = value;
+            } else if (argument == "--similarity-threshold") {
+                auto threshold = count(value, 100, 0);
+                if (!threshold) {
+                    return failure("--similarity-threshold takes a whole percentage from 0 to 100");
+                }
+                options.similarityThreshold = *threshold;
             } else {
                 options.kit = value;
             }
