@@ -34,9 +34,10 @@ std::string named(const SourceFile& source) {
 
 std::string pairAnchor(std::size_t rank) { return "pair-" + std::to_string(rank + 1); }
 
+// A figure is right-aligned; a submission's text wraps anywhere, so that the table fits.
 std::string cell(const std::string& label, const std::string& html, bool number = false) {
-    return std::string("<td") + (number ? " class=\"number\"" : "") + " data-label=\"" + label +
-           "\">" + html + "</td>";
+    const char* look = number ? " class=\"number\"" : " style=\"overflow-wrap:anywhere\"";
+    return std::string("<td") + look + " data-label=\"" + label + "\">" + html + "</td>";
 }
 
 std::string pairsTable(const Comparison& comparison, const std::vector<std::size_t>& shown,
@@ -54,7 +55,7 @@ std::string pairsTable(const Comparison& comparison, const std::vector<std::size
         }
         rows += cell("signature_a", escapeHtml(sources[pair.a].signature));
         rows += cell("signature_b", escapeHtml(sources[pair.b].signature));
-        rows += cell("copied queries", copiedQueries(pair, threshold));
+        rows += "<td data-label=\"copied queries\">" + copiedQueries(pair, threshold) + "</td>";
         auto group = groupOfPair.find(shown[rank]);
         rows += cell("group", group == groupOfPair.end() ? "" : std::to_string(group->second + 1));
         rows += "</tr>\n";
