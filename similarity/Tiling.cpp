@@ -102,18 +102,20 @@ class Tiler {
     }
 
     // Phase two: short runs beside an accepted tile, until none is added.
-    void tileBesideTiles(std::vector<Match> candidates, std::uint32_t largestGap) {
-        std::sort(candidates.begin(), candidates.end(),
-                  [](const Match& x, const Match& y) { return Shorter{}(y, x); });
-        std::vector<bool> used(candidates.size());
+    // Only the grams that start near a tile on both sides are looked at.
+    void tileBesideTiles(const IndexedStream& first, const IndexedStream& second,
+                         const TilingSettings& settings) {
         for (bool added = true; added;) {
             added = false;
-            for (std::size_t i = 0; i < candidates.size(); ++i) {
-                if (used[i] || !isFree(candidates[i]) || !besideTile(candidates[i], largestGap)) {
-                    continue;
-                }
-                used[i] = true;
-                accept(candidates[i]);
+            std::vector<Match> candidates =
+                runs(gramsNearTiles(first.shortGrams(), a.size(), true, settings),
+                     gramsNearTiles(second.shortGrams(), b.size(), false, settings),
+                     settings.shortMatch);
+            std::sort(candidates.begin(), candidates.end(),
+                      [](const Match& x, const Match& y) { return Shorter{}(y, x); });
+            for (const Match& candidate : candidates) {
+                if (!isFree(candidate) || !besideTile(candidate, settings.largestGap)) continue;
+                accept(candidate);
                 added = true;
             }
         }
@@ -122,6 +124,31 @@ class Tiler {
     std::vector<Tile> result() const { return accepted; }
 
   private:
+    // The grams that may start a short run beside a tile: right after its
+    // end, or close enough before its start.
+    std::vector<IndexedStream::Gram> gramsNearTiles(const std::vector<IndexedStream::Gram>& grams,
+                                                    std::size_t length, bool sideA,
+                                                    const TilingSettings& settings) const {
+        std::vector<char> near(length);
+        auto mark = [&](std::int64_t from, std::int64_t to) {
+            for (std::int64_t i = std::max<std::int64_t>(from, 0);
+                 i <= to && i < static_cast<std::int64_t>(length); ++i) {
+                near[static_cast<std::size_t>(i)] = true;
+            }
+        };
+        for (const Tile& tile : accepted) {
+            std::int64_t start = sideA ? tile.a : tile.b;
+            std::int64_t end = start + tile.length;
+            mark(end, end + settings.largestGap);
+            mark(start - settings.largestGap - settings.minimumMatch, start - 1);
+        }
+        std::vector<IndexedStream::Gram> kept;
+        for (const auto& gram : grams) {
+            if (near[gram.at]) kept.push_back(gram);
+        }
+        return kept;
+    }
+
     // Whether the run starting here is part of one that starts earlier.
     bool extends(std::uint32_t atA, std::uint32_t atB) const {
         return atA > 0 && atB > 0 && a[atA - 1] != 0 && a[atA - 1] == b[atB - 1] &&
@@ -181,8 +208,8 @@ class Tiler {
 
     const std::vector<std::uint32_t>& a;
     const std::vector<std::uint32_t>& b;
-    std::vector<bool> markedA;
-    std::vector<bool> markedB;
+    std::vector<char> markedA;
+    std::vector<char> markedB;
     std::vector<Tile> accepted;
 };
 
@@ -201,7 +228,6 @@ std::vector<Tile> tiles(const IndexedStream& a, const IndexedStream& b,
     tiler.tileLongest(tiler.runs(a.longGrams(), b.longGrams(), settings.minimumMatch),
                       settings.minimumMatch);
     if (tiler.result().empty()) return {};
-    tiler.tileBesideTiles(tiler.runs(a.shortGrams(), b.shortGrams(), settings.shortMatch),
-                          settings.largestGap);
+    tiler.tileBesideTiles(a, b, settings);
     return tiler.result();
 }

@@ -146,6 +146,9 @@ LexedSource lexOne(const std::string& source) {
 
 std::vector<LexedSource> lexWalled(const std::vector<const std::string*>& sources,
                                    unsigned parallel) {
+    // libclang sets itself up on its first parse; done once here, on a source
+    // of the kit's own, every child starts from that instead of repeating it.
+    lexWithClang("int warmUp;");
     std::vector<LexedSource> lexed(sources.size());
     std::atomic<std::size_t> next{0};
     auto work = [&] {
