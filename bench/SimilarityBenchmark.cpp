@@ -17,8 +17,8 @@
 
 namespace {
 
-const char* const originals[] = {"beginner",    "counting", "cstyle",    "functional", "graphstruct",
-                                 "levels",      "maps",     "recursive", "sorted"};
+const char* const originals[] = {"beginner", "counting", "cstyle",    "functional", "graphstruct",
+                                 "levels",   "maps",     "recursive", "sorted"};
 
 std::string readText(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -41,7 +41,8 @@ std::vector<SourceFile> course(std::size_t students) {
     std::mt19937 random(7093);
     std::vector<SourceFile> sources;
     for (std::size_t i = 0; i < students; ++i) {
-        sources.push_back({"student" + std::to_string(i) + ".tar.gz", "Student " + std::to_string(i),
+        sources.push_back({"student" + std::to_string(i) + ".tar.gz",
+                           "Student " + std::to_string(i),
                            renamed(texts[i % texts.size()], random)});
     }
     return sources;
@@ -68,10 +69,14 @@ void oneThread(benchmark::State& state) { compareCourse(state, 1); }
 
 }  // namespace
 
-BENCHMARK(allCores)->Arg(50)->Arg(100)->Arg(250)->Arg(500)->Arg(1000)->Unit(benchmark::kMillisecond)
-    ->UseRealTime()->Complexity();
-BENCHMARK(fourThreads)->Arg(50)->Arg(100)->Arg(250)->Arg(500)->Arg(1000)->Unit(benchmark::kMillisecond)
-    ->UseRealTime()->Complexity();
+// The classes of 50 to 1,000, timed as a whole, and how the time grows.
+void classSizes(benchmark::internal::Benchmark* benchmark) {
+    for (int students : {50, 100, 250, 500, 1000}) benchmark->Arg(students);
+    benchmark->Unit(benchmark::kMillisecond)->UseRealTime()->Complexity();
+}
+
+BENCHMARK(allCores)->Apply(classSizes);
+BENCHMARK(fourThreads)->Apply(classSizes);
 BENCHMARK(oneThread)->Arg(50)->Arg(500)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 BENCHMARK_MAIN();

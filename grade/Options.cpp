@@ -12,8 +12,15 @@ namespace {
 constexpr int longestTimeout = 3600;
 constexpr int mostJobs = 64;
 
-// A whole decimal number from `smallest` to `largest`.
-std::optional<int> count(std::string_view text, int largest, int smallest = 1) {
+std::optional<int> count(std::string_view text, int largest) {
+    return wholeNumber(text, 1, largest);
+}
+
+ParsedOptions failure(std::string error) { return {std::nullopt, std::move(error)}; }
+
+}  // namespace
+
+std::optional<int> wholeNumber(std::string_view text, int smallest, int largest) {
     if (text.empty() || text.size() > 9) return std::nullopt;
     int value = 0;
     for (char c : text) {
@@ -23,10 +30,6 @@ std::optional<int> count(std::string_view text, int largest, int smallest = 1) {
     if (value < smallest || value > largest) return std::nullopt;
     return value;
 }
-
-ParsedOptions failure(std::string error) { return {std::nullopt, std::move(error)}; }
-
-}  // namespace
 
 ParsedOptions parseOptions(int argc, const char* const argv[], const Options& defaults) {
     Options options = defaults;
@@ -68,7 +71,7 @@ ParsedOptions parseOptions(int argc, const char* const argv[], const Options& de
             } else if (argument == "--similarity-csv") {
                 options.similarityCsv = value;
             } else if (argument == "--similarity-threshold") {
-                auto threshold = count(value, 100, 0);
+                auto threshold = wholeNumber(value, 0, 100);
                 if (!threshold) {
                     return failure("--similarity-threshold takes a whole percentage from 0 to 100");
                 }

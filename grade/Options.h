@@ -6,6 +6,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 struct Options {
     std::string folder;
@@ -36,6 +37,9 @@ struct ParsedOptions {
 };
 
 extern const char* const usage;
+
+// A whole decimal number from `smallest` to `largest`, or none.
+std::optional<int> wholeNumber(std::string_view text, int smallest, int largest);
 
 // `defaults` gives the jobs and the kit when the command line does not.
 ParsedOptions parseOptions(int argc, const char* const argv[], const Options& defaults);

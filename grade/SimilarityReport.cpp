@@ -37,8 +37,7 @@ void writeSimilarity(const Options& options, const std::vector<Grade>& grades,
     settings.parallel = static_cast<unsigned>(options.jobs);
     Comparison comparison(std::move(sources), templateText, settings);
     if (!options.similarityPage.empty()) {
-        writeWhole(options.similarityPage,
-                   similarityPage(comparison, options.similarityThreshold));
+        writeWhole(options.similarityPage, similarityPage(comparison, options.similarityThreshold));
     }
     if (!options.similarityCsv.empty()) {
         std::string table = csvRecord(similarityColumns());

@@ -36,7 +36,8 @@ std::vector<SimilarGroup> similarGroups(const Comparison& comparison, int thresh
                                         std::size_t smallest) {
     std::vector<std::size_t> shown = pairsAtOrAbove(comparison, threshold);
     DisjointSets sets(comparison.sources().size());
-    for (std::size_t pair : shown) sets.join(comparison.pairs()[pair].a, comparison.pairs()[pair].b);
+    for (std::size_t pair : shown)
+        sets.join(comparison.pairs()[pair].a, comparison.pairs()[pair].b);
 
     // Groups in the order of their most similar pair, which comes first.
     std::map<std::size_t, std::size_t> groupOfRoot;
@@ -53,10 +54,9 @@ std::vector<SimilarGroup> similarGroups(const Comparison& comparison, int thresh
             groups[found->second].members.push_back(static_cast<std::uint32_t>(i));
         }
     }
-    groups.erase(std::remove_if(groups.begin(), groups.end(),
-                                [&](const SimilarGroup& group) {
-                                    return group.members.size() < smallest;
-                                }),
-                 groups.end());
+    groups.erase(
+        std::remove_if(groups.begin(), groups.end(),
+                       [&](const SimilarGroup& group) { return group.members.size() < smallest; }),
+        groups.end());
     return groups;
 }

@@ -11,8 +11,8 @@ namespace {
 constexpr int deepestNesting = 200;
 
 bool is(const Items& items, std::size_t at, std::string_view text) {
-    return at < items.size() && items[at].text == text &&
-           items[at].kind != TokenKind::Literal && items[at].kind != TokenKind::Identifier;
+    return at < items.size() && items[at].text == text && items[at].kind != TokenKind::Literal &&
+           items[at].kind != TokenKind::Identifier;
 }
 
 bool isName(const Items& items, std::size_t at) {
@@ -143,14 +143,14 @@ Items loopsIn(const Items& items, std::size_t from, std::size_t to, int nesting)
 }
 
 bool isStatementStart(const Items& items, std::size_t at) {
-    return at == 0 || is(items, at - 1, ";") || is(items, at - 1, "{") ||
-           is(items, at - 1, "}") || is(items, at - 1, ")") || is(items, at - 1, "else");
+    return at == 0 || is(items, at - 1, ";") || is(items, at - 1, "{") || is(items, at - 1, "}") ||
+           is(items, at - 1, ")") || is(items, at - 1, "else");
 }
 
 bool isTypeKeyword(const Items& items, std::size_t at) {
-    static const std::set<std::string_view> types{"int",    "long",  "short", "unsigned",
-                                                  "signed", "char",  "bool",  "float",
-                                                  "double", "auto",  "wchar_t"};
+    static const std::set<std::string_view> types{"int",    "long", "short",  "unsigned",
+                                                  "signed", "char", "bool",   "float",
+                                                  "double", "auto", "wchar_t"};
     return at < items.size() && items[at].kind == TokenKind::Keyword &&
            types.count(items[at].text) > 0;
 }
@@ -176,8 +176,8 @@ bool declaresOnlyUnused(const Items& items, std::size_t from, std::size_t end,
         // int a = 0, b = 1; declares more than one name.
         if (depth == 0 && is(items, j, ",")) return false;
         if (j == from || depth != 0 || !isName(items, j) || uses[items[j].text] != 1) continue;
-        bool declarator = is(items, j + 1, "=") || is(items, j + 1, ";") ||
-                          is(items, j + 1, "(") || is(items, j + 1, "{") || is(items, j + 1, "[");
+        bool declarator = is(items, j + 1, "=") || is(items, j + 1, ";") || is(items, j + 1, "(") ||
+                          is(items, j + 1, "{") || is(items, j + 1, "[");
         bool afterType = isName(items, j - 1) || isTypeKeyword(items, j - 1) ||
                          is(items, j - 1, ">") || is(items, j - 1, "&") || is(items, j - 1, "*");
         if (declarator && afterType) unused = true;
@@ -188,9 +188,8 @@ bool declaresOnlyUnused(const Items& items, std::size_t from, std::size_t end,
 }  // namespace
 
 Items withoutNoise(const Items& items) {
-    static const std::set<std::string_view> dropped{"const",    "constexpr", "static",
-                                                    "inline",   "volatile",  "register",
-                                                    "mutable",  "typename"};
+    static const std::set<std::string_view> dropped{"const",    "constexpr", "static",  "inline",
+                                                    "volatile", "register",  "mutable", "typename"};
     Items out;
     for (std::size_t i = 0; i < items.size(); ++i) {
         bool keyword = items[i].kind == TokenKind::Keyword;
@@ -236,8 +235,8 @@ Items canonicalIncrements(const Items& items) {
             continue;
         }
         // x = x + 1 as x++, and x = x + y as x += y.
-        bool sameName = is(items, i + 1, "=") && isName(items, i + 2) &&
-                        items[i + 2].text == items[i].text;
+        bool sameName =
+            is(items, i + 1, "=") && isName(items, i + 2) && items[i + 2].text == items[i].text;
         bool plusOrMinus = is(items, i + 3, "+") || is(items, i + 3, "-");
         if (sameName && plusOrMinus) {
             out.push_back(items[i]);

@@ -61,9 +61,9 @@ std::string pairsTable(const Comparison& comparison, const std::vector<std::size
         rows += "</tr>\n";
     }
     std::string head;
-    for (const char* column : {"archive_a", "archive_b", "similarity", "metodo1", "metodo2",
-                               "metodo3", "metodo4", "signature_a", "signature_b",
-                               "copied queries", "group"}) {
+    for (const char* column :
+         {"archive_a", "archive_b", "similarity", "metodo1", "metodo2", "metodo3", "metodo4",
+          "signature_a", "signature_b", "copied queries", "group"}) {
         head += std::string("<th>") + column + "</th>";
     }
     return "<table id=\"pairs\" class=\"grades\">\n<thead><tr>" + head +
@@ -199,8 +199,7 @@ std::string similarityPage(const Comparison& comparison, int threshold) {
     std::string body = "<h1>Similarity of submissions</h1>\n<p id=\"summary\">" +
                        std::to_string(count) + (count == 1 ? " submission, " : " submissions, ") +
                        std::to_string(comparison.pairs().size()) + " pairs compared; " +
-                       std::to_string(shown.size()) + " at or above " +
-                       std::to_string(threshold) +
+                       std::to_string(shown.size()) + " at or above " + std::to_string(threshold) +
                        "%. A query at or above it too counts as copied.</p>\n";
     body += problemsSection(comparison);
     body += groupsSection(comparison, groups);

@@ -1,9 +1,9 @@
 #include "SimilarityTable.h"
 
 const std::vector<std::string>& similarityColumns() {
-    static const std::vector<std::string> columns{
-        "archive_a", "archive_b", "similarity",  "metodo1",    "metodo2",
-        "metodo3",   "metodo4",   "signature_a", "signature_b"};
+    static const std::vector<std::string> columns{"archive_a", "archive_b",   "similarity",
+                                                  "metodo1",   "metodo2",     "metodo3",
+                                                  "metodo4",   "signature_a", "signature_b"};
     return columns;
 }
 

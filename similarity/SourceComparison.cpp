@@ -69,8 +69,7 @@ Comparison::Comparison(std::vector<SourceFile> sources, const std::string& templ
     std::vector<LexedSource> lexed = lexWalled(texts, settings.parallel);
 
     TilingSettings baseSettings{settings.templateMatch, settings.templateMatch, 0};
-    IndexedStream given =
-        templateStream(queryStreams(templateText, lexed[0].tokens), baseSettings);
+    IndexedStream given = templateStream(queryStreams(templateText, lexed[0].tokens), baseSettings);
     inParallel(files.size(), settings.parallel, [&](std::size_t i) {
         Prepared& source = prepared[i];
         source.tokens = std::move(lexed[i + 1].tokens);
@@ -94,10 +93,9 @@ Comparison::Comparison(std::vector<SourceFile> sources, const std::string& templ
                 compare(static_cast<std::uint32_t>(a), static_cast<std::uint32_t>(b));
         }
     });
-    std::stable_sort(figures.begin(), figures.end(),
-                     [](const PairFigures& x, const PairFigures& y) {
-                         return x.similarity > y.similarity;
-                     });
+    std::stable_sort(
+        figures.begin(), figures.end(),
+        [](const PairFigures& x, const PairFigures& y) { return x.similarity > y.similarity; });
 }
 
 void Comparison::markCommonRuns() {

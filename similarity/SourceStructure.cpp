@@ -36,9 +36,9 @@ std::string_view gapBefore(const std::string& source, const std::vector<Token>& 
 
 const std::set<std::string_view>& typeKeywords() {
     static const std::set<std::string_view> keywords{
-        "int",  "long",   "short", "unsigned", "signed", "char",     "bool",   "float",
-        "double", "auto", "void",  "wchar_t",  "char16_t", "char32_t", "typename", "class",
-        "struct", "enum", "union", "namespace", "const", "using"};
+        "int",    "long", "short", "unsigned",  "signed",   "char",     "bool",     "float",
+        "double", "auto", "void",  "wchar_t",   "char16_t", "char32_t", "typename", "class",
+        "struct", "enum", "union", "namespace", "const",    "using"};
     return keywords;
 }
 
@@ -56,9 +56,9 @@ bool followsDeclarator(const Item& item) {
 
 // Qualifiers that may stand between a function's parameter list and its body.
 bool qualifiesSignature(const Item& item) {
-    static const std::set<std::string_view> words{"const", "noexcept", "override", "final",
-                                                  "mutable", "volatile", "&", "&&", "->",
-                                                  "::", "<", ">", ",", "*"};
+    static const std::set<std::string_view> words{
+        "const", "noexcept", "override", "final", "mutable", "volatile", "&",
+        "&&",    "->",       "::",       "<",     ">",       ",",        "*"};
     return item.kind == TokenKind::Identifier || words.count(item.text) > 0 ||
            typeKeywords().count(item.text) > 0;
 }

@@ -197,10 +197,10 @@ class Tiler {
             return to >= from && to - from <= largestGap;
         };
         for (const Tile& tile : accepted) {
-            bool after = within(tile.a + tile.length, match.a) &&
-                         within(tile.b + tile.length, match.b);
-            bool before = within(match.a + match.length, tile.a) &&
-                          within(match.b + match.length, tile.b);
+            bool after =
+                within(tile.a + tile.length, match.a) && within(tile.b + tile.length, match.b);
+            bool before =
+                within(match.a + match.length, tile.a) && within(match.b + match.length, tile.b);
             if (after || before) return true;
         }
         return false;

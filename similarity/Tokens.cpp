@@ -11,7 +11,7 @@ const char* const sourceName = "/submission/ArchivioMusicale.cpp";
 
 // No include folder of any kind: nothing but the source itself is meant to
 // be read.
-const char* const arguments[] = {"-x",        "c++",         "-std=c++17",   "-nostdinc",
+const char* const arguments[] = {"-x",          "c++",           "-std=c++17",   "-nostdinc",
                                  "-nostdinc++", "-nobuiltininc", "-fsyntax-only"};
 
 struct IndexRelease {
@@ -52,9 +52,9 @@ std::vector<Token> lexWithClang(const std::string& source) {
     // Only the main file is parsed, and its errors never stop the parse:
     // tokens are wanted, not a program.
     unsigned options = CXTranslationUnit_SingleFileParse | CXTranslationUnit_KeepGoing;
-    CXErrorCode status = clang_parseTranslationUnit2(
-        index.get(), sourceName, arguments, static_cast<int>(std::size(arguments)), &file, 1,
-        options, &parsed);
+    CXErrorCode status = clang_parseTranslationUnit2(index.get(), sourceName, arguments,
+                                                     static_cast<int>(std::size(arguments)), &file,
+                                                     1, options, &parsed);
     if (status != CXError_Success || parsed == nullptr) {
         throw std::runtime_error("libclang could not read the source (error " +
                                  std::to_string(static_cast<int>(status)) + ")");

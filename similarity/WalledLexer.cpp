@@ -25,26 +25,42 @@ constexpr rlim_t cpuSeconds = 30;
 
 // What a lexing child needs: memory, its threads (libclang parses on one of
 // its own), signals, clocks, writing to the parent and ending.
-const int allowedCalls[] = {
-    SCMP_SYS(brk),          SCMP_SYS(mmap),         SCMP_SYS(munmap),
-    SCMP_SYS(mprotect),     SCMP_SYS(mremap),       SCMP_SYS(madvise),
-    SCMP_SYS(futex),        SCMP_SYS(set_robust_list), SCMP_SYS(rseq),
-    SCMP_SYS(gettid),       SCMP_SYS(getpid),       SCMP_SYS(sched_yield),
-    SCMP_SYS(sched_getaffinity), SCMP_SYS(prlimit64), SCMP_SYS(getrlimit),
-    SCMP_SYS(rt_sigaction), SCMP_SYS(rt_sigprocmask), SCMP_SYS(rt_sigreturn),
-    SCMP_SYS(sigaltstack),  SCMP_SYS(clock_gettime), SCMP_SYS(clock_getres),
-    SCMP_SYS(gettimeofday), SCMP_SYS(getrandom),    SCMP_SYS(read),
-    SCMP_SYS(write),        SCMP_SYS(close),        SCMP_SYS(exit),
-    SCMP_SYS(exit_group)};
+const int allowedCalls[] = {SCMP_SYS(brk),
+                            SCMP_SYS(mmap),
+                            SCMP_SYS(munmap),
+                            SCMP_SYS(mprotect),
+                            SCMP_SYS(mremap),
+                            SCMP_SYS(madvise),
+                            SCMP_SYS(futex),
+                            SCMP_SYS(set_robust_list),
+                            SCMP_SYS(rseq),
+                            SCMP_SYS(gettid),
+                            SCMP_SYS(getpid),
+                            SCMP_SYS(sched_yield),
+                            SCMP_SYS(sched_getaffinity),
+                            SCMP_SYS(prlimit64),
+                            SCMP_SYS(getrlimit),
+                            SCMP_SYS(rt_sigaction),
+                            SCMP_SYS(rt_sigprocmask),
+                            SCMP_SYS(rt_sigreturn),
+                            SCMP_SYS(sigaltstack),
+                            SCMP_SYS(clock_gettime),
+                            SCMP_SYS(clock_getres),
+                            SCMP_SYS(gettimeofday),
+                            SCMP_SYS(getrandom),
+                            SCMP_SYS(read),
+                            SCMP_SYS(write),
+                            SCMP_SYS(close),
+                            SCMP_SYS(exit),
+                            SCMP_SYS(exit_group)};
 
 // Every look at the file system finds nothing, as in an empty folder: the
 // compiler driver's probes and an #include alike.
-const int fileCalls[] = {SCMP_SYS(open),       SCMP_SYS(openat),    SCMP_SYS(openat2),
-                         SCMP_SYS(creat),      SCMP_SYS(stat),      SCMP_SYS(lstat),
-                         SCMP_SYS(newfstatat), SCMP_SYS(statx),     SCMP_SYS(access),
-                         SCMP_SYS(faccessat),  SCMP_SYS(faccessat2), SCMP_SYS(readlink),
-                         SCMP_SYS(readlinkat), SCMP_SYS(getcwd),    SCMP_SYS(chdir),
-                         SCMP_SYS(getdents64)};
+const int fileCalls[] = {
+    SCMP_SYS(open),       SCMP_SYS(openat),    SCMP_SYS(openat2),    SCMP_SYS(creat),
+    SCMP_SYS(stat),       SCMP_SYS(lstat),     SCMP_SYS(newfstatat), SCMP_SYS(statx),
+    SCMP_SYS(access),     SCMP_SYS(faccessat), SCMP_SYS(faccessat2), SCMP_SYS(readlink),
+    SCMP_SYS(readlinkat), SCMP_SYS(getcwd),    SCMP_SYS(chdir),      SCMP_SYS(getdents64)};
 
 struct ContextRelease {
     void operator()(scmp_filter_ctx context) const { seccomp_release(context); }

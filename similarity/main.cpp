@@ -1,10 +1,11 @@
 // out/similarity: compares every pair of the C++ sources in the given files
 // and folders, as the grader compares its submissions, so that one year's
 // hand-ins can be held against another's.
-#include "SourceComparison.h"
+#include "Options.h"
 #include "Report.h"
 #include "SimilarityPage.h"
 #include "SimilarityTable.h"
+#include "SourceComparison.h"
 
 #include <algorithm>
 #include <exception>
@@ -20,7 +21,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const char* const usage =
+const char* const similarityUsage =
     "usage: similarity [--csv FILE] [--page FILE] [--threshold PERCENT] [--template FILE]\n"
     "                  [--jobs N] SOURCE-OR-FOLDER...";
 
@@ -35,17 +36,6 @@ struct Settings {
     unsigned jobs = std::clamp(std::thread::hardware_concurrency(), 1u, 64u);
     std::vector<std::string> paths;
 };
-
-std::optional<int> number(std::string_view text, int smallest, int largest) {
-    if (text.empty() || text.size() > 4) return std::nullopt;
-    int value = 0;
-    for (char c : text) {
-        if (c < '0' || c > '9') return std::nullopt;
-        value = value * 10 + (c - '0');
-    }
-    if (value < smallest || value > largest) return std::nullopt;
-    return value;
-}
 
 std::optional<Settings> parse(int argc, char* argv[], std::string& error) {
     Settings settings;
@@ -74,14 +64,14 @@ std::optional<Settings> parse(int argc, char* argv[], std::string& error) {
         } else if (argument == "--template") {
             settings.templateFile = value;
         } else if (argument == "--threshold") {
-            auto threshold = number(value, 0, 100);
+            auto threshold = wholeNumber(value, 0, 100);
             if (!threshold) {
                 error = "--threshold takes a whole percentage from 0 to 100";
                 return std::nullopt;
             }
             settings.threshold = *threshold;
         } else {
-            auto jobs = number(value, 1, 64);
+            auto jobs = wholeNumber(value, 1, 64);
             if (!jobs) {
                 error = "--jobs takes a number from 1 to 64";
                 return std::nullopt;
@@ -137,7 +127,7 @@ int main(int argc, char* argv[]) {
     std::string error;
     std::optional<Settings> settings = parse(argc, argv, error);
     if (!settings) {
-        std::cerr << "similarity: " << error << "\n" << usage << std::endl;
+        std::cerr << "similarity: " << error << "\n" << similarityUsage << std::endl;
         return 2;
     }
     try {

@@ -1,10 +1,12 @@
 #include "Chromium.h"
 
+#include "Files.h"
 #include "TemporaryFolder.h"
 
 #include <cstdlib>
 #include <gtest/gtest.h>
 #include <unistd.h>
+#include <utility>
 
 namespace fs = std::filesystem;
 
@@ -24,7 +26,8 @@ std::string chromiumPath() {
     return "";
 }
 
-ProgramResult runChromium(const std::vector<std::string>& arguments, const std::filesystem::path& page) {
+ProgramResult runChromium(const std::vector<std::string>& arguments,
+                          const std::filesystem::path& page) {
     TemporaryFolder home;
     std::vector<std::string> argv = {"timeout",
                                      "--kill-after=10",
@@ -56,4 +59,32 @@ std::string renderedDom(const std::filesystem::path& page) {
     EXPECT_EQ(result.exitCode, 0) << result.err;
     EXPECT_NE(result.out.find("</html>"), std::string::npos) << result.err;
     return result.out;
+}
+
+namespace {
+
+// A PNG's width and height, from its header chunk.
+std::pair<unsigned, unsigned> pngSize(const std::string& png) {
+    auto number = [&](std::size_t at) {
+        unsigned value = 0;
+        for (std::size_t i = at; i < at + 4; ++i)
+            value = value << 8 | static_cast<unsigned char>(png[i]);
+        return value;
+    };
+    return {number(16), number(20)};
+}
+
+}  // namespace
+
+void expectScreenshot(const fs::path& page, const fs::path& screenshot, unsigned width,
+                      unsigned height) {
+    std::string size = std::to_string(width) + "," + std::to_string(height);
+    ProgramResult result = runChromium(
+        {"--screenshot=" + screenshot.string(), "--window-size=" + size, "--hide-scrollbars"},
+        page);
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    std::string png = readFile(screenshot);
+    ASSERT_GT(png.size(), 24u);
+    EXPECT_EQ(png.substr(0, 8), "\x89PNG\r\n\x1a\n");
+    EXPECT_EQ(pngSize(png), (std::pair<unsigned, unsigned>{width, height}));
 }

@@ -20,3 +20,8 @@ ProgramResult runChromium(const std::vector<std::string>& arguments,
 
 // The page's DOM after its scripts ran, as Chromium serializes it.
 std::string renderedDom(const std::filesystem::path& page);
+
+// Takes a screenshot of the page into `screenshot`, `width` by `height`
+// pixels, and expects a PNG of that size there.
+void expectScreenshot(const std::filesystem::path& page, const std::filesystem::path& screenshot,
+                      unsigned width, unsigned height);

@@ -16,9 +16,29 @@ ParsedOptions parse(std::vector<const char*> arguments) {
 }
 
 TEST(OptionsTest, ReadsEveryFlag) {
-    ParsedOptions parsed = parse({"--timeout", "2", "--jobs", "3", "--csv", "g.csv", "--json",
-                                  "g.json", "--report", "class.html", "--feedback", "pages",
-                                  "--feedback-seconds", "45", "--kit", "/other", "subs"});
+    ParsedOptions parsed = parse({"--timeout",
+                                  "2",
+                                  "--jobs",
+                                  "3",
+                                  "--csv",
+                                  "g.csv",
+                                  "--json",
+                                  "g.json",
+                                  "--report",
+                                  "class.html",
+                                  "--feedback",
+                                  "pages",
+                                  "--feedback-seconds",
+                                  "45",
+                                  "--kit",
+                                  "/other",
+                                  "--similarity",
+                                  "similar.html",
+                                  "--similarity-csv",
+                                  "similar.csv",
+                                  "--similarity-threshold",
+                                  "0",
+                                  "subs"});
     ASSERT_TRUE(parsed.options) << parsed.error;
     EXPECT_EQ(parsed.options->folder, "subs");
     EXPECT_EQ(parsed.options->timeoutSeconds, 2);
@@ -29,6 +49,9 @@ TEST(OptionsTest, ReadsEveryFlag) {
     EXPECT_EQ(parsed.options->feedbackFolder, "pages");
     EXPECT_EQ(parsed.options->feedbackSeconds, 45);
     EXPECT_EQ(parsed.options->kit, "/other");
+    EXPECT_EQ(parsed.options->similarityPage, "similar.html");
+    EXPECT_EQ(parsed.options->similarityCsv, "similar.csv");
+    EXPECT_EQ(parsed.options->similarityThreshold, 0);
 }
 
 TEST(OptionsTest, KeepsTheDefaults) {
@@ -41,6 +64,9 @@ TEST(OptionsTest, KeepsTheDefaults) {
     EXPECT_EQ(parsed.options->feedbackFolder, "");
     EXPECT_EQ(parsed.options->feedbackSeconds, 30);
     EXPECT_EQ(parsed.options->kit, "/kit");
+    EXPECT_EQ(parsed.options->similarityPage, "");
+    EXPECT_EQ(parsed.options->similarityCsv, "");
+    EXPECT_EQ(parsed.options->similarityThreshold, defaultThreshold);
 }
 
 TEST(OptionsTest, RefusesMisuse) {
@@ -51,6 +77,8 @@ TEST(OptionsTest, RefusesMisuse) {
     };
     const std::string badTimeout = "--timeout takes whole seconds from 1 to 3600";
     const std::string badFeedbackTime = "--feedback-seconds takes whole seconds from 1 to 3600";
+    const std::string badThreshold =
+        "--similarity-threshold takes a whole percentage from 0 to 100";
     const std::vector<Case> cases = {
         {"no folder", {}, "no folder of submissions"},
         {"two folders", {"a", "b"}, "one folder only"},
@@ -69,6 +97,11 @@ TEST(OptionsTest, RefusesMisuse) {
          {"--feedback-seconds", "30s", "subs"},
          badFeedbackTime},
         {"too long a feedback time", {"--feedback-seconds", "3601", "subs"}, badFeedbackTime},
+        {"a threshold past 100", {"--similarity-threshold", "101", "subs"}, badThreshold},
+        {"a threshold with a sign", {"--similarity-threshold", "80%", "subs"}, badThreshold},
+        {"a similarity page without its file",
+         {"subs", "--similarity"},
+         "--similarity needs a value"},
     };
     for (const auto& current : cases) {
         SCOPED_TRACE(current.description);

@@ -203,29 +203,11 @@ TEST_F(ReportBrowserTest, ACompileErrorPageShowsTheCompilersHostileMessagesAsTex
         << messages;
 }
 
-// The PNG's width and height, from its header chunk.
-std::pair<unsigned, unsigned> pngSize(const std::string& png) {
-    auto number = [&](std::size_t at) {
-        unsigned value = 0;
-        for (std::size_t i = at; i < at + 4; ++i)
-            value = value << 8 | static_cast<unsigned char>(png[i]);
-        return value;
-    };
-    return {number(16), number(20)};
-}
-
 TEST_F(ReportBrowserTest, AScreenshotOfTheReportIsTaken) {
     // KIT_REPORT_SCREENSHOT keeps it, e.g. for the README.
     const char* kept = std::getenv("KIT_REPORT_SCREENSHOT");
     fs::path screenshot = kept != nullptr ? fs::absolute(kept) : scratch->path / "report.png";
-    ProgramResult result = runChromium(
-        {"--screenshot=" + screenshot.string(), "--window-size=1000,1000", "--hide-scrollbars"},
-        reportFile());
-    EXPECT_EQ(result.exitCode, 0) << result.err;
-    std::string png = readFile(screenshot);
-    ASSERT_GT(png.size(), 24u);
-    EXPECT_EQ(png.substr(0, 8), "\x89PNG\r\n\x1a\n");
-    EXPECT_EQ(pngSize(png), (std::pair<unsigned, unsigned>{1000, 1000}));
+    expectScreenshot(reportFile(), screenshot, 1000, 1000);
 }
 
 }  // namespace

@@ -3,10 +3,9 @@
 // partial copies that took two of the four queries. Every copied pair must
 // rank above every independent one, and the per-query figures must name the
 // queries a partial copy took.
+#include "Files.h"
 #include "SimilarityPage.h"
 #include "SourceComparison.h"
-
-#include "Files.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -23,9 +22,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const std::vector<std::string> independent = {"beginner",   "counting", "cstyle",
+const std::vector<std::string> independent = {"beginner",   "counting",    "cstyle",
                                               "functional", "graphstruct", "levels",
-                                              "maps",       "recursive", "sorted"};
+                                              "maps",       "recursive",   "sorted"};
 
 // A copy, its original and the queries it took, as "34".
 struct Copy {
@@ -48,9 +47,7 @@ std::vector<Copy> copies() {
     return found;
 }
 
-SourceFile fixture(const fs::path& path) {
-    return {path.filename().string(), "", readFile(path)};
-}
+SourceFile fixture(const fs::path& path) { return {path.filename().string(), "", readFile(path)}; }
 
 std::vector<SourceFile> allFixtures() {
     std::vector<fs::path> paths;

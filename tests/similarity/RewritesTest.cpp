@@ -1,8 +1,7 @@
 // The rewritings that undo cheap disguises, each on a few statements lexed
 // by libclang as the comparison lexes a source.
-#include "Rewrites.h"
-
 #include "QueryStreams.h"
+#include "Rewrites.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -45,8 +44,7 @@ const std::vector<Case> cases = {
     {"if (0) without braces", withoutDeadBranches, "if (0) return 1; return 2;", "return 2 ;"},
     {"unused variable", withoutUnusedDeclarations, "int unused = 3; int used = 1; f(used);",
      "int used = 1 ; f ( used ) ;"},
-    {"unused container", withoutUnusedDeclarations, "vector<int> spare; return 0;",
-     "return 0 ;"},
+    {"unused container", withoutUnusedDeclarations, "vector<int> spare; return 0;", "return 0 ;"},
     {"a returned global stays", withoutUnusedDeclarations, "return total;", "return total ;"},
     {"two names in one declaration stay", withoutUnusedDeclarations, "int a = 0, b = 1; f(a);",
      "int a = 0 , b = 1 ; f ( a ) ;"},

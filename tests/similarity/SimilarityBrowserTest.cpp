@@ -61,11 +61,11 @@ class SimilarityBrowserTest : public testing::Test {
         for (const auto& [archive, members] : fixtureClass()) {
             writeArchive((submissions() / archive).string(), members);
         }
-        grading = new ProgramResult(runProgram(
-            {GRADE_PROGRAM, "--timeout", "5", "--jobs", "4", "--csv",
-             (scratch->path / "grades.csv").string(), "--similarity", page().string(),
-             "--similarity-csv", csvFile().string(), "--similarity-threshold",
-             std::to_string(threshold), submissions().string()}));
+        grading = new ProgramResult(
+            runProgram({GRADE_PROGRAM, "--timeout", "5", "--jobs", "4", "--csv",
+                        (scratch->path / "grades.csv").string(), "--similarity", page().string(),
+                        "--similarity-csv", csvFile().string(), "--similarity-threshold",
+                        std::to_string(threshold), submissions().string()}));
     }
     static void TearDownTestSuite() {
         delete grading;
@@ -85,10 +85,9 @@ class SimilarityBrowserTest : public testing::Test {
         std::vector<std::vector<std::string>> records = parseCsv(readFile(csvFile()));
         EXPECT_FALSE(records.empty());
         if (records.empty()) return {};
-        EXPECT_EQ(records[0],
-                  (std::vector<std::string>{"archive_a", "archive_b", "similarity", "metodo1",
-                                            "metodo2", "metodo3", "metodo4", "signature_a",
-                                            "signature_b"}));
+        EXPECT_EQ(records[0], (std::vector<std::string>{"archive_a", "archive_b", "similarity",
+                                                        "metodo1", "metodo2", "metodo3", "metodo4",
+                                                        "signature_a", "signature_b"}));
         return {records.begin() + 1, records.end()};
     }
 
@@ -210,29 +209,11 @@ TEST_F(SimilarityBrowserTest, HostileSignaturesAndSourcesStayText) {
     EXPECT_NE(shown.find("(" + hostileScript + ")"), std::string::npos);
 }
 
-// The PNG's width and height, from its header chunk.
-std::pair<unsigned, unsigned> pngSize(const std::string& png) {
-    auto number = [&](std::size_t at) {
-        unsigned value = 0;
-        for (std::size_t i = at; i < at + 4; ++i)
-            value = value << 8 | static_cast<unsigned char>(png[i]);
-        return value;
-    };
-    return {number(16), number(20)};
-}
-
 TEST_F(SimilarityBrowserTest, AScreenshotOfThePageIsTaken) {
     // KIT_SIMILARITY_SCREENSHOT keeps it, e.g. for the README.
     const char* kept = std::getenv("KIT_SIMILARITY_SCREENSHOT");
     fs::path screenshot = kept != nullptr ? fs::absolute(kept) : scratch->path / "similarity.png";
-    ProgramResult result = runChromium(
-        {"--screenshot=" + screenshot.string(), "--window-size=1100,1400", "--hide-scrollbars"},
-        page());
-    EXPECT_EQ(result.exitCode, 0) << result.err;
-    std::string png = readFile(screenshot);
-    ASSERT_GT(png.size(), 24u);
-    EXPECT_EQ(png.substr(0, 8), "\x89PNG\r\n\x1a\n");
-    EXPECT_EQ(pngSize(png), (std::pair<unsigned, unsigned>{1100, 1400}));
+    expectScreenshot(page(), screenshot, 1100, 1400);
 }
 
 }  // namespace

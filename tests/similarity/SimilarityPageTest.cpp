@@ -1,7 +1,6 @@
 // The page's marking of matched runs and its escaping of what a submission wrote.
-#include "SimilarityPage.h"
-
 #include "Groups.h"
+#include "SimilarityPage.h"
 #include "WalledLexer.h"
 
 #include <gtest/gtest.h>
@@ -64,8 +63,11 @@ TEST(SimilarGroupsTest, ThreeWhoShareMatchesAreOneGroup) {
         "int ArchivioMusicale::metodo2() { if (content.size() == 0) return -1; "
         "std::list<Album> l = content; l.sort([](const Album& x, const Album& y) "
         "{ return x.getPrezzo() < y.getPrezzo(); }); return l.front().getPrezzo(); }";
-    Comparison comparison({{"a", "", copied}, {"b", "", copied}, {"c", "", copied},
-                           {"d", "", other}, {"e", "", other}},
+    Comparison comparison({{"a", "", copied},
+                           {"b", "", copied},
+                           {"c", "", copied},
+                           {"d", "", other},
+                           {"e", "", other}},
                           "", ComparisonSettings{});
     std::vector<SimilarGroup> groups = similarGroups(comparison, 45);
     ASSERT_EQ(groups.size(), 1u);

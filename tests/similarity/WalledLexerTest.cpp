@@ -1,9 +1,8 @@
 // Lexing a hostile source: the files its #include and __has_include name are
 // never opened by the walled children, whereas libclang unwalled opens them;
 // and the tokens still come back, as libclang lexes them.
-#include "WalledLexer.h"
-
 #include "TemporaryFolder.h"
+#include "WalledLexer.h"
 
 #include <fstream>
 #include <gtest/gtest.h>
