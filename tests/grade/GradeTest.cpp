@@ -237,7 +237,8 @@ TEST(GradeCommandTest, MisuseIsReportedWithoutResults) {
     };
     const std::string usage =
         "\nusage: grade [--timeout S] [--jobs N] [--csv FILE] [--json FILE] [--report FILE]\n"
-        "             [--feedback DIR] [--feedback-seconds S] [--kit DIR] DIR\n";
+        "             [--feedback DIR] [--feedback-seconds S] [--kit DIR] [--similarity PAGE]\n"
+        "             [--similarity-csv FILE] [--similarity-threshold PERCENT] DIR\n";
     TemporaryFolder folder;
     const std::vector<Misuse> cases = {
         {"no folder", {}, 2, "grade: no folder of submissions" + usage},
@@ -250,6 +251,11 @@ TEST(GradeCommandTest, MisuseIsReportedWithoutResults) {
          {"--kit", folder.path.string(), folder.path.string()},
          1,
          "grade: the kit has no " + (folder.path / "build/ArchivioMusicale.h").string() + "\n"},
+        {"a comparison without the kit's template",
+         {"--similarity", (folder.path / "similar.html").string(), "--kit", folder.path.string(),
+          folder.path.string()},
+         1,
+         "grade: the kit has no " + (folder.path / "build/ArchivioMusicale.cpp").string() + "\n"},
     };
     for (const auto& current : cases) {
         SCOPED_TRACE(current.description);
