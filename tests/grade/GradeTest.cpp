@@ -264,7 +264,11 @@ TEST(GradeCommandTest, MisuseIsReportedWithoutResults) {
         ProgramResult result = runProgram(argv);
         EXPECT_EQ(result.exitCode, current.exitCode);
         EXPECT_EQ(result.out, "");
-        EXPECT_EQ(result.err.substr(0, current.errorStart.size()), current.errorStart);
+        // Another grader run as root may hold the grading users for a while.
+        std::string err = result.err;
+        const std::string waited = "grade: waiting for another grader to finish\n";
+        if (err.rfind(waited, 0) == 0) err.erase(0, waited.size());
+        EXPECT_EQ(err.substr(0, current.errorStart.size()), current.errorStart);
     }
 }
 
