@@ -12,13 +12,10 @@ namespace {
 // The types a copier can swap for one another without changing the code:
 // all of them read as one.
 bool isBuiltinType(const Item& item) {
-    static const std::set<std::string_view> keywords{"int",    "long", "short",  "unsigned",
-                                                     "signed", "char", "bool",   "float",
-                                                     "double", "auto", "wchar_t"};
     static const std::set<std::string_view> names{"size_t",   "int64_t",  "int32_t",
                                                   "uint64_t", "uint32_t", "ptrdiff_t"};
-    if (item.kind == TokenKind::Keyword) return keywords.count(item.text) > 0;
-    return item.kind == TokenKind::Identifier && names.count(item.text) > 0;
+    if (item.kind == TokenKind::Identifier) return names.count(item.text) > 0;
+    return isBuiltinTypeKeyword(item);
 }
 
 std::string_view literalClass(const std::string& text) {

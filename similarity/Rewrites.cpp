@@ -148,11 +148,7 @@ bool isStatementStart(const Items& items, std::size_t at) {
 }
 
 bool isTypeKeyword(const Items& items, std::size_t at) {
-    static const std::set<std::string_view> types{"int",    "long", "short",  "unsigned",
-                                                  "signed", "char", "bool",   "float",
-                                                  "double", "auto", "wchar_t"};
-    return at < items.size() && items[at].kind == TokenKind::Keyword &&
-           types.count(items[at].text) > 0;
+    return at < items.size() && isBuiltinTypeKeyword(items[at]);
 }
 
 bool startsType(const Items& items, std::size_t at) {

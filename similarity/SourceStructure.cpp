@@ -130,6 +130,13 @@ bool opensScope(const Items& items, std::size_t brace) {
 
 }  // namespace
 
+bool isBuiltinTypeKeyword(const Item& item) {
+    static const std::set<std::string_view> keywords{"int",    "long", "short",  "unsigned",
+                                                     "signed", "char", "bool",   "float",
+                                                     "double", "auto", "wchar_t"};
+    return item.kind == TokenKind::Keyword && keywords.count(item.text) > 0;
+}
+
 Items codeItems(const std::string& source, const std::vector<Token>& tokens) {
     Items items;
     bool inDirective = false;

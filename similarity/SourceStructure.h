@@ -40,5 +40,8 @@ std::vector<Definition> definitions(const Items& items);
 // kit (push_back, getPrezzo, content).
 std::set<std::string> declaredNames(const Items& items);
 
+// Whether the token is a built-in type's keyword: int, unsigned, auto, ...
+bool isBuiltinTypeKeyword(const Item& item);
+
 // The index of the bracket that closes the one at `open`, or items.size().
 std::size_t closing(const Items& items, std::size_t open);

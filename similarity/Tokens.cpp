@@ -1,6 +1,7 @@
 #include "Tokens.h"
 
 #include <clang-c/Index.h>
+#include <iterator>
 #include <memory>
 #include <stdexcept>
 
