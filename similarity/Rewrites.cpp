@@ -10,6 +10,9 @@ namespace {
 // otherwise exhaust the stack.
 constexpr int deepestNesting = 200;
 
+// A function of more tokens than this is compared as it stands.
+constexpr std::size_t largestRewritten = 20000;
+
 bool is(const Items& items, std::size_t at, std::string_view text) {
     return at < items.size() && items[at].text == text && items[at].kind != TokenKind::Literal &&
            items[at].kind != TokenKind::Identifier;
@@ -298,6 +301,10 @@ Items withoutBraces(const Items& items) {
 }
 
 Items rewritten(const Items& items) {
+    // Some steps look ahead for a statement's end from every loop, which a
+    // hostile function of countless loops would make take for ever; no
+    // query an examinee writes comes near this size.
+    if (items.size() > largestRewritten) return items;
     return withoutBraces(withoutUnusedDeclarations(
         loopsAsWhile(withoutDeadBranches(canonicalIncrements(withoutNoise(items))))));
 }

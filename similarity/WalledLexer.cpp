@@ -1,18 +1,25 @@
 #include "WalledLexer.h"
 
+#include "FileDescriptor.h"
 #include "Isolation.h"
 #include "Wire.h"
 
 #include <algorithm>
-#include <atomic>
 #include <cerrno>
+#include <chrono>
+#include <csignal>
+#include <cstdio>
 #include <exception>
+#include <fcntl.h>
 #include <memory>
+#include <poll.h>
 #include <sched.h>
 #include <seccomp.h>
+#include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/syscall.h>
-#include <thread>
+#include <sys/wait.h>
+#include <system_error>
 #include <unistd.h>
 
 namespace {
@@ -139,23 +146,130 @@ LexedSource decode(const std::string& bytes, std::size_t sourceSize) {
 // A source that libclang's offsets cannot address is not lexed at all.
 constexpr std::size_t largestSource = std::size_t{64} << 20;
 
-LexedSource lexOne(const std::string& source) {
-    if (source.size() > largestSource) return {{}, "the source is too large to compare"};
-    ChildEnd end = runIsolated(
-        [&](const ReportPipe& report) {
-            if (!raiseWalls(report.descriptor())) _exit(2);
-            try {
-                report.send(encode(lexWithClang(source)));
-            } catch (const std::exception&) {
-                _exit(3);
-            }
-        },
-        silence);
-    if (end.timedOut || end.signal != 0 || end.exitCode != 0) {
-        return {{}, "the lexer " + describeEnd(end, silence)};
+// The child's whole life: its output quiet, its walls up, the source lexed
+// and sent; it never returns into the parent's code.
+[[noreturn]] void lexInChild(const std::string& source, int reportFd) {
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
+    int quiet = open("/dev/null", O_WRONLY);
+    if (quiet >= 0) {
+        dup2(quiet, STDOUT_FILENO);
+        dup2(quiet, STDERR_FILENO);
+        close(quiet);
     }
-    return decode(end.sent, source.size());
+    if (!raiseWalls(reportFd)) _exit(2);
+    try {
+        ReportPipe(reportFd).send(encode(lexWithClang(source)));
+    } catch (...) {
+        _exit(3);
+    }
+    _exit(0);
 }
+
+using Clock = std::chrono::steady_clock;
+
+struct Child {
+    std::size_t source = 0;
+    pid_t pid = -1;
+    FileDescriptor report;
+    std::string sent;
+    Clock::time_point deadline;
+};
+
+std::string describeStatus(int status) {
+    if (WIFSIGNALED(status)) {
+        return "the lexer was killed by signal " + std::to_string(WTERMSIG(status));
+    }
+    return "the lexer ended with exit status " + std::to_string(WEXITSTATUS(status));
+}
+
+int waitFor(pid_t pid) {
+    int status = 0;
+    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    }
+    return status;
+}
+
+// Runs the children from this one thread: a child forked while another
+// thread holds the allocator's lock would wait for it for ever.
+class Children {
+  public:
+    Children(const std::vector<const std::string*>& texts, std::vector<LexedSource>& results)
+        : sources(texts), lexed(results) {}
+    ~Children() {
+        for (auto& child : running) {
+            kill(child.pid, SIGKILL);
+            waitFor(child.pid);
+        }
+    }
+    Children(const Children&) = delete;
+    Children& operator=(const Children&) = delete;
+
+    void start(std::size_t source) {
+        if (sources[source]->size() > largestSource) {
+            lexed[source].problem = "the source is too large to compare";
+            return;
+        }
+        Pipe pipe = makePipe();
+        std::fflush(nullptr);
+        pid_t pid = fork();
+        if (pid < 0) throw std::system_error(errno, std::generic_category(), "fork");
+        if (pid == 0) lexInChild(*sources[source], pipe.writeEnd.get());
+        running.push_back({source, pid, std::move(pipe.readEnd), "", Clock::now() + silence});
+    }
+
+    bool busy() const { return !running.empty(); }
+    std::size_t count() const { return running.size(); }
+
+    // Reads what the children sent until one of them ends or falls silent.
+    void collect() {
+        std::vector<pollfd> ready;
+        Clock::time_point soonest = Clock::time_point::max();
+        for (const auto& child : running) {
+            ready.push_back({child.report.get(), POLLIN, 0});
+            soonest = std::min(soonest, child.deadline);
+        }
+        auto left = std::chrono::ceil<std::chrono::milliseconds>(soonest - Clock::now());
+        int count =
+            poll(ready.data(), ready.size(), static_cast<int>(std::max<long>(0, left.count())));
+        if (count < 0 && errno != EINTR)
+            throw std::system_error(errno, std::generic_category(), "poll");
+        for (std::size_t i = running.size(); i-- > 0;) {
+            Child& child = running[i];
+            bool ended = false;
+            if (count > 0 && ready[i].revents != 0) ended = readFrom(child);
+            if (!ended && Clock::now() >= child.deadline) {
+                kill(child.pid, SIGKILL);
+                waitFor(child.pid);
+                lexed[child.source].problem = "the lexer stopped answering";
+                running.erase(running.begin() + static_cast<std::ptrdiff_t>(i));
+                continue;
+            }
+            if (ended) running.erase(running.begin() + static_cast<std::ptrdiff_t>(i));
+        }
+    }
+
+  private:
+    // True when the child has closed its end and has been waited for.
+    bool readFrom(Child& child) {
+        char buffer[65536];
+        ssize_t got = read(child.report.get(), buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR) return false;
+        if (got > 0) {
+            child.sent.append(buffer, static_cast<std::size_t>(got));
+            child.deadline = Clock::now() + silence;
+            return false;
+        }
+        int status = waitFor(child.pid);
+        bool clean = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+        lexed[child.source] = clean ? decode(child.sent, sources[child.source]->size())
+                                    : LexedSource{{}, describeStatus(status)};
+        return true;
+    }
+
+    const std::vector<const std::string*>& sources;
+    std::vector<LexedSource>& lexed;
+    std::vector<Child> running;
+};
 
 }  // namespace
 
@@ -165,12 +279,13 @@ std::vector<LexedSource> lexWalled(const std::vector<const std::string*>& source
     // of the kit's own, every child starts from that instead of repeating it.
     lexWithClang("int warmUp;");
     std::vector<LexedSource> lexed(sources.size());
-    std::atomic<std::size_t> next{0};
-    auto work = [&] {
-        for (std::size_t i = next++; i < sources.size(); i = next++) lexed[i] = lexOne(*sources[i]);
-    };
-    std::vector<std::thread> workers;
-    for (unsigned i = 0; i < std::max(1u, parallel); ++i) workers.emplace_back(work);
-    for (auto& worker : workers) worker.join();
+    Children children(sources, lexed);
+    std::size_t next = 0;
+    while (next < sources.size() || children.busy()) {
+        while (next < sources.size() && children.count() < std::max(1u, parallel)) {
+            children.start(next++);
+        }
+        if (children.busy()) children.collect();
+    }
     return lexed;
 }

@@ -15,6 +15,10 @@ struct LexedSource {
     std::string problem;
 };
 
-// One result for each source, in order; up to `parallel` children at once.
+// One result for each source, in order; up to `parallel` children at once,
+// all forked from the calling thread. Call it while no other thread of the
+// process allocates: a child forked in the middle of another thread's
+// allocation could never allocate itself (the sanitizers' allocator keeps no
+// fork handlers).
 std::vector<LexedSource> lexWalled(const std::vector<const std::string*>& sources,
                                    unsigned parallel);

@@ -12,8 +12,6 @@ class ReportPipe {
     explicit ReportPipe(int descriptor) : fd(descriptor) {}
     // Writes all of `bytes`; gives up silently if the parent has gone.
     void send(const std::string& bytes) const;
-    // For a child that closes every other descriptor it inherited.
-    int descriptor() const { return fd; }
 
   private:
     int fd;

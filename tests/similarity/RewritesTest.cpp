@@ -105,21 +105,24 @@ int ArchivioMusicale::metodo2()
 })";
     auto codes = [](const std::string& source) {
         std::vector<std::uint32_t> found;
-        for (const auto& symbol : queryStreams(source, lexWithClang(source))[1]) {
-            found.push_back(symbol.code);
-        }
+        QueryStreams streams = queryStreams(source, lexWithClang(source));
+        for (const auto& symbol : streams[1]) found.push_back(symbol.code);
         return found;
     };
     EXPECT_FALSE(codes(plain).empty());
     EXPECT_EQ(codes(plain), codes(disguised));
 }
 
-// A hostile nesting is copied as it stands past a depth, not followed down.
-TEST(QueryStreamsTest, DeepNestingEnds) {
-    std::string source = "int ArchivioMusicale::metodo1() {";
-    for (int i = 0; i < 20000; ++i) source += "for (;;) if (x) ";
-    source += "f(); return 0; }";
-    EXPECT_FALSE(queryStreams(source, lexWithClang(source))[0].empty());
+// A hostile nesting is copied as it stands past a depth, not followed down,
+// and a hostile length is not rewritten at all.
+TEST(QueryStreamsTest, DeepNestingAndHugeFunctionsEnd) {
+    for (int loops : {500, 40000}) {
+        SCOPED_TRACE(loops);
+        std::string source = "int ArchivioMusicale::metodo1() {";
+        for (int i = 0; i < loops; ++i) source += "for (;;) if (x) ";
+        source += "f(); return 0; }";
+        EXPECT_FALSE(queryStreams(source, lexWithClang(source))[0].empty());
+    }
 }
 
 }  // namespace
