@@ -219,11 +219,12 @@ int gradeFolder(const Options& options) {
     std::string table = toCsv(grades);
     if (!options.jsonFile.empty()) writeWhole(options.jsonFile, toJson(grades));
     writePages(options, grades);
-    writeSimilarity(options, grades, givenTemplate);
     if (options.csvFile.empty()) {
         std::cout << table << std::flush;
     } else {
         writeWhole(options.csvFile, table);
     }
+    // Last, so that the grades are written whatever becomes of the comparison.
+    writeSimilarity(options, grades, givenTemplate);
     return 0;
 }
