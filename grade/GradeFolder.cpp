@@ -1,19 +1,23 @@
 #include "GradeFolder.h"
 
 #include "Grading.h"
+#include "HandIns.h"
+#include "KitVersion.h"
+#include "NaturalOrder.h"
 #include "Pages.h"
+#include "Progress.h"
 #include "Report.h"
 #include "Sandbox.h"
 #include "SimilarityReport.h"
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cstdlib>
 #include <fcntl.h>
 #include <filesystem>
 #include <grp.h>
 #include <iostream>
-#include <mutex>
 #include <pwd.h>
 #include <stdexcept>
 #include <sys/file.h>
@@ -79,8 +83,10 @@ std::vector<fs::path> archivesIn(const std::string& folder) {
         bool named = name.size() > 7 && name.compare(name.size() - 7, 7, ".tar.gz") == 0;
         if (named && entry.is_regular_file()) archives.push_back(entry.path());
     }
-    std::sort(archives.begin(), archives.end(),
-              [](const fs::path& a, const fs::path& b) { return a.filename() < b.filename(); });
+    // s2 before s10: the order in which an examiner looks for a student.
+    std::sort(archives.begin(), archives.end(), [](const fs::path& a, const fs::path& b) {
+        return naturalLess(a.filename().string(), b.filename().string());
+    });
     return archives;
 }
 
@@ -148,22 +154,6 @@ std::vector<Identity> identities(int slots) {
     return slotIdentities;
 }
 
-class Progress {
-  public:
-    explicit Progress(std::size_t archives) : total(archives) {}
-    void graded(const Grade& grade) {
-        std::lock_guard<std::mutex> lock(mutex);
-        ++done;
-        std::cerr << "[" << done << "/" << total << "] " << grade.archive << ": " << grade.build
-                  << ", " << grade.passed << " passed" << std::endl;
-    }
-
-  private:
-    std::mutex mutex;
-    std::size_t total;
-    std::size_t done = 0;
-};
-
 Grade gradeSafely(const fs::path& archive, const fs::path& scratch,
                   const GradingSettings& settings) {
     try {
@@ -180,9 +170,24 @@ Grade gradeSafely(const fs::path& archive, const fs::path& scratch,
     }
 }
 
+RunFacts factsOf(const Options& options, const std::vector<Grade>& grades) {
+    RunFacts run;
+    run.kitVersion = kitVersion();
+    run.timeoutSeconds = options.timeoutSeconds;
+    run.compileOptions = examineeCompileOptions();
+    run.jobs = options.jobs;
+    run.archivesRead = grades.size();
+    run.archivesGraded = static_cast<std::size_t>(
+        std::count_if(grades.begin(), grades.end(),
+                      [](const Grade& grade) { return grade.build != builds::notGraded; }));
+    if (!options.feedbackFolder.empty()) run.feedbackSeconds = options.feedbackSeconds;
+    return run;
+}
+
 }  // namespace
 
 int gradeFolder(const Options& options) {
+    auto startedAt = std::chrono::system_clock::now();
     std::vector<fs::path> archives = archivesIn(options.folder);
     int slots = std::max(1, std::min(options.jobs, static_cast<int>(archives.size())));
     GradingSettings common;
@@ -199,9 +204,10 @@ int gradeFolder(const Options& options) {
     ScratchRoot root;
     common.kit = copyKit(options.kit, root.path).string();
 
+    auto gradingStart = std::chrono::steady_clock::now();
     std::vector<Grade> grades(archives.size());
     std::atomic<std::size_t> next{0};
-    Progress progress(archives.size());
+    Progress progress(archives.size(), std::cerr, isatty(STDERR_FILENO) == 1);
     auto work = [&](std::size_t slot) {
         GradingSettings settings = common;
         settings.identity = slotIdentities[slot];
@@ -211,14 +217,23 @@ int gradeFolder(const Options& options) {
             progress.graded(grades[i]);
         }
     };
-    std::vector<std::thread> workers;
-    for (std::size_t slot = 0; slot < slotIdentities.size(); ++slot)
-        workers.emplace_back(work, slot);
-    for (auto& worker : workers) worker.join();
+    {
+        ProgressTicker ticker(progress);
+        std::vector<std::thread> workers;
+        for (std::size_t slot = 0; slot < slotIdentities.size(); ++slot)
+            workers.emplace_back(work, slot);
+        for (auto& worker : workers) worker.join();
+    }
+    progress.finish();
+    compareHandIns(grades, options.folder);
+    RunFacts run = factsOf(options, grades);
+    run.startedAt = startedAt;
+    run.gradingTime = std::chrono::duration_cast<std::chrono::milliseconds>(
+        std::chrono::steady_clock::now() - gradingStart);
 
     std::string table = toCsv(grades);
     if (!options.jsonFile.empty()) writeWhole(options.jsonFile, toJson(grades));
-    writePages(options, grades);
+    writePages(options, grades, run);
     if (options.csvFile.empty()) {
         std::cout << table << std::flush;
     } else {

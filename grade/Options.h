@@ -6,7 +6,6 @@
 
 #include <optional>
 #include <string>
-#include <string_view>
 
 struct Options {
     std::string folder;
@@ -30,16 +29,16 @@ struct Options {
     int similarityThreshold = defaultThreshold;
 };
 
+// What the command line asks for: grading with `options`, or else printing
+// `output` (the help or the version) on standard output, or, when `error` is
+// not empty, a usage error.
 struct ParsedOptions {
     std::optional<Options> options;
-    // Why there are none.
+    std::string output;
     std::string error;
 };
 
-extern const char* const usage;
-
-// A whole decimal number from `smallest` to `largest`, or none.
-std::optional<int> wholeNumber(std::string_view text, int smallest, int largest);
-
-// `defaults` gives the jobs and the kit when the command line does not.
-ParsedOptions parseOptions(int argc, const char* const argv[], const Options& defaults);
+// `defaults` gives the jobs and the kit when the command line does not;
+// `version` is what --version prints.
+ParsedOptions parseOptions(int argc, const char* const argv[], const Options& defaults,
+                           const std::string& version);

@@ -37,7 +37,7 @@ void prepareFeedbackFolder(const Options& options) {
     }
 }
 
-void writePages(const Options& options, const std::vector<Grade>& grades) {
+void writePages(const Options& options, const std::vector<Grade>& grades, const RunFacts& run) {
     if (!options.feedbackFolder.empty()) {
         for (const auto& grade : grades) {
             fs::path page = fs::path(options.feedbackFolder) / feedbackFileName(grade.archive);
@@ -45,6 +45,6 @@ void writePages(const Options& options, const std::vector<Grade>& grades) {
         }
     }
     if (!options.reportFile.empty()) {
-        writeWhole(options.reportFile, classReport(grades, feedbackLinkFolder(options)));
+        writeWhole(options.reportFile, classReport(grades, run, feedbackLinkFolder(options)));
     }
 }

@@ -4,6 +4,7 @@
 
 #include "Grading.h"
 #include "Options.h"
+#include "RunFacts.h"
 
 #include <vector>
 
@@ -13,4 +14,4 @@ void prepareFeedbackFolder(const Options& options);
 
 // Each page is written whole or not at all; throws std::runtime_error when
 // one cannot be written.
-void writePages(const Options& options, const std::vector<Grade>& grades);
+void writePages(const Options& options, const std::vector<Grade>& grades, const RunFacts& run);

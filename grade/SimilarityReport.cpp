@@ -31,7 +31,10 @@ void writeSimilarity(const Options& options, const std::vector<Grade>& grades,
     if (!wanted(options)) return;
     std::vector<SourceFile> sources;
     for (const auto& grade : grades) {
-        if (grade.source) sources.push_back({grade.archive, grade.signature, *grade.source});
+        // A student's earlier hand-in would only show as a copy of the later one.
+        if (grade.source && grade.supersededBy.empty()) {
+            sources.push_back({grade.archive, grade.signature, *grade.source});
+        }
     }
     ComparisonSettings settings;
     settings.parallel = static_cast<unsigned>(options.jobs);

@@ -13,7 +13,8 @@
 // it stops the grader at once. Empty when no comparison is asked for.
 std::string similarityTemplate(const Options& options);
 
-// Compares every pair of the grades that kept a source and writes the page
+// Compares every pair of the grades that kept a source, leaving out hand-ins
+// that a later one of the same student supersedes, and writes the page
 // and the table asked for, each whole or not at all.
 void writeSimilarity(const Options& options, const std::vector<Grade>& grades,
                      const std::string& templateText);

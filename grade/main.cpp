@@ -1,6 +1,7 @@
 // The examiner's grader: grades every submission archive in a folder and
 // writes one CSV row for each.
 #include "GradeFolder.h"
+#include "KitVersion.h"
 #include "Options.h"
 
 #include <algorithm>
@@ -12,10 +13,15 @@ int main(int argc, char* argv[]) {
     Options defaults;
     defaults.jobs = static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 64u));
     defaults.kit = KIT_FOLDER;
-    ParsedOptions parsed = parseOptions(argc, argv, defaults);
-    if (!parsed.options) {
-        std::cerr << "grade: " << parsed.error << "\n" << usage << std::endl;
+    ParsedOptions parsed = parseOptions(argc, argv, defaults, kitVersion());
+    if (!parsed.error.empty()) {
+        std::cerr << "grade: " << parsed.error << "\nRun grade --help to see every option."
+                  << std::endl;
         return 2;
+    }
+    if (!parsed.options) {
+        std::cout << parsed.output << std::flush;
+        return 0;
     }
     try {
         return gradeFolder(*parsed.options);

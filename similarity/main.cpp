@@ -1,29 +1,24 @@
 // out/similarity: compares every pair of the C++ sources in the given files
 // and folders, as the grader compares its submissions, so that one year's
 // hand-ins can be held against another's.
-#include "Options.h"
 #include "Report.h"
 #include "SimilarityPage.h"
 #include "SimilarityTable.h"
 #include "SourceComparison.h"
+#include "WholeNumber.h"
 
+#include <CLI/CLI.hpp>
 #include <algorithm>
 #include <exception>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <iterator>
-#include <optional>
-#include <string_view>
 #include <thread>
 
 namespace fs = std::filesystem;
 
 namespace {
-
-const char* const similarityUsage =
-    "usage: similarity [--csv FILE] [--page FILE] [--threshold PERCENT] [--template FILE]\n"
-    "                  [--jobs N] SOURCE-OR-FOLDER...";
 
 // A submission holds no larger source; a larger file is left out.
 constexpr std::uintmax_t largestSource = 1024 * 1024;
@@ -33,57 +28,36 @@ struct Settings {
     std::string pageFile;
     int threshold = defaultThreshold;
     std::string templateFile = KIT_TEMPLATE;
-    unsigned jobs = std::clamp(std::thread::hardware_concurrency(), 1u, 64u);
+    int jobs = static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 64u));
     std::vector<std::string> paths;
 };
 
-std::optional<Settings> parse(int argc, char* argv[], std::string& error) {
-    Settings settings;
-    for (int i = 1; i < argc; ++i) {
-        std::string_view argument = argv[i];
-        bool takesValue = argument == "--csv" || argument == "--page" ||
-                          argument == "--threshold" || argument == "--template" ||
-                          argument == "--jobs";
-        if (!takesValue) {
-            if (argument.size() > 1 && argument.front() == '-') {
-                error = "unknown option " + std::string(argument);
-                return std::nullopt;
-            }
-            settings.paths.emplace_back(argument);
-            continue;
-        }
-        if (i + 1 == argc) {
-            error = std::string(argument) + " needs a value";
-            return std::nullopt;
-        }
-        std::string_view value = argv[++i];
-        if (argument == "--csv") {
-            settings.csvFile = value;
-        } else if (argument == "--page") {
-            settings.pageFile = value;
-        } else if (argument == "--template") {
-            settings.templateFile = value;
-        } else if (argument == "--threshold") {
-            auto threshold = wholeNumber(value, 0, 100);
-            if (!threshold) {
-                error = "--threshold takes a whole percentage from 0 to 100";
-                return std::nullopt;
-            }
-            settings.threshold = *threshold;
-        } else {
-            auto jobs = wholeNumber(value, 1, 64);
-            if (!jobs) {
-                error = "--jobs takes a number from 1 to 64";
-                return std::nullopt;
-            }
-            settings.jobs = static_cast<unsigned>(*jobs);
-        }
-    }
-    if (settings.paths.empty()) {
-        error = "no sources";
-        return std::nullopt;
-    }
-    return settings;
+std::string defaultIs(const std::string& value) { return " (default " + value + ")"; }
+
+void describe(CLI::App& app, Settings& settings) {
+    app.option_defaults()->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+    app.get_formatter()->column_width(34);
+    app.add_option("SOURCE-OR-FOLDER", settings.paths,
+                   "C++ sources, and folders searched for *.cpp")
+        ->required()
+        ->type_name("");
+    app.add_option("--csv", settings.csvFile, "The table of every pair (default standard output)")
+        ->type_name("FILE");
+    app.add_option("--page", settings.pageFile, "The page of the similar pairs (default none)")
+        ->type_name("FILE");
+    app.add_option("--threshold", settings.threshold,
+                   "The percentage from which the page shows a pair, 0 to 100" +
+                       defaultIs(std::to_string(settings.threshold)))
+        ->type_name("PERCENT")
+        ->transform(wholeNumber(0, 100, ""));
+    app.add_option("--template", settings.templateFile,
+                   "The source every student was given" + defaultIs(settings.templateFile))
+        ->type_name("FILE");
+    app.add_option("--jobs", settings.jobs,
+                   "Sources lexed and pairs compared at once, 1 to 64" +
+                       defaultIs(std::to_string(settings.jobs) + ", the cores"))
+        ->type_name("N")
+        ->transform(wholeNumber(1, 64, ""));
 }
 
 std::string readText(const fs::path& path) {
@@ -124,16 +98,26 @@ std::vector<SourceFile> sourcesIn(const std::vector<std::string>& paths) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    std::string error;
-    std::optional<Settings> settings = parse(argc, argv, error);
-    if (!settings) {
-        std::cerr << "similarity: " << error << "\n" << similarityUsage << std::endl;
+    Settings settings;
+    CLI::App app(
+        "Compares every pair of the C++ sources given, as the grader compares its "
+        "submissions, and writes a CSV row for each pair.",
+        "similarity");
+    describe(app, settings);
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::CallForHelp&) {
+        std::cout << app.help() << std::flush;
+        return 0;
+    } catch (const CLI::ParseError& error) {
+        std::cerr << "similarity: " << error.what()
+                  << "\nRun similarity --help to see every option." << std::endl;
         return 2;
     }
     try {
         ComparisonSettings comparing;
-        comparing.parallel = settings->jobs;
-        Comparison comparison(sourcesIn(settings->paths), readText(settings->templateFile),
+        comparing.parallel = static_cast<unsigned>(settings.jobs);
+        Comparison comparison(sourcesIn(settings.paths), readText(settings.templateFile),
                               comparing);
         for (std::size_t i = 0; i < comparison.sources().size(); ++i) {
             if (comparison.problem(i).empty()) continue;
@@ -142,13 +126,13 @@ int main(int argc, char* argv[]) {
         }
         std::string table = csvRecord(similarityColumns());
         for (const auto& row : similarityRows(comparison)) table += csvRecord(row);
-        if (!settings->pageFile.empty()) {
-            writeWhole(settings->pageFile, similarityPage(comparison, settings->threshold));
+        if (!settings.pageFile.empty()) {
+            writeWhole(settings.pageFile, similarityPage(comparison, settings.threshold));
         }
-        if (settings->csvFile.empty()) {
+        if (settings.csvFile.empty()) {
             std::cout << table << std::flush;
         } else {
-            writeWhole(settings->csvFile, table);
+            writeWhole(settings.csvFile, table);
         }
         return 0;
     } catch (const std::exception& failure) {
