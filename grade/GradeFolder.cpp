@@ -8,6 +8,7 @@
 #include "Progress.h"
 #include "Report.h"
 #include "Sandbox.h"
+#include "SimilarityReport.h"
 
 #include <algorithm>
 #include <atomic>
@@ -194,6 +195,8 @@ int gradeFolder(const Options& options) {
     common.timeoutSeconds = options.timeoutSeconds;
     common.feedback = !options.feedbackFolder.empty();
     common.feedbackSeconds = options.feedbackSeconds;
+    std::string givenTemplate = similarityTemplate(options);
+    common.keepSource = !options.similarityPage.empty() || !options.similarityCsv.empty();
     prepareFeedbackFolder(options);
     std::vector<Identity> slotIdentities = identities(slots);
     requireSandbox(slotIdentities.front());
@@ -236,5 +239,7 @@ int gradeFolder(const Options& options) {
     } else {
         writeWhole(options.csvFile, table);
     }
+    // Last, so that the grades are written whatever becomes of the comparison.
+    writeSimilarity(options, grades, givenTemplate);
     return 0;
 }

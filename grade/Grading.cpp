@@ -320,6 +320,7 @@ Grade gradeSubmission(const std::string& archivePath, const std::string& scratch
         return grade;
     }
     grade.sourceDigest = sourceDigest(submission);
+    if (settings.keepSource) grade.source = submission.sources.at(examineeSource);
     if (!SubmissionBuild(scratch, settings, grade).build(submission)) return grade;
     runTests(scratch, settings, grade);
     return grade;

@@ -86,6 +86,9 @@ struct Grade {
     // One for each failed test of a built submission, in test order; the
     // smallest list and the explanation only when feedback pages are made.
     std::vector<TestFeedback> feedback;
+    // The submitted build/ArchivioMusicale.cpp, kept when the submissions are
+    // to be compared with one another; none when the archive holds none.
+    std::optional<std::string> source;
 };
 
 struct GradingSettings {
@@ -100,6 +103,8 @@ struct GradingSettings {
     // submission may take together.
     bool feedback = false;
     int feedbackSeconds = 30;
+    // Whether each grade keeps the submitted source.
+    bool keepSource = false;
 };
 
 // The options the examinee's source is compiled with, as the class report

@@ -1,28 +1,13 @@
 #include "Options.h"
 
+#include "WholeNumber.h"
+
 #include <CLI/CLI.hpp>
 
 namespace {
 
 constexpr int longestTimeout = 3600;
 constexpr int mostJobs = 64;
-
-// A whole decimal number from `smallest` to `largest`, its leading zeros
-// dropped: the library itself would read "010" as octal, "0x10" as hexadecimal.
-CLI::Validator wholeNumber(int smallest, int largest, const std::string& unit) {
-    auto check = [=](std::string& text) -> std::string {
-        std::string refusal = text + " is not a whole number" + unit + " from " +
-                              std::to_string(smallest) + " to " + std::to_string(largest);
-        if (text.empty() || text.find_first_not_of("0123456789") != std::string::npos) {
-            return refusal;
-        }
-        text.erase(0, std::min(text.find_first_not_of('0'), text.size() - 1));
-        if (text.size() > 9) return refusal;
-        int value = std::stoi(text);
-        return value < smallest || value > largest ? refusal : "";
-    };
-    return CLI::Validator(check, "");
-}
 
 std::string defaultIs(const std::string& value) { return " (default " + value + ")"; }
 
@@ -37,7 +22,7 @@ ParsedOptions parseOptions(int argc, const char* const argv[], const Options& de
         "grade");
     // A flag given twice keeps its last value, as it always did.
     app.option_defaults()->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
-    app.get_formatter()->column_width(26);
+    app.get_formatter()->column_width(34);
     app.set_version_flag("--version", version, "Print the kit's version and exit");
     app.add_option("DIR", options.folder, "The folder of submissions")->required()->type_name("");
     app.add_option("--timeout", options.timeoutSeconds,
@@ -67,6 +52,17 @@ ParsedOptions parseOptions(int argc, const char* const argv[], const Options& de
     app.add_option("--kit", options.kit,
                    "The unpacked examinee's kit to grade against" + defaultIs(defaults.kit))
         ->type_name("DIR");
+    app.add_option("--similarity", options.similarityPage,
+                   "The page of similar pairs of submissions (default none)")
+        ->type_name("PAGE");
+    app.add_option("--similarity-csv", options.similarityCsv,
+                   "The similarity of every pair of submissions as CSV (default none)")
+        ->type_name("FILE");
+    app.add_option("--similarity-threshold", options.similarityThreshold,
+                   "The percentage from which the page shows a pair, 0 to 100" +
+                       defaultIs(std::to_string(defaults.similarityThreshold)))
+        ->type_name("PERCENT")
+        ->transform(wholeNumber(0, 100, ""));
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp&) {

@@ -2,6 +2,8 @@
 // set limits, parallelism, result files, pages and the kit to grade against.
 #pragma once
 
+#include "SimilarityPage.h"
+
 #include <optional>
 #include <string>
 
@@ -17,8 +19,14 @@ struct Options {
     std::string feedbackFolder;
     // What the reductions of one submission's failed tests may take together.
     int feedbackSeconds = 30;
-    // An unpacked examinee's kit: build/ArchivioMusicale.h, archive/Album.h, lib/libkit.a.
+    // An unpacked examinee's kit: build/ArchivioMusicale.h, archive/Album.h, lib/libkit.a,
+    // and the template build/ArchivioMusicale.cpp that the similarity leaves out.
     std::string kit;
+    // The page and the table of the similarity between submissions; empty when not asked for.
+    std::string similarityPage;
+    std::string similarityCsv;
+    // The whole percentage at or above which the page shows a pair.
+    int similarityThreshold = defaultThreshold;
 };
 
 // What the command line asks for: grading with `options`, or else printing

@@ -39,15 +39,6 @@ std::string joined(const std::vector<std::string>& parts, const std::string& sep
     return text;
 }
 
-std::string csvRecord(const std::vector<std::string>& fields) {
-    std::string record;
-    for (const auto& field : fields) {
-        if (!record.empty()) record += ',';
-        record += csvField(field);
-    }
-    return record + "\r\n";
-}
-
 std::vector<std::string> outcomes(const Grade& grade) {
     std::vector<std::string> described;
     for (const auto& test : grade.tests) described.push_back(describe(test));
@@ -77,6 +68,15 @@ void writeInto(const std::string& path, const std::string& text) {
 }
 
 }  // namespace
+
+std::string csvRecord(const std::vector<std::string>& fields) {
+    std::string record;
+    for (const auto& field : fields) {
+        if (!record.empty()) record += ',';
+        record += csvField(field);
+    }
+    return record + "\r\n";
+}
 
 const std::vector<std::string>& gradeColumns() {
     static const std::vector<std::string> columns{"archive", "sha256", "signature", "build",

@@ -287,6 +287,11 @@ TEST(GradeCommandTest, MisuseIsReportedWithoutResults) {
          {"--kit", folder.path.string(), folder.path.string()},
          1,
          "grade: the kit has no " + (folder.path / "build/ArchivioMusicale.h").string() + "\n"},
+        {"a comparison without the kit's template",
+         {"--similarity", (folder.path / "similar.html").string(), "--kit", folder.path.string(),
+          folder.path.string()},
+         1,
+         "grade: the kit has no " + (folder.path / "build/ArchivioMusicale.cpp").string() + "\n"},
     };
     for (const auto& current : cases) {
         SCOPED_TRACE(current.description);

@@ -18,9 +18,29 @@ ParsedOptions parse(std::vector<const char*> arguments) {
 }
 
 TEST(OptionsTest, ReadsEveryFlag) {
-    ParsedOptions parsed = parse({"--timeout", "2", "--jobs", "3", "--csv", "g.csv", "--json",
-                                  "g.json", "--report", "class.html", "--feedback", "pages",
-                                  "--feedback-seconds", "45", "--kit", "/other", "subs"});
+    ParsedOptions parsed = parse({"--timeout",
+                                  "2",
+                                  "--jobs",
+                                  "3",
+                                  "--csv",
+                                  "g.csv",
+                                  "--json",
+                                  "g.json",
+                                  "--report",
+                                  "class.html",
+                                  "--feedback",
+                                  "pages",
+                                  "--feedback-seconds",
+                                  "45",
+                                  "--kit",
+                                  "/other",
+                                  "--similarity",
+                                  "similar.html",
+                                  "--similarity-csv",
+                                  "similar.csv",
+                                  "--similarity-threshold",
+                                  "0",
+                                  "subs"});
     ASSERT_TRUE(parsed.options) << parsed.error;
     EXPECT_EQ(parsed.options->folder, "subs");
     EXPECT_EQ(parsed.options->timeoutSeconds, 2);
@@ -31,6 +51,9 @@ TEST(OptionsTest, ReadsEveryFlag) {
     EXPECT_EQ(parsed.options->feedbackFolder, "pages");
     EXPECT_EQ(parsed.options->feedbackSeconds, 45);
     EXPECT_EQ(parsed.options->kit, "/other");
+    EXPECT_EQ(parsed.options->similarityPage, "similar.html");
+    EXPECT_EQ(parsed.options->similarityCsv, "similar.csv");
+    EXPECT_EQ(parsed.options->similarityThreshold, 0);
 }
 
 TEST(OptionsTest, KeepsTheDefaults) {
@@ -43,6 +66,9 @@ TEST(OptionsTest, KeepsTheDefaults) {
     EXPECT_EQ(parsed.options->feedbackFolder, "");
     EXPECT_EQ(parsed.options->feedbackSeconds, 30);
     EXPECT_EQ(parsed.options->kit, "/kit");
+    EXPECT_EQ(parsed.options->similarityPage, "");
+    EXPECT_EQ(parsed.options->similarityCsv, "");
+    EXPECT_EQ(parsed.options->similarityThreshold, defaultThreshold);
 }
 
 TEST(OptionsTest, ReadsNumbersAsDecimalWhateverTheirForm) {
@@ -89,6 +115,10 @@ TEST(OptionsTest, HelpNamesEveryOptionWithItsDefault) {
         "1 to 3600 (default 30)\n",
         "  --kit DIR ",
         "(default /kit)\n",
+        "  --similarity PAGE ",
+        "  --similarity-csv FILE ",
+        "  --similarity-threshold PERCENT ",
+        "0 to 100 (default 80)\n",
     };
     for (const auto& line : lines) EXPECT_NE(parsed.output.find(line), std::string::npos) << line;
 }
@@ -108,6 +138,7 @@ TEST(OptionsTest, RefusesMisuseNamingWhatIsWrong) {
     };
     const std::string timeoutRange = " is not a whole number of seconds from 1 to 3600";
     const std::string jobsRange = " is not a whole number from 1 to 64";
+    const std::string thresholdRange = " is not a whole number from 0 to 100";
     const std::vector<Case> cases = {
         {"no folder", {}, "DIR is required"},
         {"two folders", {"a", "b"}, "The following argument was not expected: b"},
@@ -140,6 +171,15 @@ TEST(OptionsTest, RefusesMisuseNamingWhatIsWrong) {
         {"too long a feedback time",
          {"--feedback-seconds", "3601", "subs"},
          "--feedback-seconds: 3601" + timeoutRange},
+        {"a threshold past 100",
+         {"--similarity-threshold", "101", "subs"},
+         "--similarity-threshold: 101" + thresholdRange},
+        {"a threshold with a sign",
+         {"--similarity-threshold", "80%", "subs"},
+         "--similarity-threshold: 80%" + thresholdRange},
+        {"a similarity page without its file",
+         {"subs", "--similarity"},
+         "--similarity: 1 required PAGE missing"},
     };
     for (const auto& current : cases) {
         SCOPED_TRACE(current.description);

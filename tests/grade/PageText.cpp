@@ -36,3 +36,53 @@ std::string between(const std::string& html, const std::string& start, const std
     std::size_t to = html.find(end, from);
     return to == std::string::npos ? "" : html.substr(from, to - from);
 }
+
+std::vector<std::vector<std::string>> parseCsv(const std::string& text) {
+    std::vector<std::vector<std::string>> records;
+    std::vector<std::string> record;
+    std::string field;
+    bool quoted = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        char c = text[i];
+        if (quoted) {
+            if (c != '"') {
+                field += c;
+            } else if (i + 1 < text.size() && text[i + 1] == '"') {
+                field += '"';
+                ++i;
+            } else {
+                quoted = false;
+            }
+        } else if (c == '"') {
+            quoted = true;
+        } else if (c == ',') {
+            record.push_back(field);
+            field.clear();
+        } else if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
+            record.push_back(field);
+            records.push_back(record);
+            record.clear();
+            field.clear();
+            ++i;
+        } else {
+            field += c;
+        }
+    }
+    return records;
+}
+
+std::vector<std::vector<std::string>> tableRows(const std::string& body) {
+    std::vector<std::vector<std::string>> rows;
+    for (std::size_t at = body.find("<tr>"); at != std::string::npos;
+         at = body.find("<tr>", at + 1)) {
+        std::string row = body.substr(at, body.find("</tr>", at) - at);
+        std::vector<std::string> cells;
+        for (std::size_t cell = row.find("<td"); cell != std::string::npos;
+             cell = row.find("<td", cell + 1)) {
+            std::size_t open = row.find('>', cell) + 1;
+            cells.push_back(row.substr(open, row.find("</td>", open) - open));
+        }
+        rows.push_back(cells);
+    }
+    return rows;
+}

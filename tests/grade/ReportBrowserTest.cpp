@@ -4,6 +4,7 @@
 // report's table is worked as a person would: a script that clicks headings
 // and types into the filter is added to a copy of the page, and what each
 // step left in the table is read from the DOM.
+#include "Chromium.h"
 #include "Files.h"
 #include "KitVersionCheck.h"
 #include "PageText.h"
@@ -22,7 +23,6 @@
 #include <gtest/gtest.h>
 #include <map>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -69,58 +69,6 @@ const std::vector<std::string> wrongOnEmptyCopies = {"bruno.tar.gz", "nina o'nei
                                                      "s10.tar.gz"};
 const std::vector<std::string> sortsOwnListCopies = {"s2.tar.gz", "s100.tar.gz"};
 
-// RFC 4180 records with CRLF line ends, as the grader writes them.
-std::vector<std::vector<std::string>> parseCsv(const std::string& text) {
-    std::vector<std::vector<std::string>> records;
-    std::vector<std::string> record;
-    std::string field;
-    bool quoted = false;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        char c = text[i];
-        if (quoted) {
-            if (c != '"') {
-                field += c;
-            } else if (i + 1 < text.size() && text[i + 1] == '"') {
-                field += '"';
-                ++i;
-            } else {
-                quoted = false;
-            }
-        } else if (c == '"') {
-            quoted = true;
-        } else if (c == ',') {
-            record.push_back(field);
-            field.clear();
-        } else if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
-            record.push_back(field);
-            records.push_back(record);
-            record.clear();
-            field.clear();
-            ++i;
-        } else {
-            field += c;
-        }
-    }
-    return records;
-}
-
-// Each <tr> of a table body, as the raw HTML of its cells.
-std::vector<std::vector<std::string>> tableRows(const std::string& body) {
-    std::vector<std::vector<std::string>> rows;
-    for (std::size_t at = body.find("<tr>"); at != std::string::npos;
-         at = body.find("<tr>", at + 1)) {
-        std::string row = body.substr(at, body.find("</tr>", at) - at);
-        std::vector<std::string> cells;
-        for (std::size_t cell = row.find("<td"); cell != std::string::npos;
-             cell = row.find("<td", cell + 1)) {
-            std::size_t open = row.find('>', cell) + 1;
-            cells.push_back(row.substr(open, row.find("</td>", open) - open));
-        }
-        rows.push_back(cells);
-    }
-    return rows;
-}
-
 // The value of the attribute `name` in `html`, at its first occurrence.
 std::string attribute(const std::string& html, const std::string& name) {
     return textOf(between(html, name + "=\"", "\""));
@@ -130,59 +78,6 @@ std::string attribute(const std::string& html, const std::string& name) {
 std::string shownInCsv(const std::string& text) {
     bool formula = !text.empty() && std::string("=+-@\t\r").find(text.front()) != std::string::npos;
     return formula ? "'" + text : text;
-}
-
-std::string chromiumPath() {
-    if (const char* chosen = std::getenv("KIT_CHROMIUM")) return chosen;
-    const char* path = std::getenv("PATH");
-    std::string folders = path != nullptr ? path : "";
-    std::size_t start = 0;
-    while (start <= folders.size()) {
-        std::size_t end = std::min(folders.find(':', start), folders.size());
-        for (const char* name : {"chromium", "chromium-browser"}) {
-            fs::path candidate = fs::path(folders.substr(start, end - start)) / name;
-            if (end > start && access(candidate.c_str(), X_OK) == 0) return candidate.string();
-        }
-        start = end + 1;
-    }
-    return "";
-}
-
-// Runs headless Chromium on the page with the extra arguments, in a profile
-// and a home of its own that are thrown away afterwards. A page whose markup
-// escaped can block it (an alert waits forever), so it gets a time limit.
-ProgramResult runChromium(const std::vector<std::string>& arguments, const fs::path& page) {
-    TemporaryFolder home;
-    std::vector<std::string> argv = {"timeout",
-                                     "--kill-after=10",
-                                     "120",
-                                     chromiumPath(),
-                                     "--headless",
-                                     "--disable-gpu",
-                                     "--disable-quic",
-                                     "--no-first-run",
-                                     "--disable-background-networking",
-                                     "--disable-component-update",
-                                     "--disable-sync",
-                                     "--user-data-dir=" + (home.path / "profile").string()};
-    // Chromium's own sandbox refuses to start as root.
-    if (geteuid() == 0) argv.push_back("--no-sandbox");
-    argv.insert(argv.end(), arguments.begin(), arguments.end());
-    argv.push_back("file://" + page.string());
-    ProgramOptions options;
-    options.environment = {"HOME=" + home.path.string(),
-                           "XDG_CONFIG_HOME=" + (home.path / "config").string(),
-                           "XDG_CACHE_HOME=" + (home.path / "cache").string()};
-    ProgramResult result = runProgram(argv, options);
-    EXPECT_NE(result.exitCode, 124) << "chromium did not finish within 120 s";
-    return result;
-}
-
-std::string renderedDom(const fs::path& page) {
-    ProgramResult result = runChromium({"--dump-dom"}, page);
-    EXPECT_EQ(result.exitCode, 0) << result.err;
-    EXPECT_NE(result.out.find("</html>"), std::string::npos) << result.err;
-    return result.out;
 }
 
 std::size_t occurrences(const std::string& text, const std::string& part) {
@@ -630,29 +525,11 @@ TEST_F(ReportBrowserTest, ACompileErrorPageShowsTheCompilersHostileMessagesAsTex
         << messages;
 }
 
-// The PNG's width and height, from its header chunk.
-std::pair<unsigned, unsigned> pngSize(const std::string& png) {
-    auto number = [&](std::size_t at) {
-        unsigned value = 0;
-        for (std::size_t i = at; i < at + 4; ++i)
-            value = value << 8 | static_cast<unsigned char>(png[i]);
-        return value;
-    };
-    return {number(16), number(20)};
-}
-
 TEST_F(ReportBrowserTest, AScreenshotOfTheReportIsTaken) {
     // KIT_REPORT_SCREENSHOT keeps it, e.g. for the README.
     const char* kept = std::getenv("KIT_REPORT_SCREENSHOT");
     fs::path screenshot = kept != nullptr ? fs::absolute(kept) : scratch->path / "report.png";
-    ProgramResult result = runChromium(
-        {"--screenshot=" + screenshot.string(), "--window-size=1000,2700", "--hide-scrollbars"},
-        reportFile());
-    EXPECT_EQ(result.exitCode, 0) << result.err;
-    std::string png = readFile(screenshot);
-    ASSERT_GT(png.size(), 24u);
-    EXPECT_EQ(png.substr(0, 8), "\x89PNG\r\n\x1a\n");
-    EXPECT_EQ(pngSize(png), (std::pair<unsigned, unsigned>{1000, 2700}));
+    expectScreenshot(reportFile(), screenshot, 1000, 2700);
 }
 
 }  // namespace

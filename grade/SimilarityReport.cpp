@@ -1,0 +1,50 @@
+#include "SimilarityReport.h"
+
+#include "Report.h"
+#include "SimilarityPage.h"
+#include "SimilarityTable.h"
+#include "SourceComparison.h"
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
+
+namespace {
+
+bool wanted(const Options& options) {
+    return !options.similarityPage.empty() || !options.similarityCsv.empty();
+}
+
+}  // namespace
+
+std::string similarityTemplate(const Options& options) {
+    if (!wanted(options)) return "";
+    std::filesystem::path path = std::filesystem::path(options.kit) / "build/ArchivioMusicale.cpp";
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw std::runtime_error("the kit has no " + path.string());
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+void writeSimilarity(const Options& options, const std::vector<Grade>& grades,
+                     const std::string& templateText) {
+    if (!wanted(options)) return;
+    std::vector<SourceFile> sources;
+    for (const auto& grade : grades) {
+        // A student's earlier hand-in would only show as a copy of the later one.
+        if (grade.source && grade.supersededBy.empty()) {
+            sources.push_back({grade.archive, grade.signature, *grade.source});
+        }
+    }
+    ComparisonSettings settings;
+    settings.parallel = static_cast<unsigned>(options.jobs);
+    Comparison comparison(std::move(sources), templateText, settings);
+    if (!options.similarityPage.empty()) {
+        writeWhole(options.similarityPage, similarityPage(comparison, options.similarityThreshold));
+    }
+    if (!options.similarityCsv.empty()) {
+        std::string table = csvRecord(similarityColumns());
+        for (const auto& row : similarityRows(comparison)) table += csvRecord(row);
+        writeWhole(options.similarityCsv, table);
+    }
+}

@@ -1,0 +1,20 @@
+// The grader's part of comparing submissions: the sources of the graded
+// archives handed to the similarity library, its page and table written.
+#pragma once
+
+#include "Grading.h"
+#include "Options.h"
+
+#include <string>
+#include <vector>
+
+// The template every student started from, the kit's
+// build/ArchivioMusicale.cpp; read before any grading, so that a kit without
+// it stops the grader at once. Empty when no comparison is asked for.
+std::string similarityTemplate(const Options& options);
+
+// Compares every pair of the grades that kept a source, leaving out hand-ins
+// that a later one of the same student supersedes, and writes the page
+// and the table asked for, each whole or not at all.
+void writeSimilarity(const Options& options, const std::vector<Grade>& grades,
+                     const std::string& templateText);

@@ -1,0 +1,24 @@
+// Submissions that share matches with one another: the pairs at or above the
+// threshold joined into groups, so that a ring of three or more who copied
+// shows as one.
+#pragma once
+
+#include "SourceComparison.h"
+
+#include <cstddef>
+#include <vector>
+
+struct SimilarGroup {
+    // Indices into the sources, in order.
+    std::vector<std::uint32_t> members;
+    // Indices into the comparison's pairs, the most similar first.
+    std::vector<std::size_t> pairs;
+};
+
+// The pairs at or above `threshold`, as indices into the comparison's pairs.
+std::vector<std::size_t> pairsAtOrAbove(const Comparison& comparison, int threshold);
+
+// The groups of at least `smallest` members that those pairs join, the group
+// of the most similar pair first.
+std::vector<SimilarGroup> similarGroups(const Comparison& comparison, int threshold,
+                                        std::size_t smallest = 3);

@@ -1,0 +1,21 @@
+// The page of the pairs at or above a threshold: each pair's figures and
+// copied queries, the two sources side by side with every matched run
+// marked in the same colour on both sides, and the groups of three or more
+// submissions that share matches. Self-contained, and everything that comes
+// from a submission is escaped.
+#pragma once
+
+#include "SourceComparison.h"
+
+#include <string>
+
+// What --similarity-threshold is when not given: the measured copies of the
+// suite's fixtures lie above it, every pair of independent solutions below.
+constexpr int defaultThreshold = 80;
+
+std::string similarityPage(const Comparison& comparison, int threshold);
+
+// The source as HTML, each run of `runOfToken` (a run's number, or -1, for
+// every lexed token) wrapped in a mark of the run's colour.
+std::string markedSource(const std::string& text, const std::vector<Token>& tokens,
+                         const std::vector<int>& runOfToken);

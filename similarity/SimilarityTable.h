@@ -1,0 +1,14 @@
+// The figures of every pair as the rows of a table: the CSV that the grader
+// and out/similarity write.
+#pragma once
+
+#include "SourceComparison.h"
+
+#include <string>
+#include <vector>
+
+// archive_a, archive_b, similarity, metodo1 to metodo4, signature_a, signature_b.
+const std::vector<std::string>& similarityColumns();
+
+// One row for every pair, in the comparison's order (the most similar first).
+std::vector<std::vector<std::string>> similarityRows(const Comparison& comparison);

@@ -1,0 +1,99 @@
+// Compares every pair of a set of sources, query by query: the figures of
+// all pairs, and the matched runs of any one pair for showing it. The code
+// of the template the students started from never counts as a match.
+#pragma once
+
+#include "QueryStreams.h"
+#include "Tiling.h"
+#include "Tokens.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+struct SourceFile {
+    // The name the tables and the page show: an archive's or a file's.
+    std::string name;
+    // Whoever handed it in, as they signed it; may be empty.
+    std::string signature;
+    std::string text;
+};
+
+struct ComparisonSettings {
+    TilingSettings tiling;
+    // Runs of at least this many symbols that also stand in the template
+    // are the template's code, not the student's.
+    std::uint32_t templateMatch = 4;
+    // A run of the minimum match length that this share of the sources (in
+    // percent), and at least `commonFloor` of them, hold in the same query is
+    // an idiom of the exercise, not copying: it counts for neither side.
+    int commonShare = 25;
+    std::size_t commonFloor = 5;
+    // Children lexing at once and threads comparing at once.
+    unsigned parallel = 1;
+};
+
+struct PairFigures {
+    // Indices into the sources, a < b.
+    std::uint32_t a = 0;
+    std::uint32_t b = 0;
+    // Whole percentages, 0 to 100.
+    int similarity = 0;
+    std::array<int, queryCount> queries{};
+};
+
+// The matched runs of one query of a pair, each as the lexed tokens it
+// covers in either source.
+struct MatchedRun {
+    std::size_t query = 0;
+    std::vector<std::uint32_t> tokensA;
+    std::vector<std::uint32_t> tokensB;
+};
+
+class Comparison {
+  public:
+    // `templateText` is the source every student was given.
+    Comparison(std::vector<SourceFile> sources, const std::string& templateText,
+               const ComparisonSettings& settings);
+
+    const std::vector<SourceFile>& sources() const { return files; }
+    const std::vector<Token>& tokens(std::size_t source) const { return prepared[source].tokens; }
+    // Why a source could not be compared; empty when it could.
+    const std::string& problem(std::size_t source) const { return prepared[source].problem; }
+
+    // Every pair, the most similar first; equal figures in the order of the sources.
+    const std::vector<PairFigures>& pairs() const { return figures; }
+
+    // The runs behind one pair's figures, the longest first in each query.
+    std::vector<MatchedRun> matchedRuns(std::uint32_t a, std::uint32_t b) const;
+
+  private:
+    struct Prepared {
+        std::vector<Token> tokens;
+        std::string problem;
+        QueryStreams streams;
+        std::array<IndexedStream, queryCount> indexed;
+        // Symbols in a run that many sources hold: they may stand in a tile
+        // but count for neither side.
+        std::array<std::vector<bool>, queryCount> common;
+        std::array<std::uint32_t, queryCount> counted{};
+    };
+
+    PairFigures compare(std::uint32_t a, std::uint32_t b) const;
+    void markCommonRuns();
+
+    std::vector<SourceFile> files;
+    ComparisonSettings settings;
+    std::vector<Prepared> prepared;
+    std::vector<PairFigures> figures;
+};
+
+// A pair's figure: the mean of its two most similar queries, rounded half up.
+// Copying two of the four queries shows in full, however different the
+// rest; one short query that two honest solutions write alike does not
+// decide alone.
+int pairSimilarity(std::array<int, queryCount> queries);
+
+// Whole percent of `part` in `whole`, rounded half up; 0 for an empty whole.
+int percent(std::uint64_t part, std::uint64_t whole);

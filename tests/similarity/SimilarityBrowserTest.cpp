@@ -1,0 +1,219 @@
+// The similarity page as a browser shows it: a small class with copies, a
+// ring of three, a partial copy and hostile signatures and sources is graded
+// with --similarity and --similarity-csv; headless Chromium renders the page,
+// whose pairs must be the CSV's rows at or above the threshold, whose
+// side-by-side views mark the same runs on both sides, and whose hostile
+// texts stay text.
+#include "Chromium.h"
+#include "Files.h"
+#include "PageText.h"
+#include "RunProgram.h"
+#include "Submissions.h"
+#include "TemporaryFolder.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::string hostileScript = "<script>document.title='pwned'</script>";
+const std::string hostileImage = "\"><img src=x onerror=alert(1)>";
+constexpr int threshold = 80;
+
+Member source(const std::string& fixture) {
+    return fileFrom("ArchivioMusicale.cpp", fs::path(FIXTURES) / (fixture + ".cpp"));
+}
+
+// A working solution whose comment and string hold markup.
+Member hostileSource() {
+    std::string text = readFile(fs::path(FIXTURES) / "recursive.cpp");
+    text = "// </pre>" + hostileScript + hostileImage + "\n" + text;
+    text += "static const char* note = \"</mark>" + hostileScript + "\";\n";
+    return {"build/ArchivioMusicale.cpp", text};
+}
+
+std::map<std::string, std::vector<Member>> fixtureClass() {
+    return {
+        {"anna.tar.gz", submission(source("maps"), "Anna Amato\n")},
+        {"carla.tar.gz", submission(source("maps-light"), "=HYPERLINK(\"http://x.example\")\n")},
+        {"dora.tar.gz", submission(source("maps-group"), "Dora Dal Monte\n")},
+        {"enzo.tar.gz", submission(source("functional"), "Enzo Esposito\n")},
+        {"fabio.tar.gz", submission(source("functional-partial"), hostileImage + "\n")},
+        {"gino.tar.gz", submission(source("levels"), "Gino Galli\n")},
+        {"mallory.tar.gz", submission(hostileSource(), hostileScript + "\n")},
+        {"nina o'neil.tar.gz", submission(hostileSource(), "Nina O'Neil\n")},
+    };
+}
+
+class SimilarityBrowserTest : public testing::Test {
+  protected:
+    static void SetUpTestSuite() {
+        scratch = new TemporaryFolder;
+        fs::create_directory(submissions());
+        for (const auto& [archive, members] : fixtureClass()) {
+            writeArchive((submissions() / archive).string(), members);
+        }
+        grading = new ProgramResult(
+            runProgram({GRADE_PROGRAM, "--timeout", "5", "--jobs", "4", "--csv",
+                        (scratch->path / "grades.csv").string(), "--similarity", page().string(),
+                        "--similarity-csv", csvFile().string(), "--similarity-threshold",
+                        std::to_string(threshold), submissions().string()}));
+    }
+    static void TearDownTestSuite() {
+        delete grading;
+        delete scratch;
+    }
+
+    void SetUp() override {
+        ASSERT_EQ(grading->exitCode, 0) << grading->err;
+        ASSERT_NE(chromiumPath(), "") << "no chromium on PATH and no KIT_CHROMIUM";
+    }
+
+    static fs::path submissions() { return scratch->path / "submissions"; }
+    static fs::path page() { return scratch->path / "similarity.html"; }
+    static fs::path csvFile() { return scratch->path / "similarity.csv"; }
+
+    static std::vector<std::vector<std::string>> csvRows() {
+        std::vector<std::vector<std::string>> records = parseCsv(readFile(csvFile()));
+        EXPECT_FALSE(records.empty());
+        if (records.empty()) return {};
+        EXPECT_EQ(records[0], (std::vector<std::string>{"archive_a", "archive_b", "similarity",
+                                                        "metodo1", "metodo2", "metodo3", "metodo4",
+                                                        "signature_a", "signature_b"}));
+        return {records.begin() + 1, records.end()};
+    }
+
+    static TemporaryFolder* scratch;
+    static ProgramResult* grading;
+};
+
+TemporaryFolder* SimilarityBrowserTest::scratch = nullptr;
+ProgramResult* SimilarityBrowserTest::grading = nullptr;
+
+// A CSV cell shows the text with "'" before it where a spreadsheet would take it for a formula.
+std::string shownInCsv(const std::string& text) {
+    bool formula = !text.empty() && std::string("=+-@\t\r").find(text.front()) != std::string::npos;
+    return formula ? "'" + text : text;
+}
+
+TEST_F(SimilarityBrowserTest, TheCsvHoldsEveryPairMostSimilarFirst) {
+    std::vector<std::vector<std::string>> rows = csvRows();
+    std::size_t count = fixtureClass().size();
+    ASSERT_EQ(rows.size(), count * (count - 1) / 2);
+    std::set<std::pair<std::string, std::string>> pairs;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        ASSERT_EQ(rows[i].size(), 9u);
+        EXPECT_LT(rows[i][0], rows[i][1]);
+        pairs.insert({rows[i][0], rows[i][1]});
+        if (i > 0) {
+            EXPECT_GE(std::stoi(rows[i - 1][2]), std::stoi(rows[i][2]));
+        }
+    }
+    EXPECT_EQ(pairs.size(), rows.size());
+    // The copies are on top: the ring of three, the hostile pair, the partial copy.
+    std::set<std::pair<std::string, std::string>> top;
+    for (std::size_t i = 0; i < 5; ++i) top.insert({rows[i][0], rows[i][1]});
+    EXPECT_EQ(top, (std::set<std::pair<std::string, std::string>>{
+                       {"anna.tar.gz", "carla.tar.gz"},
+                       {"anna.tar.gz", "dora.tar.gz"},
+                       {"carla.tar.gz", "dora.tar.gz"},
+                       {"enzo.tar.gz", "fabio.tar.gz"},
+                       {"mallory.tar.gz", "nina o'neil.tar.gz"}}));
+    EXPECT_LT(std::stoi(rows[5][2]), threshold);
+    // The signatures as signed, a formula defused.
+    for (const auto& row : rows) {
+        if (row[0] == "carla.tar.gz") {
+            EXPECT_EQ(row[7], "'=HYPERLINK(\"http://x.example\")");
+        }
+        if (row[0] == "mallory.tar.gz") {
+            EXPECT_EQ(row[7], hostileScript);
+        }
+    }
+}
+
+TEST_F(SimilarityBrowserTest, ThePageListsTheCsvsRowsAtOrAboveTheThreshold) {
+    std::string dom = renderedDom(page());
+    std::vector<std::vector<std::string>> shown =
+        tableRows(between(dom, "<tbody>", "</tbody>", "id=\"pairs\""));
+    std::vector<std::vector<std::string>> expected;
+    for (const auto& row : csvRows()) {
+        if (std::stoi(row[2]) >= threshold) expected.push_back(row);
+    }
+    ASSERT_EQ(shown.size(), expected.size()) << dom;
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        ASSERT_GE(shown[i].size(), 9u);
+        for (std::size_t column = 0; column < 9; ++column) {
+            EXPECT_EQ(shownInCsv(textOf(shown[i][column])), expected[i][column]);
+        }
+    }
+    // The partial copy names the queries it took.
+    for (const auto& cells : shown) {
+        if (textOf(cells[0]) == "enzo.tar.gz") {
+            EXPECT_EQ(textOf(cells[9]), "metodo1, metodo2");
+        }
+    }
+    // The ring of three is one group.
+    std::string groups = between(dom, "id=\"groups\"", "</section>");
+    EXPECT_NE(groups.find("3 submissions, 3 pairs"), std::string::npos) << groups;
+    for (const char* member : {"anna.tar.gz", "carla.tar.gz", "dora.tar.gz"}) {
+        EXPECT_NE(groups.find(member), std::string::npos) << member;
+    }
+    EXPECT_EQ(groups.find("enzo.tar.gz"), std::string::npos);
+}
+
+// The run numbers of the marks on one side of a pair's view, and their colours.
+std::map<std::string, std::string> marks(const std::string& side) {
+    std::map<std::string, std::string> colours;
+    for (std::size_t at = side.find("<mark"); at != std::string::npos;
+         at = side.find("<mark", at + 1)) {
+        std::string tag = side.substr(at, side.find('>', at) - at);
+        colours[between(tag, "data-run=\"", "\"")] = between(tag, "background:", "\"");
+    }
+    return colours;
+}
+
+TEST_F(SimilarityBrowserTest, BothSidesOfAPairMarkTheSameRunsInTheSameColours) {
+    std::string dom = renderedDom(page());
+    for (int pair = 1; pair <= 5; ++pair) {
+        SCOPED_TRACE(pair);
+        std::string section =
+            between(dom, "id=\"pair-" + std::to_string(pair) + "\"", "</section>");
+        ASSERT_NE(section, "");
+        std::string a = between(section, "data-side=\"a\"", "</pre>");
+        std::string b = between(section, "data-side=\"b\"", "</pre>");
+        std::map<std::string, std::string> marksA = marks(a), marksB = marks(b);
+        EXPECT_GT(marksA.size(), 3u);
+        EXPECT_EQ(marksA, marksB);
+    }
+}
+
+TEST_F(SimilarityBrowserTest, HostileSignaturesAndSourcesStayText) {
+    std::string dom = renderedDom(page());
+    EXPECT_NE(dom.find("<title>Similarity of submissions</title>"), std::string::npos);
+    EXPECT_EQ(dom.find("pwned</title>"), std::string::npos);
+    EXPECT_EQ(dom.find("<script"), std::string::npos);
+    EXPECT_EQ(dom.find("<img"), std::string::npos);
+    EXPECT_EQ(dom.find("onerror=\""), std::string::npos);
+    std::string section = between(dom, "mallory.tar.gz", "</section>", "class=\"pair\"");
+    std::string shown = textOf(section);
+    EXPECT_NE(shown.find("// </pre>" + hostileScript + hostileImage), std::string::npos);
+    EXPECT_NE(shown.find("\"</mark>" + hostileScript + "\""), std::string::npos);
+    EXPECT_NE(shown.find("(" + hostileScript + ")"), std::string::npos);
+}
+
+TEST_F(SimilarityBrowserTest, AScreenshotOfThePageIsTaken) {
+    // KIT_SIMILARITY_SCREENSHOT keeps it, e.g. for the README.
+    const char* kept = std::getenv("KIT_SIMILARITY_SCREENSHOT");
+    fs::path screenshot = kept != nullptr ? fs::absolute(kept) : scratch->path / "similarity.png";
+    expectScreenshot(page(), screenshot, 1100, 1400);
+}
+
+}  // namespace
