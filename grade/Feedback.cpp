@@ -1,5 +1,6 @@
 #include "Feedback.h"
 
+#include "Bounded.h"
 #include "Comparison.h"
 #include "Explanation.h"
 #include "Outcome.h"
@@ -9,6 +10,7 @@
 #include <algorithm>
 #include <list>
 #include <sstream>
+#include <stdexcept>
 
 namespace {
 
@@ -17,6 +19,11 @@ using Clock = std::chrono::steady_clock;
 // A candidate list gets at most this long: the failing list was answered
 // within the test's limit, and shorter lists rarely take longer.
 constexpr int candidateSeconds = 3;
+
+// Twice what the longest honest explanation takes (the 190 albums as a list,
+// as lines to paste and as the list the query left).
+constexpr std::size_t explanationBytes = 64 * 1024;
+constexpr std::size_t explanationLines = 1000;
 
 std::string describeEnd(const HostEnd& end) {
     if (end.timedOut) return "ran past the time limit";
@@ -37,7 +44,7 @@ Outcome judged(const QueryPair& pair, const std::vector<Album>& albums,
     }
     if (reply->threw) {
         outcome.kind = FailureKind::Threw;
-        outcome.detail = reply->message;
+        outcome.detail = bounded(reply->message);
         return outcome;
     }
     outcome.studentResult = reply->result;
@@ -45,7 +52,7 @@ Outcome judged(const QueryPair& pair, const std::vector<Album>& albums,
         outcome.kind = FailureKind::DifferentResults;
     } else if (reply->albums != albums) {
         outcome.kind = FailureKind::ChangedList;
-        outcome.studentList = reply->albums;
+        outcome.studentList = boundedAlbums(reply->albums);
     }
     return outcome;
 }
@@ -55,6 +62,7 @@ Outcome inFreshHost(const QueryPair& pair, const std::vector<Album>& albums,
                     const SandboxedProgram& program) {
     ExamineeHost host(program);
     std::optional<QueryReply> reply = host.ask(pair.test, {albums.begin(), albums.end()});
+    if (host.end().unsandboxed) throw std::runtime_error("cannot sandbox the examinee's host");
     return judged(pair, albums, reply, host.end());
 }
 
@@ -99,7 +107,7 @@ TestFeedback explainFailedCompare(const FailedCompare& failure, const SandboxedP
         Outcome alone = inFreshHost(pair, failure.albums, candidateHost);
         if (alone.kind != seen.kind) {
             printNotAlone(text, pair, failure.albums, seen, alone);
-            feedback.explanation = text.str();
+            feedback.explanation = bounded(text.str(), explanationBytes, explanationLines);
             return feedback;
         }
     }
@@ -116,6 +124,6 @@ TestFeedback explainFailedCompare(const FailedCompare& failure, const SandboxedP
         });
     printSmallest(text, pair, smallest, failure.albums.size(), smallestOutcome);
     printSnippet(text, pair, smallest, smallestOutcome);
-    feedback.explanation = text.str();
+    feedback.explanation = bounded(text.str(), explanationBytes, explanationLines);
     return feedback;
 }

@@ -1,13 +1,17 @@
 #include "GradeFolder.h"
 
 #include "Grading.h"
-#include "Pages.h"
-#include "Report.h"
+#include "GradingSandbox.h"
+#include "Interruption.h"
+#include "LimitedRun.h"
+#include "MemoryPlan.h"
+#include "Results.h"
 #include "Sandbox.h"
+#include "ScratchRoot.h"
 
 #include <algorithm>
 #include <atomic>
-#include <cstdlib>
+#include <cstdint>
 #include <fcntl.h>
 #include <filesystem>
 #include <grp.h>
@@ -16,7 +20,6 @@
 #include <pwd.h>
 #include <stdexcept>
 #include <sys/file.h>
-#include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
 #include <vector>
@@ -52,25 +55,6 @@ class GradingUsersLock {
     int fd = -1;
 };
 
-class ScratchRoot {
-  public:
-    ScratchRoot() {
-        std::string pattern = (fs::temp_directory_path() / "grade-XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("cannot make " + pattern);
-        path = pattern;
-        // Passable but not listable: each submission's folder is its own.
-        fs::permissions(path, fs::perms(0711));
-    }
-    ~ScratchRoot() {
-        std::error_code ignored;
-        fs::remove_all(path, ignored);
-    }
-    ScratchRoot(const ScratchRoot&) = delete;
-    ScratchRoot& operator=(const ScratchRoot&) = delete;
-
-    fs::path path;
-};
-
 std::vector<fs::path> archivesIn(const std::string& folder) {
     std::vector<fs::path> archives;
     for (const auto& entry : fs::directory_iterator(folder)) {
@@ -81,19 +65,6 @@ std::vector<fs::path> archivesIn(const std::string& folder) {
     std::sort(archives.begin(), archives.end(),
               [](const fs::path& a, const fs::path& b) { return a.filename() < b.filename(); });
     return archives;
-}
-
-std::string compilerOnPath() {
-    const char* path = std::getenv("PATH");
-    std::string folders = path != nullptr ? path : "";
-    std::size_t start = 0;
-    while (start <= folders.size()) {
-        std::size_t end = std::min(folders.find(':', start), folders.size());
-        fs::path candidate = fs::path(folders.substr(start, end - start)) / "g++";
-        if (end > start && access(candidate.c_str(), X_OK) == 0) return candidate.string();
-        start = end + 1;
-    }
-    throw std::runtime_error("no g++ on PATH");
 }
 
 // Copies the kit's headers and the host's library where every grading user
@@ -123,13 +94,29 @@ void makeScratch(const fs::path& scratch, const Identity& identity) {
     }
 }
 
-// The grader never grades unsandboxed: without the walls it stops.
-void requireSandbox(const Identity& identity) {
-    std::string problem = sandboxProblem(identity);
+// The grader never compiles or grades unsandboxed: without the walls it stops.
+void requireSandbox(const GradingSettings& settings, const fs::path& root) {
+    fs::path trial = root / "trial";
+    makeScratch(trial, settings.identity);
+    std::string problem = sandboxProblem(settings, trial.string());
+    fs::remove_all(trial);
     if (problem.empty()) return;
     throw std::runtime_error("cannot sandbox the submissions (" + problem +
-                             "); run the grader as root, or as a user who may create user "
-                             "namespaces");
+                             "); the grader needs bubblewrap (Debian: bubblewrap) and a kernel "
+                             "that lets it create user namespaces");
+}
+
+// How many submissions are graded at once, and the memory of each, from the
+// memory there is; fewer than --jobs asked for when it holds fewer.
+MemoryPlan memoryPlan(int jobs) {
+    std::uint64_t memory = availableMemory();
+    MemoryPlan plan = planMemory(memory, jobs);
+    if (plan.slots < jobs) {
+        std::cerr << "grade: " << (memory >> 20) << " MiB of memory hold " << plan.slots
+                  << " submissions graded at once; grading " << plan.slots
+                  << " at a time instead of " << jobs << std::endl;
+    }
+    return plan;
 }
 
 std::vector<Identity> identities(int slots) {
@@ -183,18 +170,25 @@ Grade gradeSafely(const fs::path& archive, const fs::path& scratch,
 
 int gradeFolder(const Options& options) {
     std::vector<fs::path> archives = archivesIn(options.folder);
-    int slots = std::max(1, std::min(options.jobs, static_cast<int>(archives.size())));
+    MemoryPlan plan =
+        memoryPlan(std::max(1, std::min(options.jobs, static_cast<int>(archives.size()))));
     GradingSettings common;
-    common.compiler = compilerOnPath();
+    common.compiler = programOnPath("g++");
     common.timeoutSeconds = options.timeoutSeconds;
+    common.compilerBytes = plan.compilerBytes;
+    common.hostBytes = plan.hostBytes;
     common.feedback = !options.feedbackFolder.empty();
     common.feedbackSeconds = options.feedbackSeconds;
-    prepareFeedbackFolder(options);
-    std::vector<Identity> slotIdentities = identities(slots);
-    requireSandbox(slotIdentities.front());
+    std::vector<Identity> slotIdentities = identities(plan.slots);
     GradingUsersLock lock;
+    // What a grader killed outright left running under these ids.
+    for (const auto& identity : slotIdentities) endProcessesOf(identity);
     ScratchRoot root;
-    common.kit = copyKit(options.kit, root.path).string();
+    Interruption interruption(root, slotIdentities);
+    common.kit = copyKit(options.kit, root.path()).string();
+    GradingSettings trial = common;
+    trial.identity = slotIdentities.front();
+    requireSandbox(trial, root.path());
 
     std::vector<Grade> grades(archives.size());
     std::atomic<std::size_t> next{0};
@@ -203,7 +197,7 @@ int gradeFolder(const Options& options) {
         GradingSettings settings = common;
         settings.identity = slotIdentities[slot];
         for (std::size_t i = next++; i < archives.size(); i = next++) {
-            fs::path scratch = root.path / std::to_string(i);
+            fs::path scratch = root.path() / std::to_string(i);
             grades[i] = gradeSafely(archives[i], scratch, settings);
             progress.graded(grades[i]);
         }
@@ -212,14 +206,5 @@ int gradeFolder(const Options& options) {
     for (std::size_t slot = 0; slot < slotIdentities.size(); ++slot)
         workers.emplace_back(work, slot);
     for (auto& worker : workers) worker.join();
-
-    std::string table = toCsv(grades);
-    if (!options.jsonFile.empty()) writeWhole(options.jsonFile, toJson(grades));
-    writePages(options, grades);
-    if (options.csvFile.empty()) {
-        std::cout << table << std::flush;
-    } else {
-        writeWhole(options.csvFile, table);
-    }
-    return 0;
+    return writeResults(options, grades) ? 0 : 1;
 }

@@ -2,6 +2,7 @@
 // writes one CSV row for each.
 #include "GradeFolder.h"
 #include "Options.h"
+#include "OutputPaths.h"
 
 #include <algorithm>
 #include <exception>
@@ -13,8 +14,9 @@ int main(int argc, char* argv[]) {
     defaults.jobs = static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 64u));
     defaults.kit = KIT_FOLDER;
     ParsedOptions parsed = parseOptions(argc, argv, defaults);
-    if (!parsed.options) {
-        std::cerr << "grade: " << parsed.error << "\n" << usage << std::endl;
+    std::string problem = parsed.options ? outputPathProblem(*parsed.options) : parsed.error;
+    if (!problem.empty()) {
+        std::cerr << "grade: " << problem << "\n" << usage << std::endl;
         return 2;
     }
     try {
