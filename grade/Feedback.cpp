@@ -32,7 +32,8 @@ std::string describeEnd(const HostEnd& end) {
     return "ended its process with exit status " + std::to_string(end.exitCode);
 }
 
-// One compare judged as the harness judges it, in the explain tool's terms.
+// One compare judged as the harness judges it, in the explain tool's terms,
+// on the answer as the judge kept it.
 Outcome judged(const QueryPair& pair, const std::vector<Album>& albums,
                const std::optional<QueryReply>& reply, const HostEnd& end) {
     Outcome outcome;
@@ -44,7 +45,7 @@ Outcome judged(const QueryPair& pair, const std::vector<Album>& albums,
     }
     if (reply->threw) {
         outcome.kind = FailureKind::Threw;
-        outcome.detail = bounded(reply->message);
+        outcome.detail = reply->message;
         return outcome;
     }
     outcome.studentResult = reply->result;
@@ -52,7 +53,7 @@ Outcome judged(const QueryPair& pair, const std::vector<Album>& albums,
         outcome.kind = FailureKind::DifferentResults;
     } else if (reply->albums != albums) {
         outcome.kind = FailureKind::ChangedList;
-        outcome.studentList = boundedAlbums(reply->albums);
+        outcome.studentList = reply->albums;
     }
     return outcome;
 }
@@ -61,9 +62,9 @@ Outcome judged(const QueryPair& pair, const std::vector<Album>& albums,
 Outcome inFreshHost(const QueryPair& pair, const std::vector<Album>& albums,
                     const SandboxedProgram& program) {
     ExamineeHost host(program);
-    std::optional<QueryReply> reply = host.ask(pair.test, {albums.begin(), albums.end()});
+    host.ask(pair.test, {albums.begin(), albums.end()});
     if (host.end().unsandboxed) throw std::runtime_error("cannot sandbox the examinee's host");
-    return judged(pair, albums, reply, host.end());
+    return judged(pair, albums, host.lastReply(), host.end());
 }
 
 std::string kindOf(const Outcome& outcome, const HostEnd& end) {

@@ -33,7 +33,9 @@ Limits testLimits(const GradingSettings& settings) {
     limits.wallSeconds = settings.timeoutSeconds;
     limits.cpuSeconds = static_cast<rlim_t>(settings.timeoutSeconds) + 1;
     limits.addressSpace = settings.hostBytes;
-    limits.processes = 4;
+    // bubblewrap's own two, as the slot's id; the grader's own user has the
+    // grader's processes too, and the host can start none anyway.
+    limits.processes = settings.identity.switchUser ? 4 : 0;
     return limits;
 }
 
