@@ -11,17 +11,29 @@ ifneq ($(shell command -v ninja),)
 export CMAKE_GENERATOR ?= Ninja
 endif
 
-.PHONY: all run explain sanitize test bench dist grade clean
+.PHONY: all run explain sanitize submit test bench dist grade clean
 
-# The runner, built from the examinee's build/ArchivioMusicale.cpp, and the
-# submission packager.
+# The submission packager, then the runner, built from the examinee's
+# build/ArchivioMusicale.cpp: apart, so that a source that does not compile
+# never keeps the packager from being built.
 all: out/CMakeCache.txt
-	@cmake --build out --parallel $(JOBS) --target main submit
+	@cmake --build out --parallel $(JOBS) --target submit
+	@cmake --build out --parallel $(JOBS) --target main
 
 # The examinee's commands need no test libraries; `make test` turns the
 # tests on again.
 out/CMakeCache.txt:
 	@cmake --preset default -DKIT_TESTS=OFF
+
+# Hands the examinee's work in: make submit SIGNATURE='echo Mario Rossi' ARCHIVE=rossi
+# builds the packager if needed and runs it with the transfer-command file
+# TRANSFER (default transfer). The values reach it exactly as typed.
+TRANSFER ?= transfer
+quoted = '$(subst ','\'',$(value $(1)))'
+submit: out/CMakeCache.txt
+	@cmake --build out --parallel $(JOBS) --target submit
+	@$(if $(and $(value SIGNATURE),$(value ARCHIVE)),,echo "usage: make submit SIGNATURE='echo YOUR NAME' ARCHIVE=NAME [TRANSFER=FILE]" >&2; exit 2;) \
+	out/submit $(call quoted,SIGNATURE) $(call quoted,ARCHIVE) $(call quoted,TRANSFER)
 
 # All four tests; `out/main 3` runs one, `out/main 3 7093` says why it fails.
 run: out/CMakeCache.txt
@@ -71,11 +83,18 @@ bench:
 	@out/release/bench/ReferenceBenchmark
 
 # The examinee's kit, out/dist/music-archive-kit.tar.gz, without the reference's
-# source. `make dist KIT_SUBMIT_DESTINATION=user@host:folder` sets where its
-# packager sends submissions.
+# source, ready to hand in:
+#   make dist KIT_SUBMIT_DESTINATION=user@host:folder KIT_SUBMIT_PORT=22 \
+#       KIT_SUBMIT_KEY=private-key KIT_SUBMIT_HOST_KEY='ssh-ed25519 AAAA...'
+# (or KIT_SUBMIT_KEYSCAN=host in place of KIT_SUBMIT_HOST_KEY). Each setting
+# given is kept in out/CMakeCache.txt for the next make dist; giving one of the
+# two host-key settings forgets the other.
+kit_dist_settings = KIT_SUBMIT_DESTINATION KIT_SUBMIT_PORT KIT_SUBMIT_HOST_KEY KIT_SUBMIT_KEYSCAN
 dist:
 	@cmake --preset default \
-		$(if $(KIT_SUBMIT_DESTINATION),-DKIT_SUBMIT_DESTINATION='$(KIT_SUBMIT_DESTINATION)')
+		$(foreach setting,$(kit_dist_settings),$(if $($(setting)),-D$(setting)='$($(setting))')) \
+		$(if $(KIT_SUBMIT_HOST_KEY),-UKIT_SUBMIT_KEYSCAN)$(if $(KIT_SUBMIT_KEYSCAN),-UKIT_SUBMIT_HOST_KEY) \
+		$(if $(KIT_SUBMIT_KEY),-DKIT_SUBMIT_KEY:FILEPATH='$(abspath $(KIT_SUBMIT_KEY))')
 	@cmake --build out --parallel $(JOBS) --target dist
 
 # The grader: `out/grade FOLDER` grades every submitted archive in FOLDER.

@@ -56,25 +56,30 @@ void explainFailure(const QueryPair& pair, const std::vector<Album>& dataset,
 int runExplain(int argc, const char* const argv[]) {
     std::vector<std::string> arguments;
     for (int i = 1; i < argc; ++i) arguments.emplace_back(argv[i]);
-    std::optional<ExplainOptions> options = parseExplainOptions(arguments);
-    if (!options) {
-        std::cerr << explainUsage << std::endl;
+    ParsedExplainOptions parsed = parseExplainOptions(arguments);
+    if (!parsed.error.empty()) {
+        std::cerr << "explain: " << parsed.error << "\n" << explainUsage << std::endl;
         return 2;
     }
+    if (!parsed.options) {
+        std::cout << parsed.output << std::flush;
+        return 0;
+    }
+    const ExplainOptions& options = *parsed.options;
 
     // The harness is built only for its data set; this process never calls
     // the examinee's queries.
     ArchivioMusicale student;
     Solution solution;
     Tester tester(student, solution);
-    const QueryPair& pair = queryPairs[options->test - 1];
+    const QueryPair& pair = queryPairs[options.test - 1];
     try {
-        FirstFailure first = findFirstFailure(pair, tester.dataset, options->timeLimit);
+        FirstFailure first = findFirstFailure(pair, tester.dataset, options.timeLimit);
         if (first.passed) {
             printPass(std::cout, pair, stepCount(tester.dataset.size()));
             return 0;
         }
-        explainFailure(pair, tester.dataset, first, options->timeLimit);
+        explainFailure(pair, tester.dataset, first, options.timeLimit);
     } catch (const std::system_error& error) {
         std::cerr << "explain: " << error.what() << std::endl;
         return 1;

@@ -1,5 +1,7 @@
 #include "ExplainOptions.h"
 
+#include <CLI/CLI.hpp>
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -26,24 +28,36 @@ std::optional<std::chrono::milliseconds> parseSeconds(const std::string& text) {
     return std::chrono::milliseconds(milliseconds);
 }
 
+// The values are checked by the same functions that read them afterwards.
+template <typename Parse>
+CLI::Validator acceptedBy(Parse parse, const std::string& wanted) {
+    return CLI::Validator(
+        [=](std::string& text) { return parse(text) ? "" : text + " is not " + wanted; }, "");
+}
+
 }  // namespace
 
-std::optional<ExplainOptions> parseExplainOptions(const std::vector<std::string>& arguments) {
-    ExplainOptions options;
-    bool haveTest = false;
-    for (std::size_t i = 0; i < arguments.size(); ++i) {
-        if (arguments[i] == "--timeout") {
-            if (i + 1 == arguments.size()) return std::nullopt;
-            std::optional<std::chrono::milliseconds> limit = parseSeconds(arguments[++i]);
-            if (!limit) return std::nullopt;
-            options.timeLimit = *limit;
-            continue;
-        }
-        std::optional<int> test = parseTest(arguments[i]);
-        if (haveTest || !test) return std::nullopt;
-        options.test = *test;
-        haveTest = true;
+ParsedExplainOptions parseExplainOptions(const std::vector<std::string>& arguments) {
+    CLI::App app("Finds the smallest list of albums on which test TEST fails, and shows it.",
+                 "explain");
+    std::string test;
+    std::string seconds = "3";
+    app.add_option("TEST", test, "The test to explain, 1 to 4")
+        ->required()
+        ->type_name("")
+        ->check(acceptedBy(parseTest, "a test number from 1 to 4"));
+    app.add_option("--timeout", seconds,
+                   "Seconds each try may run, more than 0 and up to 3600 (default 3)")
+        ->type_name("SECONDS")
+        ->check(acceptedBy(parseSeconds, "a number of seconds above 0 and up to 3600"));
+    // The library takes the arguments last first.
+    std::vector<std::string> reversed(arguments.rbegin(), arguments.rend());
+    try {
+        app.parse(reversed);
+    } catch (const CLI::CallForHelp&) {
+        return {std::nullopt, app.help(), ""};
+    } catch (const CLI::ParseError& error) {
+        return {std::nullopt, "", error.what()};
     }
-    if (!haveTest) return std::nullopt;
-    return options;
+    return {ExplainOptions{*parseTest(test), *parseSeconds(seconds)}, "", ""};
 }

@@ -12,8 +12,16 @@ struct ExplainOptions {
     std::chrono::milliseconds timeLimit{3000};
 };
 
+// What the command line asks for: explaining with `options`, or else printing
+// `output` (the help) on standard output, or, when `error` is not empty, a
+// usage error.
+struct ParsedExplainOptions {
+    std::optional<ExplainOptions> options;
+    std::string output;
+    std::string error;
+};
+
 extern const char* const explainUsage;
 
-// Empty when the arguments (without the program name) are not a valid
-// command line.
-std::optional<ExplainOptions> parseExplainOptions(const std::vector<std::string>& arguments);
+// `arguments` are those after the program's name.
+ParsedExplainOptions parseExplainOptions(const std::vector<std::string>& arguments);

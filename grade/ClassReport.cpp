@@ -1,11 +1,15 @@
 #include "ClassReport.h"
 
+#include "FailuresSection.h"
 #include "GradeTable.h"
+#include "HandIns.h"
 #include "Html.h"
+#include "TableScript.h"
 
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <iterator>
 #include <map>
 
 namespace {
@@ -101,14 +105,74 @@ std::string histogramSection(const std::vector<Grade>& grades) {
            "</section>\n";
 }
 
+std::string runSection(const RunFacts& run) {
+    std::string options;
+    for (const auto& option : run.compileOptions) options += (options.empty() ? "" : " ") + option;
+    std::string started = escapeHtml(isoLocalTime(run.startedAt));
+    std::string facts =
+        "<dt>Graded at</dt><dd><time id=\"run-started\" datetime=\"" + started + "\">" + started +
+        "</time></dd>\n<dt>Kit version</dt><dd id=\"run-version\">" + escapeHtml(run.kitVersion) +
+        "</dd>\n<dt>Time limit</dt><dd>" + std::to_string(run.timeoutSeconds) +
+        " s a test</dd>\n<dt>Compile options</dt><dd><code>" + escapeHtml(options) +
+        "</code></dd>\n<dt>Jobs</dt><dd>" + std::to_string(run.jobs) +
+        "</dd>\n<dt>Archives</dt><dd id=\"run-archives\">" + std::to_string(run.archivesRead) +
+        " read, " + std::to_string(run.archivesGraded) + " graded</dd>\n";
+    if (run.feedbackSeconds) {
+        facts += "<dt>Feedback</dt><dd>up to " + std::to_string(*run.feedbackSeconds) +
+                 " s a submission for its smallest failing lists</dd>\n";
+    }
+    facts += "<dt>Grading took</dt><dd>" + spokenDuration(run.gradingTime) + "</dd>\n";
+    return "<section>\n<h2>The run</h2>\n<dl class=\"run\" id=\"run\">\n" + facts +
+           "</dl>\n</section>\n";
+}
+
+// The archives that no later hand-in of the same student replaces: one a student.
+std::vector<Grade> standing(const std::vector<Grade>& grades) {
+    std::vector<Grade> current;
+    std::copy_if(grades.begin(), grades.end(), std::back_inserter(current),
+                 [](const Grade& grade) { return grade.supersededBy.empty(); });
+    return current;
+}
+
+std::string summary(std::size_t students, std::size_t archives) {
+    std::string text = std::to_string(students) + (students == 1 ? " student" : " students");
+    if (archives == students) return text + ".";
+    std::size_t superseded = archives - students;
+    return text + " (" + std::to_string(archives) + " archives, " + std::to_string(superseded) +
+           " of them superseded by a later hand-in); the counts below are of the " +
+           std::to_string(students) + ".";
+}
+
+// Two archives with one signature: one student who handed in under two
+// names, or a signature that is not its author's.
+std::string sharedSignaturesSection(const std::vector<Grade>& grades) {
+    std::vector<SharedSignature> shared = sharedSignatures(grades);
+    if (shared.empty()) return "";
+    std::string items;
+    for (const auto& entry : shared) {
+        std::string archives;
+        for (const auto& archive : entry.archives) {
+            archives += (archives.empty() ? "" : ", ") + escapeHtml(archive);
+        }
+        items += "<li><q>" + escapeHtml(entry.signature) + "</q>: " + archives + "</li>\n";
+    }
+    return "<section>\n<h2>Signatures on more than one archive</h2>\n<ul "
+           "id=\"shared-signatures\">\n" +
+           items + "</ul>\n</section>\n";
+}
+
 }  // namespace
 
-std::string classReport(const std::vector<Grade>& grades, const std::string& feedbackFolder) {
-    std::string body = "<h1>Class report</h1>\n<p id=\"summary\">" + std::to_string(grades.size()) +
-                       (grades.size() == 1 ? " submission" : " submissions") + ".</p>\n";
-    body += "<div class=\"summary\">\n" + buildsSection(grades) + passRatesSection(grades) +
-            histogramSection(grades) + "</div>\n";
-    body +=
-        "<section>\n<h2>Submissions</h2>\n" + gradesTable(grades, feedbackFolder) + "</section>\n";
-    return htmlPage("Class report", body);
+std::string classReport(const std::vector<Grade>& grades, const RunFacts& run,
+                        const std::string& feedbackFolder) {
+    std::vector<Grade> current = standing(grades);
+    std::string body = "<h1>Class report</h1>\n<p id=\"summary\">" +
+                       escapeHtml(summary(current.size(), grades.size())) + "</p>\n";
+    body += "<div class=\"summary\">\n" + runSection(run) + buildsSection(current) +
+            passRatesSection(current) + histogramSection(current) + "</div>\n";
+    body += sharedSignaturesSection(grades);
+    body += failuresSection(current, feedbackFolder);
+    body += "<section>\n<h2>Submissions</h2>\n" +
+            gradesTable(grades, feedbackFolder, TableUse::ClassReport) + "</section>\n";
+    return htmlPage("Class report", body, tableScript());
 }

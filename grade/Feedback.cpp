@@ -70,31 +70,49 @@ Outcome inFreshHost(const QueryPair& pair, const std::vector<Album>& albums,
 std::string kindOf(const Outcome& outcome, const HostEnd& end) {
     switch (outcome.kind) {
         case FailureKind::DifferentResults:
-            return "different results";
+            return failureKinds::differentResults;
         case FailureKind::ChangedList:
-            return "changed list";
+            return failureKinds::changedList;
         case FailureKind::Threw:
-            return "exception";
+            return failureKinds::exception;
         case FailureKind::None:
         case FailureKind::CrashedOrHung:
             break;
     }
-    if (end.timedOut) return "timeout";
-    if (end.protocolError) return "protocol error";
+    if (end.timedOut) return failureKinds::timeout;
+    if (end.protocolError) return failureKinds::protocolError;
     if (end.signal != 0) return "crash (" + signalName(end.signal) + ")";
     return "exit status " + std::to_string(end.exitCode);
 }
 
+void takeAnswers(TestFeedback& feedback, const Outcome& outcome) {
+    bool answered =
+        outcome.kind == FailureKind::DifferentResults || outcome.kind == FailureKind::ChangedList;
+    feedback.submissionResult = answered ? std::optional<int>(outcome.studentResult) : std::nullopt;
+    feedback.referenceResult = outcome.referenceResult;
+}
+
+TestFeedback described(const FailedCompare& failure, const Outcome& seen) {
+    TestFeedback feedback;
+    feedback.test = failure.test;
+    feedback.kind = kindOf(seen, failure.end);
+    feedback.detail = seen.detail;
+    takeAnswers(feedback, seen);
+    return feedback;
+}
+
 }  // namespace
+
+TestFeedback describeFailedCompare(const FailedCompare& failure) {
+    const QueryPair& pair = queryPairs[failure.test - 1];
+    return described(failure, judged(pair, failure.albums, failure.reply, failure.end));
+}
 
 TestFeedback explainFailedCompare(const FailedCompare& failure, const SandboxedProgram& host,
                                   Clock::time_point budgetEnd) {
     const QueryPair& pair = queryPairs[failure.test - 1];
     Outcome seen = judged(pair, failure.albums, failure.reply, failure.end);
-    TestFeedback feedback;
-    feedback.test = failure.test;
-    feedback.kind = kindOf(seen, failure.end);
-    feedback.detail = seen.detail;
+    TestFeedback feedback = described(failure, seen);
 
     SandboxedProgram candidateHost = host;
     candidateHost.limits.wallSeconds = std::min(host.limits.wallSeconds, candidateSeconds);
@@ -126,5 +144,7 @@ TestFeedback explainFailedCompare(const FailedCompare& failure, const SandboxedP
     printSmallest(text, pair, smallest, failure.albums.size(), smallestOutcome);
     printSnippet(text, pair, smallest, smallestOutcome);
     feedback.explanation = bounded(text.str(), explanationBytes, explanationLines);
+    feedback.smallest = smallest;
+    takeAnswers(feedback, smallestOutcome);
     return feedback;
 }

@@ -23,6 +23,9 @@ struct FailedCompare {
     HostEnd end;
 };
 
+// How the test failed at that compare, without running anything more.
+TestFeedback describeFailedCompare(const FailedCompare& failure);
+
 // Runs the submission's query in fresh hosts made from `host` until the
 // reduction ends or `budgetEnd` comes.
 TestFeedback explainFailedCompare(const FailedCompare& failure, const SandboxedProgram& host,

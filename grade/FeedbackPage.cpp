@@ -63,7 +63,7 @@ std::string feedbackFileName(const std::string& archive) {
 
 std::string feedbackPage(const Grade& grade) {
     std::string body = "<h1>Feedback: " + escapeHtml(grade.archive) + "</h1>\n";
-    body += gradesTable({grade}, "");
+    body += gradesTable({grade}, "", TableUse::FeedbackPage);
     if (grade.build == builds::compileError || grade.build == builds::linkError) {
         body += compilerSection(grade.compilerMessages);
     }

@@ -2,21 +2,26 @@
 
 #include "Grading.h"
 #include "GradingSandbox.h"
+#include "HandIns.h"
 #include "Interruption.h"
+#include "KitVersion.h"
 #include "LimitedRun.h"
 #include "MemoryPlan.h"
+#include "NaturalOrder.h"
+#include "Progress.h"
 #include "Results.h"
 #include "Sandbox.h"
 #include "ScratchRoot.h"
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cstdint>
+#include <cstdlib>
 #include <fcntl.h>
 #include <filesystem>
 #include <grp.h>
 #include <iostream>
-#include <mutex>
 #include <pwd.h>
 #include <stdexcept>
 #include <sys/file.h>
@@ -62,8 +67,10 @@ std::vector<fs::path> archivesIn(const std::string& folder) {
         bool named = name.size() > 7 && name.compare(name.size() - 7, 7, ".tar.gz") == 0;
         if (named && entry.is_regular_file()) archives.push_back(entry.path());
     }
-    std::sort(archives.begin(), archives.end(),
-              [](const fs::path& a, const fs::path& b) { return a.filename() < b.filename(); });
+    // s2 before s10: the order in which an examiner looks for a student.
+    std::sort(archives.begin(), archives.end(), [](const fs::path& a, const fs::path& b) {
+        return naturalLess(a.filename().string(), b.filename().string());
+    });
     return archives;
 }
 
@@ -134,22 +141,6 @@ std::vector<Identity> identities(int slots) {
     return slotIdentities;
 }
 
-class Progress {
-  public:
-    explicit Progress(std::size_t archives) : total(archives) {}
-    void graded(const Grade& grade) {
-        std::lock_guard<std::mutex> lock(mutex);
-        ++done;
-        std::cerr << "[" << done << "/" << total << "] " << grade.archive << ": " << grade.build
-                  << ", " << grade.passed << " passed" << std::endl;
-    }
-
-  private:
-    std::mutex mutex;
-    std::size_t total;
-    std::size_t done = 0;
-};
-
 Grade gradeSafely(const fs::path& archive, const fs::path& scratch,
                   const GradingSettings& settings) {
     try {
@@ -166,9 +157,24 @@ Grade gradeSafely(const fs::path& archive, const fs::path& scratch,
     }
 }
 
+RunFacts factsOf(const Options& options, const std::vector<Grade>& grades) {
+    RunFacts run;
+    run.kitVersion = kitVersion();
+    run.timeoutSeconds = options.timeoutSeconds;
+    run.compileOptions = examineeCompileOptions();
+    run.jobs = options.jobs;
+    run.archivesRead = grades.size();
+    run.archivesGraded = static_cast<std::size_t>(
+        std::count_if(grades.begin(), grades.end(),
+                      [](const Grade& grade) { return grade.build != builds::notGraded; }));
+    if (!options.feedbackFolder.empty()) run.feedbackSeconds = options.feedbackSeconds;
+    return run;
+}
+
 }  // namespace
 
 int gradeFolder(const Options& options) {
+    auto startedAt = std::chrono::system_clock::now();
     std::vector<fs::path> archives = archivesIn(options.folder);
     MemoryPlan plan =
         memoryPlan(std::max(1, std::min(options.jobs, static_cast<int>(archives.size()))));
@@ -190,9 +196,10 @@ int gradeFolder(const Options& options) {
     trial.identity = slotIdentities.front();
     requireSandbox(trial, root.path());
 
+    auto gradingStart = std::chrono::steady_clock::now();
     std::vector<Grade> grades(archives.size());
     std::atomic<std::size_t> next{0};
-    Progress progress(archives.size());
+    Progress progress(archives.size(), std::cerr, isatty(STDERR_FILENO) == 1);
     auto work = [&](std::size_t slot) {
         GradingSettings settings = common;
         settings.identity = slotIdentities[slot];
@@ -202,9 +209,18 @@ int gradeFolder(const Options& options) {
             progress.graded(grades[i]);
         }
     };
-    std::vector<std::thread> workers;
-    for (std::size_t slot = 0; slot < slotIdentities.size(); ++slot)
-        workers.emplace_back(work, slot);
-    for (auto& worker : workers) worker.join();
-    return writeResults(options, grades) ? 0 : 1;
+    {
+        ProgressTicker ticker(progress);
+        std::vector<std::thread> workers;
+        for (std::size_t slot = 0; slot < slotIdentities.size(); ++slot)
+            workers.emplace_back(work, slot);
+        for (auto& worker : workers) worker.join();
+    }
+    progress.finish();
+    compareHandIns(grades, options.folder);
+    RunFacts run = factsOf(options, grades);
+    run.startedAt = startedAt;
+    run.gradingTime = std::chrono::duration_cast<std::chrono::milliseconds>(
+        std::chrono::steady_clock::now() - gradingStart);
+    return writeResults(options, grades, run) ? 0 : 1;
 }

@@ -13,6 +13,7 @@
 #include "SubmissionArchive.h"
 #include "Tester.h"
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstring>
@@ -101,14 +102,12 @@ class SubmissionBuild {
     // Lays out the sources, compiles and links; true when the host exists.
     bool build(const Submission& submission) {
         layOut(submission);
-        std::vector<std::string> compile{"-std=c++17", "-Wall", "-Wextra"};
-        for (const char* const* option = examineeOptions; *option != nullptr; ++option) {
-            compile.emplace_back(*option);
-        }
-        compile.insert(compile.end(),
-                       {"-pipe", "-I", "build", "-c", std::string("build/") + examineeSource, "-o",
-                        "out/ArchivioMusicale.o"});
-        if (!run(compileStep, compile)) return false;
+        // Relative paths keep the messages the same from one run to the next.
+        std::vector<std::string> arguments = examineeCompileOptions();
+        arguments.insert(arguments.end(),
+                         {"-pipe", "-I", "build", "-c", std::string("build/") + examineeSource,
+                          "-o", "out/ArchivioMusicale.o"});
+        if (!run(compileStep, arguments)) return false;
         // The submission is linked with the host's request loop alone, and
         // statically, so that the host's view needs to hold nothing but it.
         if (!run(linkStep, {"-static", "-pipe", "out/ArchivioMusicale.o", "/kit/libkit-host.a",
@@ -219,7 +218,11 @@ void runTests(const fs::path& scratch, const GradingSettings& settings, Grade& g
         endProcessesOf(settings.identity);
         if (result.outcome == Verdict::Pass) ++grade.passed;
     }
-    if (!settings.feedback) return;
+    if (!settings.feedback) {
+        for (const auto& failure : failures)
+            grade.feedback.push_back(describeFailedCompare(failure));
+        return;
+    }
     auto budgetEnd =
         std::chrono::steady_clock::now() + std::chrono::seconds(settings.feedbackSeconds);
     for (const auto& failure : failures) {
@@ -228,7 +231,34 @@ void runTests(const fs::path& scratch, const GradingSettings& settings, Grade& g
     }
 }
 
+bool isKitHeader(const std::string& name) {
+    return std::find(std::begin(kitHeaders), std::end(kitHeaders), name) != std::end(kitHeaders);
+}
+
+// Copies of one source share it, whatever their archives' signatures and
+// dates. Each file is named and its length given, so no two sets of files
+// run together into the same bytes.
+std::string sourceDigest(const Submission& submission) {
+    std::string files;
+    for (const auto& [name, text] : submission.sources) {
+        if (isKitHeader(name)) continue;
+        files += name + '\0' + std::to_string(text.size()) + '\0' + text;
+    }
+    return sha256Hex(files);
+}
+
 }  // namespace
+
+const std::vector<std::string>& examineeCompileOptions() {
+    static const std::vector<std::string> options = [] {
+        std::vector<std::string> all{"-std=c++17", "-Wall", "-Wextra"};
+        for (const char* const* option = examineeOptions; *option != nullptr; ++option) {
+            all.emplace_back(*option);
+        }
+        return all;
+    }();
+    return options;
+}
 
 std::string signalName(int number) {
     const char* abbreviation = sigabbrev_np(number);
@@ -271,6 +301,9 @@ Grade gradeSubmission(const std::string& archivePath, const std::string& scratch
     }
     if (submission.signature) {
         grade.signature = bounded(firstLine(*submission.signature), keptBytes, 1);
+        if (grade.signature.find_first_not_of(" \t\r\v\f") == std::string::npos) {
+            grade.notes.push_back("empty signature");
+        }
     } else {
         grade.notes.push_back("no signature");
     }
@@ -279,6 +312,7 @@ Grade gradeSubmission(const std::string& archivePath, const std::string& scratch
         grade.notes.push_back(std::string("no build/") + examineeSource);
         return grade;
     }
+    grade.sourceDigest = sourceDigest(submission);
     if (!SubmissionBuild(scratch, settings, grade).build(submission)) return grade;
     runTests(scratch, settings, grade);
     return grade;

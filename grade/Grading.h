@@ -5,9 +5,11 @@
 // test.
 #pragma once
 
+#include "Album.h"
 #include "ChildLimits.h"
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,11 +21,20 @@ struct TestResult {
     int signal = 0;
 };
 
-// What a student can learn from one failed test.
+// How a failed test failed, spelled as the pages show it; a crash is
+// "crash (SIGSEGV)", a host that ended itself "exit status 3".
+namespace failureKinds {
+constexpr const char* differentResults = "different results";
+constexpr const char* changedList = "changed list";
+constexpr const char* exception = "exception";
+constexpr const char* timeout = "timeout";
+constexpr const char* protocolError = "protocol error";
+}  // namespace failureKinds
+
+// How one test failed, and what a student can learn from it.
 struct TestFeedback {
     int test = 0;  // 1 to 4
-    // "different results", "changed list", "exception", "crash (SIGSEGV)", "timeout",
-    // "protocol error"
+    // One of failureKinds, "crash (SIGSEGV)" or "exit status 3".
     std::string kind;
     // The exception's message, or how the host ended; may be empty.
     std::string detail;
@@ -32,6 +43,13 @@ struct TestFeedback {
     std::string explanation;
     // The time budget ran out first: the list shown may not be the smallest.
     bool mayNotBeSmallest = false;
+    // Both answers on the list where the failure was seen: the failing
+    // compare's, or the smallest list when one was found. The submission's
+    // only when its query returned.
+    std::optional<int> submissionResult;
+    int referenceResult = 0;
+    // The smallest failing list, when the reducer found one (for feedback pages).
+    std::optional<std::vector<Album>> smallest;
 };
 
 // What became of a submission's build, spelled as every report shows it.
@@ -56,9 +74,17 @@ struct Grade {
     std::array<TestResult, 4> tests;
     int passed = 0;
     std::vector<std::string> notes;
+    // The later hand-in of the same name and signature that replaces this
+    // one; empty when none does.
+    std::string supersededBy;
     // What the compiler and the linker wrote.
     std::string compilerMessages;
-    // One for each failed test that could be explained, in test order.
+    // The SHA-256 of the examinee's own files (every build/ file but the
+    // kit's headers): the same for all copies of one source, whatever their
+    // signatures. Empty when there is no source.
+    std::string sourceDigest;
+    // One for each failed test of a built submission, in test order; the
+    // smallest list and the explanation only when feedback pages are made.
     std::vector<TestFeedback> feedback;
 };
 
@@ -79,6 +105,10 @@ struct GradingSettings {
     bool feedback = false;
     int feedbackSeconds = 30;
 };
+
+// The options the examinee's source is compiled with, as the class report
+// names them.
+const std::vector<std::string>& examineeCompileOptions();
 
 // "SIGSEGV" for 11: the signal's name as the kernel's headers give it.
 std::string signalName(int number);

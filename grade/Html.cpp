@@ -1,5 +1,7 @@
 #include "Html.h"
 
+#include "Sha256.h"
+
 namespace {
 
 // No fonts, scripts or images are fetched: an exam room may be offline.
@@ -13,11 +15,31 @@ th { background: #eee; }
 td.number { text-align: right; }
 /* Long words of a submission's text wrap, so that the table fits the page. */
 table.grades { width: 100%; }
-table.grades td[data-label="signature"], table.grades td[data-label="notes"] {
+table.grades td[data-label="archive"], table.grades td[data-label="signature"],
+table.grades td[data-label="notes"] {
   overflow-wrap: anywhere; }
 table.grades td[data-label="notes"] { min-width: 8em; }
+table.grades td[data-label="archive"] { min-width: 7.5em; }
 .digest { font-family: ui-monospace, monospace; font-size: .75em; word-break: break-all;
           min-width: 8em; }
+table.grades .digest[title] { white-space: nowrap; min-width: 0; }
+/* The report's script turns each heading into a button that sorts its column. */
+table.grades th button { font: inherit; color: inherit; background: none; border: 0; padding: 0;
+                         cursor: pointer; text-align: left; }
+table.grades th[aria-sort="ascending"]::after { content: " \25B2"; font-size: .7em; }
+table.grades th[aria-sort="descending"]::after { content: " \25BC"; font-size: .7em; }
+table.grades tr[hidden] { display: none; }
+.table-tools input { font: inherit; width: 16rem; max-width: 100%; }
+dl.run { display: grid; grid-template-columns: max-content 1fr; gap: .1rem 1rem; margin: .5rem 0; }
+dl.run dt { font-weight: bold; } dl.run dd { margin: 0; }
+section.failures h3 { margin: 1rem 0 .3rem; }
+section.failures p { margin: .3rem 0; }
+.failure-group { border-left: .3rem solid #a30000; padding-left: .6rem; margin: .6rem 0; }
+.failure-group h4 { margin: 0; }
+.failure-group pre { margin: .2rem 0; }
+ul.members { padding-left: 1.2rem; margin: .2rem 0; }
+ul.members.inline { padding: 0; } ul.members.inline li { display: inline; }
+ul.members.inline li:not(:last-child)::after { content: ", "; }
 .pass { color: #0b6b0b; } .fail { color: #a30000; }
 pre { white-space: pre-wrap; overflow-wrap: anywhere; background: #f6f6f6;
       border: 1px solid #ddd; padding: .5rem; }
@@ -38,6 +60,7 @@ pre { white-space: pre-wrap; overflow-wrap: anywhere; background: #f6f6f6;
 }
 @media print {
   body { max-width: none; margin: 0; padding: 0; font-size: 10pt; }
+  .table-tools { display: none; }
   a { color: inherit; text-decoration: none; }
   tr, section, svg { break-inside: avoid; }
   * { -webkit-print-color-adjust: exact; print-color-adjust: exact; }
@@ -94,12 +117,24 @@ std::string urlPath(std::string_view path) {
     return encoded;
 }
 
-std::string htmlPage(std::string_view title, std::string_view body) {
+std::string htmlPage(std::string_view title, std::string_view body, std::string_view script) {
+    // Nothing may be fetched, and no script runs but the page's own, named by
+    // its digest: should a submission's text ever escape as markup, it could
+    // still run nothing.
+    std::string policy =
+        "default-src 'none'; style-src 'unsafe-inline'; base-uri 'none'; form-action 'none'";
+    if (!script.empty()) policy += "; script-src 'sha256-" + sha256Base64(script) + "'";
     std::string page = "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n";
+    page += "<meta http-equiv=\"Content-Security-Policy\" content=\"" + policy + "\">\n";
     page += "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n";
     page += "<title>" + escapeHtml(title) + "</title>\n<style>" + styles + "</style>\n</head>\n";
     page += "<body>\n";
     page += body;
+    if (!script.empty()) {
+        page += "<script>";
+        page += script;
+        page += "</script>\n";
+    }
     page += "</body>\n</html>\n";
     return page;
 }

@@ -14,6 +14,7 @@ std::string escapeHtml(std::string_view text);
 // "-._~/" percent-encoded.
 std::string urlPath(std::string_view path);
 
-// A whole UTF-8 page with its styles inline and no scripts; `title` is text,
-// `body` is HTML.
-std::string htmlPage(std::string_view title, std::string_view body);
+// A whole UTF-8 page with its styles inline, that fetches nothing; `title` is
+// text, `body` is HTML, `script` (when not empty) the page's one script, run
+// at the end of the body and the only script the page's policy allows.
+std::string htmlPage(std::string_view title, std::string_view body, std::string_view script = {});

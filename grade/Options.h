@@ -21,13 +21,16 @@ struct Options {
     std::string kit;
 };
 
+// What the command line asks for: grading with `options`, or else printing
+// `output` (the help or the version) on standard output, or, when `error` is
+// not empty, a usage error.
 struct ParsedOptions {
     std::optional<Options> options;
-    // Why there are none.
+    std::string output;
     std::string error;
 };
 
-extern const char* const usage;
-
-// `defaults` gives the jobs and the kit when the command line does not.
-ParsedOptions parseOptions(int argc, const char* const argv[], const Options& defaults);
+// `defaults` gives the jobs and the kit when the command line does not;
+// `version` is what --version prints.
+ParsedOptions parseOptions(int argc, const char* const argv[], const Options& defaults,
+                           const std::string& version);

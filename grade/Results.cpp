@@ -58,7 +58,7 @@ class Writing {
 
 }  // namespace
 
-bool writeResults(const Options& options, const std::vector<Grade>& grades) {
+bool writeResults(const Options& options, const std::vector<Grade>& grades, const RunFacts& run) {
     Writing writing;
     writing.step([&] { writeTable(options, toCsv(grades)); });
     if (!options.jsonFile.empty()) {
@@ -72,7 +72,7 @@ bool writeResults(const Options& options, const std::vector<Grade>& grades) {
     }
     if (!options.reportFile.empty()) {
         writing.step([&] {
-            writeWhole(options.reportFile, classReport(grades, feedbackLinkFolder(options)));
+            writeWhole(options.reportFile, classReport(grades, run, feedbackLinkFolder(options)));
         });
     }
     return writing.wroteEverything();

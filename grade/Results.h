@@ -5,6 +5,7 @@
 
 #include "Grading.h"
 #include "Options.h"
+#include "RunFacts.h"
 
 #include <vector>
 
@@ -12,4 +13,4 @@
 // the JSON, each feedback page, the class report. Each is written whole or
 // not at all; one that cannot be is said on the error stream, and the rest
 // are still written. Returns false when anything was not written.
-bool writeResults(const Options& options, const std::vector<Grade>& grades);
+bool writeResults(const Options& options, const std::vector<Grade>& grades, const RunFacts& run);

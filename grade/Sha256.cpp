@@ -8,6 +8,7 @@
 #include <openssl/evp.h>
 #include <stdexcept>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -25,17 +26,22 @@ class Digest {
         }
     }
 
-    std::string hex() {
-        unsigned char value[EVP_MAX_MD_SIZE];
+    std::vector<unsigned char> bytes() {
+        std::vector<unsigned char> value(EVP_MAX_MD_SIZE);
         unsigned int size = 0;
-        if (EVP_DigestFinal_ex(context.get(), value, &size) != 1) {
+        if (EVP_DigestFinal_ex(context.get(), value.data(), &size) != 1) {
             throw std::runtime_error("cannot finish a SHA-256 digest");
         }
+        value.resize(size);
+        return value;
+    }
+
+    std::string hex() {
         static const char digits[] = "0123456789abcdef";
         std::string text;
-        for (unsigned int i = 0; i < size; ++i) {
-            text += digits[value[i] >> 4];
-            text += digits[value[i] & 0xF];
+        for (unsigned char byte : bytes()) {
+            text += digits[byte >> 4];
+            text += digits[byte & 0xF];
         }
         return text;
     }
@@ -50,6 +56,16 @@ std::string sha256Hex(std::string_view bytes) {
     Digest digest;
     digest.add(bytes.data(), bytes.size());
     return digest.hex();
+}
+
+std::string sha256Base64(std::string_view bytes) {
+    Digest digest;
+    digest.add(bytes.data(), bytes.size());
+    std::vector<unsigned char> value = digest.bytes();
+    // Four characters for every three bytes, and the terminating NUL.
+    std::vector<unsigned char> text((value.size() + 2) / 3 * 4 + 1);
+    int length = EVP_EncodeBlock(text.data(), value.data(), static_cast<int>(value.size()));
+    return std::string(text.begin(), text.begin() + length);
 }
 
 std::optional<std::string> sha256OfFile(const std::string& path) {

@@ -1,6 +1,7 @@
 // The examiner's grader: grades every submission archive in a folder and
 // writes one CSV row for each.
 #include "GradeFolder.h"
+#include "KitVersion.h"
 #include "Options.h"
 #include "OutputPaths.h"
 
@@ -13,11 +14,15 @@ int main(int argc, char* argv[]) {
     Options defaults;
     defaults.jobs = static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 64u));
     defaults.kit = KIT_FOLDER;
-    ParsedOptions parsed = parseOptions(argc, argv, defaults);
+    ParsedOptions parsed = parseOptions(argc, argv, defaults, kitVersion());
     std::string problem = parsed.options ? outputPathProblem(*parsed.options) : parsed.error;
     if (!problem.empty()) {
-        std::cerr << "grade: " << problem << "\n" << usage << std::endl;
+        std::cerr << "grade: " << problem << "\nRun grade --help to see every option." << std::endl;
         return 2;
+    }
+    if (!parsed.options) {
+        std::cout << parsed.output << std::flush;
+        return 0;
     }
     try {
         return gradeFolder(*parsed.options);

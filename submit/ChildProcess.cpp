@@ -2,6 +2,7 @@
 
 #include "StepSignals.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -30,6 +31,7 @@ class Pipe {
         closeEnd(0);
         closeEnd(1);
     }
+    void closeWriteEnd() { closeEnd(1); }
 
   private:
     void closeEnd(int which) {
@@ -120,6 +122,29 @@ ProgramEnd runToEnd(const ArgumentVector& argv) {
 }
 
 void runAndWait(const ArgumentVector& argv) { reportIfNotStarted(runToEnd(argv), argv[0]); }
+
+CapturedRun runCapturing(const ArgumentVector& argv, int input, std::size_t limit) {
+    StepSignals signals;
+    Pipe pipe;
+    if (!pipe.isOpen()) return {{ProgramEnd::Kind::NotStarted, errno, 0}, ""};
+    FileActions actions;
+    actions.moveInto(input, STDIN_FILENO);
+    actions.moveInto(pipe.writeEnd(), STDOUT_FILENO);
+    Spawn spawn = start(argv, actions.get(), signals);
+    pipe.closeWriteEnd();
+    CapturedRun run;
+    char buffer[4096];
+    ssize_t count = 0;
+    // Read to the end, so that a talkative program never blocks on a full pipe.
+    while ((count = read(pipe.readEnd(), buffer, sizeof buffer)) != 0) {
+        if (count < 0 && errno == EINTR) continue;
+        if (count < 0) break;
+        std::size_t kept = std::min(static_cast<std::size_t>(count), limit - run.out.size());
+        run.out.append(buffer, kept);
+    }
+    run.end = waitFor(spawn);
+    return run;
+}
 
 void runPipelineAndWait(const ArgumentVector& producer, const ArgumentVector& consumer) {
     StepSignals signals;

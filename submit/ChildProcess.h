@@ -35,3 +35,13 @@ void runAndWait(const ArgumentVector& argv);
 // Runs the producer with its standard output piped into the consumer's
 // standard input, both side by side, and waits for both.
 void runPipelineAndWait(const ArgumentVector& producer, const ArgumentVector& consumer);
+
+struct CapturedRun {
+    ProgramEnd end;
+    // The first bytes of its standard output, up to the limit asked for.
+    std::string out;
+};
+
+// Runs argv like runToEnd with the open file `input` as its standard input,
+// and keeps the first `limit` bytes of its standard output.
+CapturedRun runCapturing(const ArgumentVector& argv, int input, std::size_t limit);

@@ -1,30 +1,34 @@
 #include "Steps.h"
 
-#include "ChildProcess.h"
+#include "HandInCopy.h"
 #include "Patterns.h"
+#include "PrivateKey.h"
 #include "TransferCommand.h"
 
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
-#include <optional>
+#include <iostream>
 #include <unistd.h>
 
 namespace {
 
 constexpr const char* signatureFile = "signature";
+constexpr const char* privateKey = "build/rsa";
 
 void appendAll(ArgumentVector& argv, const std::vector<std::string>& words) {
     argv.insert(argv.end(), words.begin(), words.end());
 }
 
-std::optional<std::string> readWholeFile(const std::string& path) {
+// Reads the whole file, or its first `limit` bytes.
+std::optional<std::string> readFile(const std::string& path,
+                                    std::size_t limit = std::string::npos) {
     int descriptor = open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (descriptor < 0) return std::nullopt;
     std::string content;
     char buffer[4096];
     ssize_t count = 0;
-    while ((count = read(descriptor, buffer, sizeof buffer)) != 0) {
+    while (content.size() < limit && (count = read(descriptor, buffer, sizeof buffer)) != 0) {
         if (count > 0) {
             content.append(buffer, static_cast<std::size_t>(count));
         } else if (errno != EINTR) {
@@ -37,19 +41,44 @@ std::optional<std::string> readWholeFile(const std::string& path) {
         errno = readError;
         return std::nullopt;
     }
-    return content;
+    return content.substr(0, limit);
+}
+
+bool isBlank(const std::string& text) {
+    return text.find_first_not_of(" \t\r\v\f") == std::string::npos;
 }
 
 }  // namespace
 
-void writeSignature(const std::string& command) {
+ProgramEnd writeSignature(const std::string& command) {
     // "--" keeps a command line that starts with a dash from being read as
     // options of sh.
-    runAndWait({"sh", "-c", "--", command + " >" + signatureFile});
+    ArgumentVector shell{"sh", "-c", "--", command + " >" + signatureFile};
+    ProgramEnd end = runToEnd(shell);
+    if (end.kind == ProgramEnd::Kind::NotStarted) {
+        std::cerr << "submit: " << describe(end, "sh") << '\n';
+    }
+    return end;
+}
+
+std::optional<MissingSignature> missingSignature(const ProgramEnd& signing) {
+    // A first line longer than this is a signature whatever follows.
+    constexpr std::size_t enough = 4096;
+    std::string text = readFile(signatureFile, enough).value_or("");
+    bool blank = isBlank(text.substr(0, text.find('\n')));
+    bool failed = !signing.exitedWithZero();
+    if (!blank && !failed) return std::nullopt;
+    std::string printed = text.empty() ? "printed nothing" : "printed a blank first line";
+    if (!failed) return MissingSignature{true, "the signature command " + printed};
+    std::string reason = signing.kind == ProgramEnd::Kind::NotStarted
+                             ? describe(signing, "sh")
+                             : describe(signing, "the signature command");
+    return MissingSignature{blank, blank ? reason + " and " + printed : reason};
 }
 
 void packArchive(const std::string& archivePath) {
-    ArgumentVector tar{"tar", "cvzf", archivePath};
+    // --force-local: a name with a colon is a file here, not a remote host's.
+    ArgumentVector tar{"tar", "--force-local", "-cvzf", archivePath};
     appendAll(tar, expandPattern("build/*.cpp"));
     appendAll(tar, expandPattern("build/*.h"));
     tar.push_back(signatureFile);
@@ -58,18 +87,23 @@ void packArchive(const std::string& archivePath) {
 
 void removeSignature() { runAndWait({"rm", signatureFile}); }
 
-std::optional<std::string> transferArchive(const std::string& commandFile,
-                                           const std::string& archivePath,
-                                           const std::string& destination) {
-    std::optional<std::string> content = readWholeFile(commandFile);
+Transfer transferArchive(const std::string& commandFile, const std::string& archivePath,
+                         const std::string& baseName, const std::string& destination) {
+    protectPrivateKey(privateKey);
+    std::optional<std::string> content = readFile(commandFile);
     if (!content) {
         int error = errno;
-        return "cannot read " + commandFile + ": " + std::strerror(error);
+        return {"cannot read " + commandFile + ": " + std::strerror(error), "", ""};
     }
-    ArgumentVector client = transferCommandWords(*content);
-    if (client.empty()) return commandFile + " names no transfer program";
-    appendAll(client, {"-i", "build/rsa", archivePath, destination});
+    TransferCommand command = parseTransferCommand(*content, commandFile);
+    if (!command.problem.empty()) return {command.problem, "", ""};
+    HandInCopy copy = makeHandInCopy(archivePath, baseName);
+    if (!copy.problem.empty()) return {copy.problem, "", ""};
+    ArgumentVector client = command.words;
+    // "./" keeps a name that starts with "-" from being read as an option, and
+    // one with a ":" from being read as a host.
+    appendAll(client, {"-i", privateKey, "./" + copy.name, destination});
     ProgramEnd end = runToEnd(client);
-    if (end.exitedWithZero()) return std::nullopt;
-    return describe(end, client.front());
+    std::string notSent = end.exitedWithZero() ? "" : describe(end, client.front());
+    return {notSent, copy.name, copy.sha256};
 }

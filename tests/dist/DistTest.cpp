@@ -5,6 +5,7 @@
 #include "TemporaryFolder.h"
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -43,6 +44,10 @@ TEST_F(DistTest, BuildsAsShippedAndPassesWithARightSource) {
     ProgramResult shipped = make({});
     ASSERT_EQ(shipped.exitCode, 0) << shipped.err;
     EXPECT_TRUE(fs::is_regular_file(kit() / "out" / "main"));
+    // The edit below follows the build within a tick of the file system's
+    // clock, as no examinee's does: the build is made to look older.
+    fs::last_write_time(kit() / "out" / "main",
+                        fs::last_write_time(kit() / "out" / "main") - std::chrono::hours(1));
 
     fs::copy_file(fs::path(EXAMINEES) / "Correct.cpp", kit() / "build" / "ArchivioMusicale.cpp",
                   fs::copy_options::overwrite_existing);
@@ -58,28 +63,37 @@ TEST_F(DistTest, HoldsTheExamineesFilesTheLibrariesAndThePackagerOnly) {
         if (entry.is_regular_file()) files.push_back(fs::relative(entry.path(), kit()).string());
     }
     std::sort(files.begin(), files.end());
+    // This build's kit was made without a key to hand out: no build/rsa.
     EXPECT_EQ(files, (std::vector<std::string>{"Makefile",
                                                "README.md",
                                                "archive/Album.h",
                                                "build/ArchivioMusicale.cpp",
                                                "build/ArchivioMusicale.h",
                                                "compile_flags.txt",
+                                               "known_hosts",
                                                "lib/libkit-explain-sanitize.a",
                                                "lib/libkit-explain.a",
                                                "lib/libkit-sanitize.a",
                                                "lib/libkit.a",
+                                               "submit/ArchiveName.cpp",
+                                               "submit/ArchiveName.h",
                                                "submit/ChildProcess.cpp",
                                                "submit/ChildProcess.h",
                                                "submit/Destination.h",
+                                               "submit/HandInCopy.cpp",
+                                               "submit/HandInCopy.h",
                                                "submit/Patterns.cpp",
                                                "submit/Patterns.h",
+                                               "submit/PrivateKey.cpp",
+                                               "submit/PrivateKey.h",
                                                "submit/StepSignals.cpp",
                                                "submit/StepSignals.h",
                                                "submit/Steps.cpp",
                                                "submit/Steps.h",
                                                "submit/TransferCommand.cpp",
                                                "submit/TransferCommand.h",
-                                               "submit/submit.cpp"}));
+                                               "submit/submit.cpp",
+                                               "transfer"}));
 }
 
 TEST_F(DistTest, ExplainsAndSanitizesWithThePrecompiledVariants) {
@@ -114,6 +128,20 @@ TEST_F(DistTest, ExplainsAndSanitizesWithThePrecompiledVariants) {
     }
 }
 
+// The SHA-256 of the kit's archive NAME.tar.gz, as sha256sum gives it.
+std::string sha256Of(const fs::path& kit, const std::string& baseName) {
+    ProgramOptions options;
+    options.input = readFile(kit / (baseName + ".tar.gz"));
+    ProgramResult sum = runProgram({"sha256sum"}, options);
+    EXPECT_EQ(sum.exitCode, 0) << sum.err;
+    return sum.out.substr(0, 64);
+}
+
+// The name under which the server keeps that archive.
+std::string handInName(const fs::path& kit, const std::string& baseName) {
+    return baseName + "." + sha256Of(kit, baseName).substr(0, 16) + ".tar.gz";
+}
+
 TEST_F(DistTest, ItsPackagerSendsToTheDestinationTheKitWasMadeFor) {
     ProgramResult built = make({});
     ASSERT_EQ(built.exitCode, 0) << built.err;
@@ -123,11 +151,56 @@ TEST_F(DistTest, ItsPackagerSendsToTheDestinationTheKitWasMadeFor) {
     ProgramResult handedIn = runProgram(
         {(kit() / "out" / "submit").string(), "echo Exam Taker", "mine", "transfer"}, options);
     EXPECT_EQ(handedIn.exitCode, 0) << handedIn.err;
-    EXPECT_EQ(handedIn.out, "build/ArchivioMusicale.cpp\nbuild/ArchivioMusicale.h\n");
+    const std::string sent = handInName(kit(), "mine");
+    EXPECT_EQ(handedIn.out,
+              "build/ArchivioMusicale.cpp\nbuild/ArchivioMusicale.h\n"
+              "submit: handed in as " +
+                  std::string(KIT_DESTINATION) + "/" + sent + ", SHA-256 " +
+                  sha256Of(kit(), "mine") + "\n");
     std::string client = RECORDING_CLIENT;
     EXPECT_EQ(readFile(kit() / "client-argv"), client + '\0' + "-i" + '\0' + "build/rsa" + '\0' +
-                                                   "mine.tar.gz" + '\0' + KIT_DESTINATION + '\0');
+                                                   "./" + sent + '\0' + KIT_DESTINATION + '\0');
     EXPECT_EQ(readFile(kit() / "client-copy"), readFile(kit() / "mine.tar.gz"));
+}
+
+TEST_F(DistTest, MakeBuildsThePackagerEvenWhenTheSourceDoesNotCompile) {
+    fs::copy_file(fs::path(GRADE_EXAMINEES) / "DoesNotCompile.cpp",
+                  kit() / "build" / "ArchivioMusicale.cpp", fs::copy_options::overwrite_existing);
+
+    ProgramResult built = make({});
+
+    EXPECT_NE(built.exitCode, 0);
+    EXPECT_NE(built.err.find("build/ArchivioMusicale.cpp:4:44: error: "), std::string::npos)
+        << built.err;
+    EXPECT_TRUE(fs::is_regular_file(kit() / "out" / "submit"));
+    EXPECT_FALSE(fs::exists(kit() / "out" / "main"));
+}
+
+TEST_F(DistTest, MakeSubmitBuildsThePackagerAndHandsInWithTheValuesAsTyped) {
+    std::ofstream(kit() / "transfer") << "# the stand-in client\n" << RECORDING_CLIENT << "\n";
+
+    ProgramResult usage = make({"submit"});
+    EXPECT_EQ(usage.exitCode, 2);
+    EXPECT_NE(usage.err.find("usage: make submit SIGNATURE='echo YOUR NAME' ARCHIVE=NAME\n"),
+              std::string::npos)
+        << usage.err;
+    EXPECT_FALSE(fs::exists(kit() / "client-argv"));
+
+    // Quotes, dollars, backquotes and commas reach the packager untouched:
+    // make would expand $(x) to nothing, the shell would run it.
+    ProgramResult handedIn = make(
+        {"submit", "SIGNATURE=echo \"Nina O'Neil\" '$HOME $(x)' `echo 7`, a", "ARCHIVE=it's $x"});
+
+    EXPECT_EQ(handedIn.exitCode, 0) << handedIn.err;
+    EXPECT_TRUE(fs::is_regular_file(kit() / "out" / "submit"));
+    EXPECT_FALSE(fs::exists(kit() / "out" / "main"));
+    ProgramResult signature =
+        runProgram({"tar", "xzOf", (kit() / "it's $x.tar.gz").string(), "signature"});
+    EXPECT_EQ(signature.out, "Nina O'Neil $HOME $(x) 7, a\n");
+    EXPECT_NE(handedIn.out.find("submit: handed in as " + std::string(KIT_DESTINATION) + "/" +
+                                handInName(kit(), "it's $x")),
+              std::string::npos)
+        << handedIn.out;
 }
 
 // Every line of a secret source long enough to say something, less comments,

@@ -27,7 +27,7 @@ TEST(ParseExplainOptions, ReadsTheTestAndTheTimeLimit) {
     };
     for (const auto& testCase : cases) {
         SCOPED_TRACE(testCase.description);
-        std::optional<ExplainOptions> options = parseExplainOptions(testCase.arguments);
+        std::optional<ExplainOptions> options = parseExplainOptions(testCase.arguments).options;
         ASSERT_TRUE(options.has_value());
         EXPECT_EQ(options->test, testCase.test);
         EXPECT_EQ(options->timeLimit, testCase.limit);
@@ -37,30 +37,52 @@ TEST(ParseExplainOptions, ReadsTheTestAndTheTimeLimit) {
 struct BadCase {
     std::string description;
     std::vector<std::string> arguments;
+    std::string error;
 };
 
-TEST(ParseExplainOptions, RefusesAnythingElse) {
+TEST(ParseExplainOptions, RefusesAnythingElseNamingWhatIsWrong) {
+    const std::string notATest = " is not a test number from 1 to 4";
+    const std::string notALimit = " is not a number of seconds above 0 and up to 3600";
     const std::vector<BadCase> cases = {
-        {"no test", {}},
-        {"test 0", {"0"}},
-        {"test 5", {"5"}},
-        {"a word", {"three"}},
-        {"a digit with trailing letters", {"3x"}},
-        {"a sign", {"+3"}},
-        {"two tests", {"3", "4"}},
-        {"an unknown option", {"3", "--verbose"}},
-        {"a time limit without its value", {"3", "--timeout"}},
-        {"a time limit of zero", {"3", "--timeout", "0"}},
-        {"a negative time limit", {"3", "--timeout", "-1"}},
-        {"a time limit that is no number", {"3", "--timeout", "soon"}},
-        {"an endless time limit", {"3", "--timeout", "inf"}},
-        {"a time limit over an hour", {"3", "--timeout", "3601"}},
-        {"only a time limit", {"--timeout", "2"}},
+        {"no test", {}, "TEST is required"},
+        {"test 0", {"0"}, "TEST: 0" + notATest},
+        {"test 5", {"5"}, "TEST: 5" + notATest},
+        {"a word", {"three"}, "TEST: three" + notATest},
+        {"a digit with trailing letters", {"3x"}, "TEST: 3x" + notATest},
+        {"a sign", {"+3"}, "TEST: +3" + notATest},
+        {"two tests", {"3", "4"}, "The following argument was not expected: 4"},
+        {"an unknown option",
+         {"3", "--verbose"},
+         "The following argument was not expected: --verbose"},
+        {"a time limit without its value",
+         {"3", "--timeout"},
+         "--timeout: 1 required SECONDS missing"},
+        {"a time limit of zero", {"3", "--timeout", "0"}, "--timeout: 0" + notALimit},
+        {"a negative time limit", {"3", "--timeout", "-1"}, "--timeout: -1" + notALimit},
+        {"a time limit that is no number",
+         {"3", "--timeout", "soon"},
+         "--timeout: soon" + notALimit},
+        {"an endless time limit", {"3", "--timeout", "inf"}, "--timeout: inf" + notALimit},
+        {"a time limit over an hour", {"3", "--timeout", "3601"}, "--timeout: 3601" + notALimit},
+        {"only a time limit", {"--timeout", "2"}, "TEST is required"},
     };
     for (const auto& testCase : cases) {
         SCOPED_TRACE(testCase.description);
-        EXPECT_FALSE(parseExplainOptions(testCase.arguments).has_value());
+        ParsedExplainOptions parsed = parseExplainOptions(testCase.arguments);
+        EXPECT_FALSE(parsed.options.has_value());
+        EXPECT_EQ(parsed.error, testCase.error);
     }
+}
+
+TEST(ParseExplainOptions, HelpShowsTheTestAndTheTimeLimit) {
+    ParsedExplainOptions parsed = parseExplainOptions({"--help"});
+    EXPECT_FALSE(parsed.options.has_value());
+    EXPECT_EQ(parsed.error, "");
+    EXPECT_NE(parsed.output.find("Usage: explain [OPTIONS] TEST\n"), std::string::npos)
+        << parsed.output;
+    EXPECT_NE(parsed.output.find("  TEST REQUIRED "), std::string::npos);
+    EXPECT_NE(parsed.output.find("  --timeout SECONDS "), std::string::npos);
+    EXPECT_NE(parsed.output.find("(default 3)\n"), std::string::npos);
 }
 
 }  // namespace

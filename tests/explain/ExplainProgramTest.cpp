@@ -73,14 +73,17 @@ INSTANTIATE_TEST_SUITE_P(Correct, ExplainPass, testing::Values(1, 2, 3, 4));
 struct UsageCase {
     std::string description;
     std::vector<std::string> arguments;
+    std::string error;
 };
 
-TEST(ExplainUsage, EndsWithStatusTwoAndOneLine) {
+TEST(ExplainUsage, EndsWithStatusTwoTheReasonAndTheUsage) {
     const std::vector<UsageCase> cases = {
-        {"no test number", {}},
-        {"a test number above 4", {"5"}},
-        {"a test number below 1", {"0"}},
-        {"a time limit of zero", {"3", "--timeout", "0"}},
+        {"no test number", {}, "TEST is required"},
+        {"a test number above 4", {"5"}, "TEST: 5 is not a test number from 1 to 4"},
+        {"a test number below 1", {"0"}, "TEST: 0 is not a test number from 1 to 4"},
+        {"a time limit of zero",
+         {"3", "--timeout", "0"},
+         "--timeout: 0 is not a number of seconds above 0 and up to 3600"},
     };
     for (const auto& testCase : cases) {
         SCOPED_TRACE(testCase.description);
@@ -90,9 +93,17 @@ TEST(ExplainUsage, EndsWithStatusTwoAndOneLine) {
         EXPECT_EQ(result.exitCode, 2);
         EXPECT_EQ(result.out, "");
         EXPECT_EQ(result.err,
-                  "usage: explain TEST [--timeout SECONDS]  (TEST is 1 to 4; each try may run "
-                  "SECONDS, default 3)\n");
+                  "explain: " + testCase.error +
+                      "\nusage: explain TEST [--timeout SECONDS]  (TEST is 1 to 4; each try may "
+                      "run SECONDS, default 3)\n");
     }
+}
+
+TEST(ExplainUsage, HelpGoesToStandardOutputWithStatusZero) {
+    ProgramResult result = runProgram({explainProgram("Correct"), "--help"});
+    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_EQ(result.err, "");
+    EXPECT_EQ(result.out.rfind("Finds the smallest list of albums", 0), 0u) << result.out;
 }
 
 }  // namespace

@@ -112,8 +112,9 @@ TEST(FeedbackPageTest, EachFailedTestShowsItsKindDetailAndSmallestList) {
         "Smallest failing list: the empty archive.\nOn the empty archive your metodo2 returns "
         "0; the reference returns -1.\n";
     grade.feedback = {
-        {2, "different results", "", explanation, false},
-        {4, "exception", hostileScript, "  1. [" + hostileImage + ", a, 1, 0, b]\n", true},
+        {2, "different results", "", explanation, false, 0, -1, std::nullopt},
+        {4, "exception", hostileScript, "  1. [" + hostileImage + ", a, 1, 0, b]\n", true,
+         std::nullopt, 0, std::nullopt},
     };
     std::string page = feedbackPage(grade);
     EXPECT_NE(page.find("<h2>Test 2: different results</h2>\n<pre>" + explanation + "</pre>"),

@@ -2,6 +2,7 @@
 // hostile ones, each with the exact row it must get.
 #include "ArchiveWriter.h"
 #include "Files.h"
+#include "KitVersionCheck.h"
 #include "RunProgram.h"
 #include "Submissions.h"
 #include "TemporaryFolder.h"
@@ -34,8 +35,8 @@ std::string withDigest(const std::string& row, const fs::path& archive) {
     return row.substr(0, nameEnd) + "," + sha256sumOf(archive) + row.substr(nameEnd);
 }
 
-// Hands the members in with the packager, as the examinee would, into
-// `archive`; a stand-in client takes the place of the copy to the server.
+// Hands the members in with the packager, as the examinee would; what the
+// stand-in client was given to copy to the server lands as `archive`.
 void handIn(const std::vector<Member>& members, const fs::path& archive) {
     TemporaryFolder examineeFolder;
     fs::create_directory(examineeFolder.path / "build");
@@ -49,7 +50,7 @@ void handIn(const std::vector<Member>& members, const fs::path& archive) {
     }
     ASSERT_EQ(signature.find('\''), std::string::npos) << "the signature is quoted for sh";
     std::ofstream(examineeFolder.path / "transfer") << RECORDING_CLIENT << "\n";
-    std::string base = archive.string();
+    std::string base = archive.filename().string();
     base.erase(base.size() - std::string(".tar.gz").size());
     ProgramOptions options;
     options.workingDirectory = examineeFolder.path.string();
@@ -57,6 +58,7 @@ void handIn(const std::vector<Member>& members, const fs::path& archive) {
         runProgram({SUBMIT_PROGRAM, "printf '%s' '" + signature + "'", base, "transfer"}, options);
     ASSERT_EQ(packed.exitCode, 0) << packed.err;
     ASSERT_TRUE(fs::is_regular_file(examineeFolder.path / "client-copy"));
+    fs::copy_file(examineeFolder.path / "client-copy", archive);
 }
 
 struct Case {
@@ -112,17 +114,18 @@ std::vector<Case> folderCases() {
         {"a submission that tests the limits finds them all holding", "jana.tar.gz", true,
          submission(gradeExaminee("ProbesLimits"), "Jana Jovic\n"),
          "jana.tar.gz,Jana Jovic,built,pass,pass,pass,pass,4,"},
-        {"an archive without members",
-         "kevin.tar.gz",
-         false,
-         {},
-         "kevin.tar.gz,,no source,not built,not built,not built,not built,0,empty archive"},
+        // In byte order kevin10 would come first.
         {"no signature and no source",
-         "luca.tar.gz",
+         "kevin9.tar.gz",
          false,
          {{"build/Notes.h", "// nothing yet\n"}},
-         "luca.tar.gz,,no source,not built,not built,not built,not built,0,no signature; no "
+         "kevin9.tar.gz,,no source,not built,not built,not built,not built,0,no signature; no "
          "build/ArchivioMusicale.cpp"},
+        {"an archive without members",
+         "kevin10.tar.gz",
+         false,
+         {},
+         "kevin10.tar.gz,,no source,not built,not built,not built,not built,0,empty archive"},
     };
 }
 
@@ -166,7 +169,7 @@ const std::string corruptRow =
     "zeno.tar.gz,,unreadable archive,not built,not built,not built,not built,0,corrupt archive: "
     "Unrecognized archive format";
 
-TEST_F(GradeTest, EveryArchiveGetsItsRowInNameOrder) {
+TEST_F(GradeTest, EveryArchiveGetsItsRowInTheNaturalOrderOfNames) {
     EXPECT_EQ(firstRun->exitCode, 0) << firstRun->err;
     EXPECT_EQ(firstRun->out, "");
     std::vector<std::string> rows;
@@ -228,6 +231,30 @@ TEST(GradeCommandTest, AnEmptyFolderGivesTheHeaderAlone) {
     EXPECT_EQ(result.out, header);
 }
 
+TEST(GradeCommandTest, HelpListsEveryOptionOnStandardOutput) {
+    ProgramResult result = runProgram({GRADE_PROGRAM, "--help"});
+    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_EQ(result.err, "");
+    EXPECT_NE(result.out.find("Usage: grade [OPTIONS] DIR\n"), std::string::npos) << result.out;
+    for (const char* option :
+         {"-h,--help", "--version", "--timeout S", "--jobs N", "--csv FILE", "--json FILE",
+          "--report FILE", "--feedback DIR", "--feedback-seconds S", "--kit DIR"}) {
+        EXPECT_NE(result.out.find(std::string("  ") + option + " "), std::string::npos) << option;
+    }
+    EXPECT_NE(result.out.find("(default 10)\n"), std::string::npos);
+    EXPECT_NE(result.out.find("(default 30)\n"), std::string::npos);
+}
+
+TEST(GradeCommandTest, VersionIsTheKitsVersion) {
+    ProgramResult result = runProgram({GRADE_PROGRAM, "--version"});
+    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_EQ(result.err, "");
+    ASSERT_FALSE(result.out.empty());
+    EXPECT_EQ(result.out.back(), '\n');
+    std::string version = result.out.substr(0, result.out.size() - 1);
+    EXPECT_TRUE(isTheKitsVersion(version)) << version;
+}
+
 TEST(GradeCommandTest, MisuseIsReportedWithoutResults) {
     struct Misuse {
         std::string description;
@@ -235,22 +262,32 @@ TEST(GradeCommandTest, MisuseIsReportedWithoutResults) {
         int exitCode;
         std::string errorStart;
     };
-    const std::string usage =
-        "\nusage: grade [--timeout S] [--jobs N] [--csv FILE] [--json FILE] [--report FILE]\n"
-        "             [--feedback DIR] [--feedback-seconds S] [--kit DIR] DIR\n";
+    const std::string advice = "\nRun grade --help to see every option.\n";
     TemporaryFolder folder;
     const std::vector<Misuse> cases = {
-        {"no folder", {}, 2, "grade: no folder of submissions" + usage},
+        {"no folder", {}, 2, "grade: DIR is required" + advice},
+        {"an unknown option",
+         {"--fast", "x"},
+         2,
+         "grade: The following argument was not expected: --fast" + advice},
         {"a bad timeout",
          {"--timeout", "0", "x"},
          2,
-         "grade: --timeout takes whole seconds from 1 to 3600" + usage},
+         "grade: --timeout: 0 is not a whole number of seconds from 1 to 3600" + advice},
+        {"jobs that are no number",
+         {"--jobs", "many", "x"},
+         2,
+         "grade: --jobs: many is not a whole number from 1 to 64" + advice},
+        {"a file option without its file",
+         {"x", "--json"},
+         2,
+         "grade: --json: 1 required FILE missing" + advice},
         {"a missing folder", {(folder.path / "missing").string()}, 1, "grade: "},
         {"a table for a folder that does not exist, before any grading",
          {"--csv", (folder.path / "missing" / "g.csv").string(), folder.path.string()},
          2,
          "grade: --csv " + (folder.path / "missing" / "g.csv").string() + ": its folder " +
-             (folder.path / "missing").string() + " does not exist" + usage},
+             (folder.path / "missing").string() + " does not exist" + advice},
         {"a kit without its library",
          {"--kit", folder.path.string(), folder.path.string()},
          1,
@@ -263,7 +300,11 @@ TEST(GradeCommandTest, MisuseIsReportedWithoutResults) {
         ProgramResult result = runProgram(argv);
         EXPECT_EQ(result.exitCode, current.exitCode);
         EXPECT_EQ(result.out, "");
-        EXPECT_EQ(result.err.substr(0, current.errorStart.size()), current.errorStart);
+        // A grader of another build on this machine may hold the lock first.
+        std::string err = result.err;
+        const std::string waiting = "grade: waiting for another grader to finish\n";
+        if (err.rfind(waiting, 0) == 0) err.erase(0, waiting.size());
+        EXPECT_EQ(err.substr(0, current.errorStart.size()), current.errorStart);
     }
 }
 

@@ -62,6 +62,23 @@ TEST(HtmlTest, APageEscapesItsTitleAndFetchesNothing) {
     for (const char* fetching : {"<script", "<link", "src=", "url(", "@import"}) {
         EXPECT_EQ(page.find(fetching), std::string::npos) << fetching;
     }
+    // Its policy forbids every script and every fetch.
+    EXPECT_NE(page.find("<meta http-equiv=\"Content-Security-Policy\" content=\"default-src "
+                        "'none'; style-src 'unsafe-inline'; base-uri 'none'; form-action "
+                        "'none'\">"),
+              std::string::npos)
+        << page;
+}
+
+TEST(HtmlTest, APagesOwnScriptIsTheOnlyOneItsPolicyAllows) {
+    const std::string script = "document.body.dataset.ran = 'yes';";
+    std::string page = htmlPage("Class report", "<p>body</p>\n", script);
+    EXPECT_NE(page.find("<p>body</p>\n<script>" + script + "</script>\n</body>"), std::string::npos)
+        << page;
+    // As `printf %s SCRIPT | openssl dgst -sha256 -binary | base64` names it.
+    EXPECT_NE(page.find("; script-src 'sha256-S+m8EbkmnvRXUxQIjw57N9ZgWldrTQCrj9guTasRoIs='\">"),
+              std::string::npos)
+        << page;
 }
 
 }  // namespace

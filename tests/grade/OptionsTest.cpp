@@ -1,4 +1,5 @@
-// The grader's command line: values, defaults and every kind of misuse.
+// The grader's command line: values, defaults, help, version and every kind
+// of misuse.
 #include "Options.h"
 
 #include <gtest/gtest.h>
@@ -12,7 +13,8 @@ ParsedOptions parse(std::vector<const char*> arguments) {
     Options defaults;
     defaults.jobs = 8;
     defaults.kit = "/kit";
-    return parseOptions(static_cast<int>(arguments.size()), arguments.data(), defaults);
+    return parseOptions(static_cast<int>(arguments.size()), arguments.data(), defaults,
+                        "0123abcd4567");
 }
 
 TEST(OptionsTest, ReadsEveryFlag) {
@@ -43,38 +45,108 @@ TEST(OptionsTest, KeepsTheDefaults) {
     EXPECT_EQ(parsed.options->kit, "/kit");
 }
 
-TEST(OptionsTest, RefusesMisuse) {
+TEST(OptionsTest, ReadsNumbersAsDecimalWhateverTheirForm) {
+    struct Case {
+        std::string description;
+        std::vector<const char*> arguments;
+        int timeout;
+    };
+    const std::vector<Case> cases = {
+        {"a leading zero is not octal", {"--timeout", "010", "subs"}, 10},
+        {"many leading zeros", {"--timeout", "0000000000007", "subs"}, 7},
+        {"the value after =", {"--timeout=5", "subs"}, 5},
+        {"the folder first", {"subs", "--timeout", "4"}, 4},
+        {"the last of two", {"--timeout", "3", "--timeout", "6", "subs"}, 6},
+    };
+    for (const auto& current : cases) {
+        SCOPED_TRACE(current.description);
+        ParsedOptions parsed = parse(current.arguments);
+        ASSERT_TRUE(parsed.options) << parsed.error;
+        EXPECT_EQ(parsed.options->timeoutSeconds, current.timeout);
+        EXPECT_EQ(parsed.options->folder, "subs");
+    }
+}
+
+TEST(OptionsTest, HelpNamesEveryOptionWithItsDefault) {
+    ParsedOptions parsed = parse({"--help"});
+    EXPECT_FALSE(parsed.options);
+    EXPECT_EQ(parsed.error, "");
+    EXPECT_EQ(parsed.output.rfind("Grades every submission archive", 0), 0u) << parsed.output;
+    const std::vector<std::string> lines = {
+        "Usage: grade [OPTIONS] DIR\n",
+        "  -h,--help ",
+        "  --version ",
+        "  --timeout S ",
+        "1 to 3600 (default 10)\n",
+        "  --jobs N ",
+        "1 to 64 (default 8, the cores)\n",
+        "  --csv FILE ",
+        "(default standard output)\n",
+        "  --json FILE ",
+        "  --report FILE ",
+        "  --feedback DIR ",
+        "  --feedback-seconds S ",
+        "1 to 3600 (default 30)\n",
+        "  --kit DIR ",
+        "(default /kit)\n",
+    };
+    for (const auto& line : lines) EXPECT_NE(parsed.output.find(line), std::string::npos) << line;
+}
+
+TEST(OptionsTest, VersionPrintsTheKitsVersion) {
+    ParsedOptions parsed = parse({"--version"});
+    EXPECT_FALSE(parsed.options);
+    EXPECT_EQ(parsed.error, "");
+    EXPECT_EQ(parsed.output, "0123abcd4567\n");
+}
+
+TEST(OptionsTest, RefusesMisuseNamingWhatIsWrong) {
     struct Case {
         std::string description;
         std::vector<const char*> arguments;
         std::string error;
     };
-    const std::string badTimeout = "--timeout takes whole seconds from 1 to 3600";
-    const std::string badFeedbackTime = "--feedback-seconds takes whole seconds from 1 to 3600";
+    const std::string timeoutRange = " is not a whole number of seconds from 1 to 3600";
+    const std::string jobsRange = " is not a whole number from 1 to 64";
     const std::vector<Case> cases = {
-        {"no folder", {}, "no folder of submissions"},
-        {"two folders", {"a", "b"}, "one folder only"},
-        {"a flag without its value", {"subs", "--csv"}, "--csv needs a value"},
-        {"an unknown flag", {"--fast", "subs"}, "unknown option --fast"},
-        {"a zero timeout", {"--timeout", "0", "subs"}, badTimeout},
-        {"a fractional timeout", {"--timeout", "1.5", "subs"}, badTimeout},
-        {"a negative timeout", {"--timeout", "-3", "subs"}, badTimeout},
-        {"a huge timeout", {"--timeout", "99999999999", "subs"}, badTimeout},
-        {"no jobs", {"--jobs", "0", "subs"}, "--jobs takes a number from 1 to 64"},
-        {"too many jobs", {"--jobs", "65", "subs"}, "--jobs takes a number from 1 to 64"},
-        {"a report without its file", {"subs", "--report"}, "--report needs a value"},
-        {"feedback without its folder", {"subs", "--feedback"}, "--feedback needs a value"},
-        {"no feedback time", {"--feedback-seconds", "0", "subs"}, badFeedbackTime},
+        {"no folder", {}, "DIR is required"},
+        {"two folders", {"a", "b"}, "The following argument was not expected: b"},
+        {"a flag without its value", {"subs", "--csv"}, "--csv: 1 required FILE missing"},
+        {"an unknown flag", {"--fast", "subs"}, "The following argument was not expected: --fast"},
+        {"a short flag that does not exist",
+         {"-t", "subs"},
+         "The following argument was not expected: -t"},
+        {"a zero timeout", {"--timeout", "0", "subs"}, "--timeout: 0" + timeoutRange},
+        {"a fractional timeout", {"--timeout", "1.5", "subs"}, "--timeout: 1.5" + timeoutRange},
+        {"a negative timeout", {"--timeout", "-3", "subs"}, "--timeout: -3" + timeoutRange},
+        {"a signed timeout", {"--timeout", "+3", "subs"}, "--timeout: +3" + timeoutRange},
+        {"a hexadecimal timeout", {"--timeout", "0x10", "subs"}, "--timeout: 0x10" + timeoutRange},
+        {"a huge timeout",
+         {"--timeout", "99999999999", "subs"},
+         "--timeout: 99999999999" + timeoutRange},
+        {"an empty timeout", {"--timeout", "", "subs"}, "--timeout: " + timeoutRange},
+        {"no jobs", {"--jobs", "0", "subs"}, "--jobs: 0" + jobsRange},
+        {"too many jobs", {"--jobs", "65", "subs"}, "--jobs: 65" + jobsRange},
+        {"a report without its file", {"subs", "--report"}, "--report: 1 required FILE missing"},
+        {"feedback without its folder",
+         {"subs", "--feedback"},
+         "--feedback: 1 required DIR missing"},
+        {"no feedback time",
+         {"--feedback-seconds", "0", "subs"},
+         "--feedback-seconds: 0" + timeoutRange},
         {"a feedback time that is not a number",
          {"--feedback-seconds", "30s", "subs"},
-         badFeedbackTime},
-        {"too long a feedback time", {"--feedback-seconds", "3601", "subs"}, badFeedbackTime},
+         "--feedback-seconds: 30s" + timeoutRange},
+        {"too long a feedback time",
+         {"--feedback-seconds", "3601", "subs"},
+         "--feedback-seconds: 3601" + timeoutRange},
     };
     for (const auto& current : cases) {
         SCOPED_TRACE(current.description);
         ParsedOptions parsed = parse(current.arguments);
         EXPECT_FALSE(parsed.options);
         EXPECT_EQ(parsed.error, current.error);
+        EXPECT_EQ(parsed.output, "");
     }
 }
 

@@ -51,7 +51,7 @@ TEST(ResultsTest, EverythingIsWrittenWhenEverythingCanBe) {
     Options options = optionsIn(folder.path);
     fs::create_directory(options.feedbackFolder);
     CapturedErrors errors;
-    EXPECT_TRUE(writeResults(options, {gradeOf("a.tar.gz"), gradeOf("b.tar.gz")}));
+    EXPECT_TRUE(writeResults(options, {gradeOf("a.tar.gz"), gradeOf("b.tar.gz")}, RunFacts{}));
     EXPECT_EQ(errors.text(), "");
     for (const char* name : {"grades.csv", "grades.json", "class.html", "feedback/a.tar.gz.html",
                              "feedback/b.tar.gz.html"}) {
@@ -67,7 +67,7 @@ TEST(ResultsTest, APageThatCannotBeWrittenIsSaidAndTheRestIsWritten) {
     fs::path blocked = fs::path(options.feedbackFolder) / feedbackFileName("a.tar.gz");
     fs::create_directory(blocked);
     CapturedErrors errors;
-    EXPECT_FALSE(writeResults(options, {gradeOf("a.tar.gz"), gradeOf("b.tar.gz")}));
+    EXPECT_FALSE(writeResults(options, {gradeOf("a.tar.gz"), gradeOf("b.tar.gz")}, RunFacts{}));
     EXPECT_EQ(errors.text().rfind("grade: cannot write " + blocked.string(), 0), 0u)
         << errors.text();
     EXPECT_NE(readFile(options.csvFile).find("\r\nb.tar.gz,"), std::string::npos);
@@ -82,7 +82,7 @@ TEST(ResultsTest, ATableThatCannotBeWrittenStillLeavesTheOthers) {
     options.feedbackFolder.clear();
     fs::create_directory(options.csvFile);
     CapturedErrors errors;
-    EXPECT_FALSE(writeResults(options, {gradeOf("a.tar.gz")}));
+    EXPECT_FALSE(writeResults(options, {gradeOf("a.tar.gz")}, RunFacts{}));
     EXPECT_NE(errors.text().find("grades.csv"), std::string::npos) << errors.text();
     EXPECT_TRUE(fs::is_regular_file(options.jsonFile));
     EXPECT_TRUE(fs::is_regular_file(options.reportFile));

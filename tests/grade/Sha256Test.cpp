@@ -32,6 +32,12 @@ TEST(Sha256Test, GivesTheKnownDigests) {
     }
 }
 
+TEST(Sha256Test, GivesTheDigestInBase64ForAPagesPolicy) {
+    // As `openssl dgst -sha256 -binary | base64` prints them.
+    EXPECT_EQ(sha256Base64(""), "47DEQpj8HBSa+/TImW+5JCeuQeRkm5NMpJWZG3hSuFU=");
+    EXPECT_EQ(sha256Base64("abc"), "ungWv48Bz+pBQUDeXa4iI7ADYaOWF3qctBD/YfIAFa0=");
+}
+
 // What sha256sum prints for the file: its digest, two blanks and the name.
 std::string sha256sumOf(const fs::path& file) {
     ProgramResult result = runProgram({"sha256sum", file.string()});

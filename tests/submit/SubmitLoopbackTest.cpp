@@ -3,6 +3,7 @@
 // test was built with a destination in this build tree (see CMakeLists.txt).
 #include "Files.h"
 #include "NotSentReason.h"
+#include "Receipt.h"
 #include "RunProgram.h"
 #include "ScratchDirectory.h"
 #include "SshServer.h"
@@ -15,6 +16,7 @@
 #include <ostream>
 #include <pwd.h>
 #include <regex>
+#include <set>
 #include <string>
 #include <unistd.h>
 
@@ -65,7 +67,9 @@ class SubmitLoopbackTest : public ::testing::Test {
         std::filesystem::create_directories(inbox);
     }
 
-    void TearDown() override { std::filesystem::remove(arrived()); }
+    void TearDown() override {
+        for (const auto& name : arrived()) std::filesystem::remove(inbox + "/" + name);
+    }
 
     // A transfer-command file naming the client with the options that point
     // it at this test's server and known hosts only. Relative names: the
@@ -84,14 +88,22 @@ class SubmitLoopbackTest : public ::testing::Test {
         ASSERT_EQ(result.exitCode, 0) << result.err;
     }
 
-    ProgramResult submit() const {
+    ProgramResult submit(const std::string& signatureCommand = "echo examinee") const {
         ProgramOptions options;
         options.workingDirectory = scratch.path();
-        return runProgram({packager, "echo examinee", baseName, "transfer"}, options);
+        return runProgram({packager, signatureCommand, baseName, "transfer"}, options);
     }
 
     std::string archiveName() const { return baseName + ".tar.gz"; }
-    std::string arrived() const { return inbox + "/" + archiveName(); }
+    // The names in the inbox of this test's hand-ins.
+    std::set<std::string> arrived() const {
+        std::set<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(inbox)) {
+            std::string name = entry.path().filename().string();
+            if (name.rfind(baseName + ".", 0) == 0) names.insert(name);
+        }
+        return names;
+    }
 
     ScratchDirectory scratch;
     // Unique, because tests running side by side share the inbox.
@@ -99,15 +111,38 @@ class SubmitLoopbackTest : public ::testing::Test {
     std::unique_ptr<SshServer> server;
 };
 
-TEST_F(SubmitLoopbackTest, ArchiveArrivesByteForByteAndTheRunSucceedsSilently) {
+TEST_F(SubmitLoopbackTest, ArchiveArrivesByteForByteAndTheReceiptSaysWhereAndWhat) {
     ProgramResult result = submit();
 
     EXPECT_EQ(result.exitCode, 0) << result.err;
     EXPECT_EQ(result.err, "");
-    ASSERT_TRUE(std::filesystem::exists(arrived())) << result.err;
+    ASSERT_EQ(arrived().size(), 1u) << result.err;
+    const std::string name = *arrived().begin();
     const std::string local = scratch.read(archiveName());
     EXPECT_FALSE(local.empty());
-    EXPECT_EQ(readFile(arrived()), local);
+    EXPECT_EQ(readFile(inbox + "/" + name), local);
+    std::optional<Receipt> receipt = receiptOf(result.out);
+    ASSERT_TRUE(receipt) << result.out;
+    EXPECT_EQ(receipt->remote, destinationUser + "@127.0.0.1:" + inbox + "/" + name);
+    EXPECT_EQ(receipt->sha256, sha256sumOf(inbox + "/" + name));
+    EXPECT_EQ(name, baseName + "." + receipt->sha256.substr(0, 16) + ".tar.gz");
+}
+
+TEST_F(SubmitLoopbackTest, ASecondHandInUnderTheSameNameArrivesBesideTheFirst) {
+    ProgramResult first = submit("echo first");
+    ASSERT_EQ(first.exitCode, 0) << first.err;
+    const std::set<std::string> afterFirst = arrived();
+    ASSERT_EQ(afterFirst.size(), 1u);
+    const std::string firstCopy = readFile(inbox + "/" + *afterFirst.begin());
+
+    ProgramResult second = submit("echo second");
+
+    EXPECT_EQ(second.exitCode, 0) << second.err;
+    std::set<std::string> both = arrived();
+    ASSERT_EQ(both.size(), 2u);
+    EXPECT_EQ(readFile(inbox + "/" + *afterFirst.begin()), firstCopy);
+    both.erase(*afterFirst.begin());
+    EXPECT_EQ(readFile(inbox + "/" + *both.begin()), scratch.read(archiveName()));
 }
 
 struct FailedHandInCase {
@@ -138,7 +173,8 @@ TEST_P(SubmitLoopbackFailureTest, NothingArrivesTheRunFailsAndTheArchiveIsKept) 
     if (!GetParam().clientSays.empty()) {
         EXPECT_NE(result.err.find(GetParam().clientSays), std::string::npos) << result.err;
     }
-    EXPECT_FALSE(std::filesystem::exists(arrived()));
+    EXPECT_TRUE(arrived().empty());
+    EXPECT_FALSE(receiptOf(result.out));
     EXPECT_FALSE(scratch.read(archiveName()).empty());
     EXPECT_FALSE(scratch.exists("signature"));
 }

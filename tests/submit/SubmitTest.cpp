@@ -1,11 +1,13 @@
 // Whole-program tests of the submission packager: out/submit runs in a scratch
 // examinee's directory with a recording stand-in for the secure-copy client.
 #include "NotSentReason.h"
+#include "Receipt.h"
 #include "RunProgram.h"
 #include "ScratchDirectory.h"
 #include "TarMembers.h"
 
 #include <algorithm>
+#include <climits>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <optional>
@@ -34,15 +36,16 @@ std::optional<std::string> memberContent(const std::vector<TarMember>& members,
     return found->content;
 }
 
-// An examinee's working directory: sources, headers, the key and a stray
-// file in build/, and a transfer-command file "transfer" naming the
-// recording client.
+// An examinee's working directory: sources, headers, the key (private, as the
+// kit ships it) and a stray file in build/, and a transfer-command file
+// "transfer" naming the recording client.
 class Workspace {
   public:
     Workspace() {
         for (const auto& name : sources) scratch.write(name, "// source " + name + "\n");
         for (const auto& name : headers) scratch.write(name, "// header " + name + "\n");
         scratch.write("build/rsa", "not really a private key\n");
+        std::filesystem::permissions(scratch.pathOf("build/rsa"), std::filesystem::perms(0600));
         scratch.write("build/notes.txt", "never handed in\n");
         scratch.write("transfer", recordingClient + " --recorded\n");
     }
@@ -60,6 +63,14 @@ class Workspace {
     }
 
     bool clientRan() const { return scratch.exists("client-argv"); }
+
+    // The archive that the client was given, by its name in the working directory.
+    // The name of the file the client was given, without the "./" before it.
+    std::string handedToClient() const {
+        std::vector<std::string> arguments = clientArguments();
+        std::string path = arguments.size() >= 2 ? arguments[arguments.size() - 2] : "";
+        return path.rfind("./", 0) == 0 ? path.substr(2) : path;
+    }
 
     std::vector<std::string> clientArguments() const {
         std::vector<std::string> arguments;
@@ -87,10 +98,29 @@ std::vector<std::string> namesOf(const std::vector<TarMember>& members) {
     return names;
 }
 
+// The name under which the server keeps the archive NAME.tar.gz of the
+// workspace: NAME, a dot, the first 16 hex digits of its SHA-256, ".tar.gz".
+std::string handInName(const Workspace& workspace, const std::string& baseName) {
+    std::string digest = sha256sumOf(workspace.scratch.pathOf(baseName + ".tar.gz"));
+    return baseName + "." + digest.substr(0, 16) + ".tar.gz";
+}
+
 std::vector<std::string> expectedClientArguments(std::vector<std::string> leadingWords,
+                                                 const Workspace& workspace,
                                                  const std::string& baseName) {
-    leadingWords.insert(leadingWords.end(), {"-i", "build/rsa", baseName + ".tar.gz", destination});
+    leadingWords.insert(leadingWords.end(),
+                        {"-i", "build/rsa", "./" + handInName(workspace, baseName), destination});
     return leadingWords;
+}
+
+// The lines of the packager's own on a stream.
+std::vector<std::string> ownLines(const std::string& stream) {
+    std::vector<std::string> lines;
+    std::istringstream text(stream);
+    for (std::string line; std::getline(text, line);) {
+        if (line.rfind("submit: ", 0) == 0) lines.push_back(line);
+    }
+    return lines;
 }
 
 TEST(Submit, ArchiveHoldsSourcesThenHeadersThenSignature) {
@@ -112,15 +142,37 @@ TEST(Submit, ArchiveHoldsSourcesThenHeadersThenSignature) {
     EXPECT_FALSE(workspace.scratch.exists("signature"));
 }
 
-TEST(Submit, ListingLeavesOutLinesNamingTheSignature) {
+TEST(Submit, ListingLeavesOutLinesNamingTheSignatureAndEndsWithTheReceipt) {
     Workspace workspace;
 
     ProgramResult result = workspace.submit("echo examinee", "handin");
 
-    EXPECT_EQ(result.out,
-              "build/ArchivioMusicale.cpp\nbuild/Zeta.cpp\nbuild/Album.h\n"
-              "build/ArchivioMusicale.h\n");
+    const std::string listing =
+        "build/ArchivioMusicale.cpp\nbuild/Zeta.cpp\nbuild/Album.h\nbuild/ArchivioMusicale.h\n";
+    EXPECT_EQ(result.out.substr(0, listing.size()), listing);
+    EXPECT_TRUE(receiptOf(result.out.substr(listing.size()))) << result.out;
+    EXPECT_EQ(std::count(result.out.begin(), result.out.end(), '\n'), 5) << result.out;
     EXPECT_TRUE(memberContent(workspace.archive("handin"), "build/signature_notes.cpp"));
+}
+
+TEST(Submit, ReceiptNamesWhereTheArchiveWentAndItsDigest) {
+    Workspace workspace;
+
+    ProgramResult result = workspace.submit("echo examinee", "handin");
+
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_EQ(result.err, "");
+    std::optional<Receipt> receipt = receiptOf(result.out);
+    ASSERT_TRUE(receipt) << result.out;
+    const std::string copied = workspace.scratch.pathOf("client-copy");
+    EXPECT_EQ(receipt->sha256, sha256sumOf(copied));
+    EXPECT_EQ(receipt->remote, destination + "/" + handInName(workspace, "handin"));
+    // The local archive keeps its name, and beside it the copy that was sent
+    // keeps the name it has on the server.
+    EXPECT_EQ(workspace.scratch.read("handin.tar.gz"), workspace.scratch.read("client-copy"));
+    EXPECT_EQ(workspace.handedToClient(), handInName(workspace, "handin"));
+    EXPECT_EQ(workspace.scratch.read(handInName(workspace, "handin")),
+              workspace.scratch.read("client-copy"));
 }
 
 struct TransferCase {
@@ -138,10 +190,14 @@ TEST(Submit, ClientGetsItsOwnWordsThenKeyArchiveAndDestination) {
          "\t -P\t2222\n\n  -o   BatchMode=yes\n\n\n",
          {},
          {"-P", "2222", "-o", "BatchMode=yes"}},
-        {"quotes, dollars, backquotes, semicolons and pipes are plain characters",
-         " 'two words' \"q\" $HOME `id` a;b |c &d",
+        {"lines that start with # are left out, blanks before them too",
+         "\n# the examiner's server\n-P 2222\n  # -v\n#\n-q\n",
          {},
-         {"'two", "words'", "\"q\"", "$HOME", "`id`", "a;b", "|c", "&d"}},
+         {"-P", "2222", "-q"}},
+        {"dollars, backquotes, semicolons and pipes are plain characters",
+         " $HOME `id` a;b |c &d a#b",
+         {},
+         {"$HOME", "`id`", "a;b", "|c", "&d", "a#b"}},
         {"a pattern expands to the matching names in sorted order",
          " opt-*.conf",
          {"opt-b.conf", "opt-a.conf", "other.conf"},
@@ -161,7 +217,8 @@ TEST(Submit, ClientGetsItsOwnWordsThenKeyArchiveAndDestination) {
         std::vector<std::string> leadingWords{recordingClient};
         leadingWords.insert(leadingWords.end(), testCase.expectedWordsAfterClient.begin(),
                             testCase.expectedWordsAfterClient.end());
-        EXPECT_EQ(workspace.clientArguments(), expectedClientArguments(leadingWords, "handin"));
+        EXPECT_EQ(workspace.clientArguments(),
+                  expectedClientArguments(leadingWords, workspace, "handin"));
     }
 }
 
@@ -173,7 +230,7 @@ TEST(Submit, ArgumentsAfterTheThirdAreIgnored) {
     EXPECT_EQ(result.exitCode, 0) << result.err;
     ASSERT_TRUE(workspace.clientRan());
     EXPECT_EQ(workspace.clientArguments(),
-              expectedClientArguments({recordingClient, "--recorded"}, "handin"));
+              expectedClientArguments({recordingClient, "--recorded"}, workspace, "handin"));
 }
 
 TEST(Submit, HostileBaseNameIsTakenLiterallyAndThatArchiveIsCopied) {
@@ -188,6 +245,9 @@ TEST(Submit, HostileBaseNameIsTakenLiterallyAndThatArchiveIsCopied) {
         {"a semicolon", "handin; touch injected"},
         {"pattern characters", "*[ab]?"},
         {"a line break", "two\nlines"},
+        {"a leading dash, which a client would read as an option", "-r"},
+        {"a colon, which scp reads as the end of a host name", "host:handin"},
+        {"as long as it may be", std::string(NAME_MAX - 24, 'n')},
     };
     for (const auto& testCase : cases) {
         SCOPED_TRACE(testCase.description);
@@ -197,15 +257,52 @@ TEST(Submit, HostileBaseNameIsTakenLiterallyAndThatArchiveIsCopied) {
         ProgramResult result = workspace.submit("echo examinee", testCase.baseName);
 
         EXPECT_EQ(result.exitCode, 0) << result.err;
+        ASSERT_TRUE(workspace.scratch.exists(archiveName));
+        const std::string sent = handInName(workspace, testCase.baseName);
         EXPECT_EQ(workspace.scratch.entries(),
-                  (std::set<std::string>{"build", "transfer", archiveName, "client-argv",
+                  (std::set<std::string>{"build", "transfer", archiveName, sent, "client-argv",
                                          "client-status", "client-copy"}));
         ASSERT_TRUE(workspace.clientRan());
-        EXPECT_EQ(workspace.clientArguments(),
-                  expectedClientArguments({recordingClient, "--recorded"}, testCase.baseName));
-        ASSERT_TRUE(workspace.scratch.exists(archiveName));
+        EXPECT_EQ(
+            workspace.clientArguments(),
+            expectedClientArguments({recordingClient, "--recorded"}, workspace, testCase.baseName));
         EXPECT_EQ(workspace.scratch.read("client-copy"), workspace.scratch.read(archiveName));
         EXPECT_EQ(workspace.archivedSignature(testCase.baseName), "examinee\n");
+    }
+}
+
+TEST(Submit, ArchiveNameThatCannotWorkIsAUsageErrorAndNothingRuns) {
+    struct Case {
+        std::string description;
+        std::string baseName;
+        std::string message;
+    };
+    const std::vector<Case> cases = {
+        {"empty", "", "submit: the archive name must not be empty\n"},
+        {"a slash", "mine/final",
+         "submit: the archive name must not hold a /: the archive is a file in this folder\n"},
+        {"only a slash", "/",
+         "submit: the archive name must not hold a /: the archive is a file in this folder\n"},
+        {"one byte longer than its hand-in name allows", std::string(NAME_MAX - 23, 'n'),
+         "submit: the archive name must be at most 231 bytes long: the server keeps it as "
+         "NAME.<16 hex digits>.tar.gz, and a file name holds at most 255 bytes\n"},
+    };
+    for (const auto& testCase : cases) {
+        SCOPED_TRACE(testCase.description);
+        Workspace workspace;
+        workspace.scratch.write("signature", "kept\n");
+        const std::set<std::string> before = workspace.scratch.entries();
+
+        ProgramResult result = workspace.submit("echo examinee", testCase.baseName);
+
+        EXPECT_EQ(result.exitCode, 2);
+        EXPECT_EQ(result.out, "");
+        EXPECT_EQ(result.err, testCase.message +
+                                  "usage: submit SIGNATURE-COMMAND ARCHIVE-NAME "
+                                  "TRANSFER-COMMAND-FILE\n");
+        EXPECT_EQ(workspace.scratch.entries(), before);
+        EXPECT_EQ(workspace.scratch.read("signature"), "kept\n");
+        EXPECT_FALSE(workspace.clientRan());
     }
 }
 
@@ -224,31 +321,78 @@ TEST(Submit, BuildWithoutHeadersStillArchivesSourcesAndTransfers) {
     EXPECT_FALSE(workspace.scratch.exists("signature"));
 }
 
-TEST(Submit, EmptySignatureCommandArchivesAnEmptySignature) {
-    Workspace workspace;
+TEST(Submit, SignatureCommandThatFailsOrPrintsNothingIsSaidAfterEveryStepRan) {
+    struct Case {
+        std::string description;
+        std::string command;
+        // What the archive's signature holds.
+        std::string archived;
+        // The packager's last line.
+        std::string line;
+    };
+    const std::string runAgain =
+        "; run it again with a signature command that prints your name, such as 'echo Mario "
+        "Rossi'";
+    const std::vector<Case> cases = {
+        {"a typo in the command", "ehco Mario Rossi", "",
+         "submit: the archive was sent without a signature: the signature command exited with "
+         "status 127 and printed nothing" +
+             runAgain},
+        {"an empty command", "", "",
+         "submit: the archive was sent without a signature: the signature command printed "
+         "nothing" +
+             runAgain},
+        {"a blank first line", "printf ' \\nMario Rossi\\n'", " \nMario Rossi\n",
+         "submit: the archive was sent without a signature: the signature command printed a "
+         "blank first line" +
+             runAgain},
+        // The redirection applies to the last command of the line only, so
+        // the echo reaches the user and the failing exit leaves it empty.
+        {"a failing last command", "echo partial; exit 3", "",
+         "submit: the archive was sent without a signature: the signature command exited with "
+         "status 3 and printed nothing" +
+             runAgain},
+        {"a name from a command that failed", "(echo Mario Rossi; exit 4)", "Mario Rossi\n",
+         "submit: the archive was sent with a signature that may be incomplete: the signature "
+         "command exited with status 4" +
+             runAgain},
+    };
+    for (const auto& testCase : cases) {
+        SCOPED_TRACE(testCase.description);
+        Workspace workspace;
 
-    ProgramResult result = workspace.submit("", "handin");
+        ProgramResult result = workspace.submit(testCase.command, "handin");
 
-    EXPECT_EQ(result.exitCode, 0) << result.err;
-    EXPECT_EQ(workspace.archivedSignature("handin"), "");
-    EXPECT_FALSE(workspace.scratch.exists("signature"));
-    EXPECT_TRUE(workspace.clientRan());
+        EXPECT_EQ(result.exitCode, 1) << result.err;
+        EXPECT_EQ(workspace.archivedSignature("handin"), testCase.archived);
+        EXPECT_FALSE(workspace.scratch.exists("signature"));
+        ASSERT_TRUE(workspace.clientRan());
+        EXPECT_TRUE(receiptOf(result.out)) << result.out;
+        EXPECT_EQ(ownLines(result.err), std::vector<std::string>{testCase.line}) << result.err;
+        EXPECT_EQ(result.err.substr(result.err.size() - testCase.line.size() - 1),
+                  testCase.line + "\n");
+    }
 }
 
-TEST(Submit, FailingSignatureCommandIsArchivedAllTheSame) {
+TEST(Submit, UnsignedArchiveThatWasNotSentIsSaidToBoth) {
     Workspace workspace;
+    workspace.scratch.remove("transfer");
 
-    // The redirection applies to the last command of the line only, so the
-    // echo reaches the user and the failing exit leaves the signature empty.
-    ProgramResult result = workspace.submit("echo partial; exit 3", "handin");
+    ProgramResult result = workspace.submit("ehco Mario Rossi", "handin");
 
-    EXPECT_EQ(result.exitCode, 0) << result.err;
-    EXPECT_EQ(workspace.archivedSignature("handin"), "");
-    EXPECT_EQ(result.out.rfind("partial\n", 0), 0u) << result.out;
-    EXPECT_TRUE(workspace.clientRan());
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_EQ(ownLines(result.err),
+              (std::vector<std::string>{
+                  "submit: the archive holds no signature: the signature command exited with "
+                  "status 127 and printed nothing; run it again with a signature command that "
+                  "prints your name, such as 'echo Mario Rossi'",
+                  "submit: the submission was not sent: cannot read transfer: No such file or "
+                  "directory; handin.tar.gz is kept, so the same command can be run again"}))
+        << result.err;
+    EXPECT_FALSE(receiptOf(result.out));
 }
 
-TEST(Submit, TransferWithoutAProgramIsReportedAsNotSent) {
+TEST(Submit, TransferThatCannotRunIsReportedAsNotSent) {
     struct Case {
         std::string description;
         std::string commandFile;
@@ -258,6 +402,9 @@ TEST(Submit, TransferWithoutAProgramIsReportedAsNotSent) {
         // The reason that the packager's not-sent line must give.
         std::string reason;
     };
+    const std::string quoteReason =
+        ": a quote would reach the client as it is (the words are split at blanks, and no quote "
+        "is removed); write them without quotes";
     const std::vector<Case> cases = {
         {"a file that does not exist", "no-such-file", Case::Kind::Missing, "",
          "cannot read no-such-file: No such file or directory"},
@@ -265,6 +412,13 @@ TEST(Submit, TransferWithoutAProgramIsReportedAsNotSent) {
         {"an empty file", "empty", Case::Kind::File, "", "empty names no transfer program"},
         {"only blanks and line breaks", "blank", Case::Kind::File, " \t\n\n ",
          "blank names no transfer program"},
+        {"only comments", "comments", Case::Kind::File, "# scp -P 2222\n  #\n",
+         "comments names no transfer program"},
+        {"double quotes around an option", "transfer", Case::Kind::File,
+         "# the client\nscp\n-o \"UserKnownHostsFile=known hosts\"\n",
+         "transfer, line 3" + quoteReason},
+        {"a single quote inside a word", "transfer", Case::Kind::File, "scp -o User='exam'\n",
+         "transfer, line 1" + quoteReason},
         {"a program that does not exist", "transfer", Case::Kind::File,
          "no-such-transfer-client -v\n",
          "cannot run no-such-transfer-client: No such file or directory"},
@@ -272,6 +426,7 @@ TEST(Submit, TransferWithoutAProgramIsReportedAsNotSent) {
     for (const auto& testCase : cases) {
         SCOPED_TRACE(testCase.description);
         Workspace workspace;
+        workspace.scratch.remove("transfer");
         if (testCase.kind == Case::Kind::Directory) {
             workspace.scratch.write(testCase.commandFile + "/inside", "");
         }
@@ -284,6 +439,7 @@ TEST(Submit, TransferWithoutAProgramIsReportedAsNotSent) {
         EXPECT_EQ(result.exitCode, 1);
         EXPECT_EQ(notSentReason(result.err, "handin.tar.gz"), testCase.reason) << result.err;
         EXPECT_FALSE(workspace.clientRan());
+        EXPECT_FALSE(receiptOf(result.out));
         EXPECT_TRUE(workspace.scratch.exists("handin.tar.gz"));
         EXPECT_FALSE(workspace.scratch.exists("signature"));
     }
@@ -319,14 +475,50 @@ TEST(Submit, ClientThatFailsOrIsKilledIsReportedAsNotSentAfterItsOwnMessages) {
         std::optional<std::string> reason = notSentReason(result.err, "handin.tar.gz");
         ASSERT_TRUE(reason) << result.err;
         EXPECT_TRUE(std::regex_match(*reason, std::regex(testCase.reason))) << *reason;
+        EXPECT_FALSE(receiptOf(result.out));
         EXPECT_TRUE(workspace.scratch.exists("handin.tar.gz"));
     }
 }
 
-TEST(Submit, SecondRunWithTheSameBaseNameReplacesAndSubmitsTheArchive) {
+TEST(Submit, KeyThatOthersCanReadIsMadePrivateAndSaid) {
+    struct Case {
+        std::string description;
+        std::filesystem::perms mode;
+        std::string line;
+    };
+    const std::vector<Case> cases = {
+        {"readable by all", std::filesystem::perms(0644),
+         "submit: build/rsa could be read by others (mode 0644); it is now 0600, as ssh "
+         "requires\n"},
+        {"readable by the group only", std::filesystem::perms(0640),
+         "submit: build/rsa could be read by others (mode 0640); it is now 0600, as ssh "
+         "requires\n"},
+        {"private already", std::filesystem::perms(0600), ""},
+        {"private and read-only", std::filesystem::perms(0400), ""},
+    };
+    for (const auto& testCase : cases) {
+        SCOPED_TRACE(testCase.description);
+        Workspace workspace;
+        const std::string key = workspace.scratch.pathOf("build/rsa");
+        std::filesystem::permissions(key, testCase.mode);
+
+        ProgramResult result = workspace.submit("echo examinee", "handin");
+
+        EXPECT_EQ(result.exitCode, 0) << result.err;
+        EXPECT_EQ(result.err, testCase.line);
+        std::filesystem::perms expected =
+            testCase.line.empty() ? testCase.mode : std::filesystem::perms(0600);
+        EXPECT_EQ(std::filesystem::status(key).permissions(), expected);
+        EXPECT_EQ(workspace.scratch.read("build/rsa"), "not really a private key\n");
+        EXPECT_TRUE(workspace.clientRan());
+    }
+}
+
+TEST(Submit, ARunAgainKeepsTheCopyThatWasSentBefore) {
     Workspace workspace;
     ASSERT_EQ(workspace.submit("echo first", "handin").exitCode, 0);
-    const std::string firstArchive = workspace.scratch.read("handin.tar.gz");
+    const std::string firstSent = workspace.handedToClient();
+    const std::string firstArchive = workspace.scratch.read(firstSent);
 
     ProgramResult result = workspace.submit("echo second", "handin");
 
@@ -335,6 +527,10 @@ TEST(Submit, SecondRunWithTheSameBaseNameReplacesAndSubmitsTheArchive) {
     EXPECT_NE(secondArchive, firstArchive);
     EXPECT_EQ(workspace.archivedSignature("handin"), "second\n");
     EXPECT_EQ(workspace.scratch.read("client-copy"), secondArchive);
+    EXPECT_NE(workspace.handedToClient(), firstSent);
+    EXPECT_EQ(workspace.scratch.read(firstSent), firstArchive);
+    EXPECT_EQ(sha256sumOf(workspace.scratch.pathOf(firstSent)).substr(0, 16),
+              firstSent.substr(std::string("handin.").size(), 16));
 }
 
 TEST(Submit, FewerThanThreeArgumentsRunNoStep) {
@@ -348,12 +544,10 @@ TEST(Submit, FewerThanThreeArgumentsRunNoStep) {
 
         ProgramResult result = workspace.submit(arguments);
 
-        EXPECT_NE(result.exitCode, 0);
+        EXPECT_EQ(result.exitCode, 2);
         EXPECT_EQ(result.out, "");
-        ASSERT_FALSE(result.err.empty());
-        EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\n'), 1) << result.err;
-        EXPECT_EQ(result.err.back(), '\n');
-        EXPECT_NE(result.err.find("usage"), std::string::npos) << result.err;
+        EXPECT_EQ(result.err,
+                  "usage: submit SIGNATURE-COMMAND ARCHIVE-NAME TRANSFER-COMMAND-FILE\n");
         EXPECT_EQ(workspace.scratch.entries(), before);
         EXPECT_EQ(workspace.scratch.read("signature"), "kept\n");
     }
