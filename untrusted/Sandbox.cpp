@@ -346,9 +346,11 @@ SandboxEnd SandboxedProcess::wait() {
     // shell does: n for exit status n, 128 + n for signal n.
     readAvailable(status, statusText);
     end.ran = statusText.find("\"exit-code\"") != std::string::npos;
-    // Adopted by the grader when bubblewrap did not reap it: ended, or ending
-    // with bubblewrap, and reaped here, so that nothing of it is left.
+    // Adopted by the grader when bubblewrap did not reap it, and reaped here,
+    // so that nothing of it is left. It is ended first: bubblewrap killed
+    // before that process asked to die with its parent leaves it running.
     if (firstProcess.get() >= 0) {
+        syscall(SYS_pidfd_send_signal, firstProcess.get(), SIGKILL, nullptr, 0);
         siginfo_t ignored{};
         while (waitid(static_cast<idtype_t>(P_PIDFD), static_cast<id_t>(firstProcess.get()),
                       &ignored, WEXITED) != 0 &&
