@@ -166,6 +166,10 @@ class CompileWallsTest : public testing::Test {
                                            "--feedback",
                                            (outputs / "feedback").string(),
                                            submissions.string()};
+        if (asExaminer) {
+            std::string kit = kitCopyIn(scratch->path / "examiner-kit").string();
+            grader.insert(grader.begin() + 3, {"--kit", kit});
+        }
         argv.insert(argv.end(), grader.begin(), grader.end());
         return {description, runProgram(argv), outputs};
     }

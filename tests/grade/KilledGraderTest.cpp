@@ -155,6 +155,7 @@ class KilledGraderTest : public testing::TestWithParam<Who> {
         fs::create_directories(empty());
         if (GetParam().asExaminer) {
             ASSERT_EQ(chown(temporary().c_str(), examinerId, examinerId), 0);
+            kitCopyIn(folder.path / "kit");
         }
         std::string source = readFile(gradeExaminee("LoopsInTest3")) + "// " + studentMarker + "\n";
         writeArchive((submissions() / "looping.tar.gz").string(),
@@ -174,6 +175,9 @@ class KilledGraderTest : public testing::TestWithParam<Who> {
         std::vector<std::string> grader{"env",         "TMPDIR=" + temporary().string(),
                                         GRADE_PROGRAM, "--timeout",
                                         "60",          graded.string()};
+        if (GetParam().asExaminer) {
+            grader.insert(grader.begin() + 3, {"--kit", (folder.path / "kit").string()});
+        }
         argv.insert(argv.end(), grader.begin(), grader.end());
         return argv;
     }
