@@ -1,5 +1,6 @@
 #include "Feedback.h"
 
+#include "Bounded.h"
 #include "Comparison.h"
 #include "Explanation.h"
 #include "Outcome.h"
@@ -9,6 +10,7 @@
 #include <algorithm>
 #include <list>
 #include <sstream>
+#include <stdexcept>
 
 namespace {
 
@@ -18,6 +20,11 @@ using Clock = std::chrono::steady_clock;
 // within the test's limit, and shorter lists rarely take longer.
 constexpr int candidateSeconds = 3;
 
+// Twice what the longest honest explanation takes (the 190 albums as a list,
+// as lines to paste and as the list the query left).
+constexpr std::size_t explanationBytes = 64 * 1024;
+constexpr std::size_t explanationLines = 1000;
+
 std::string describeEnd(const HostEnd& end) {
     if (end.timedOut) return "ran past the time limit";
     if (end.protocolError) return "sent the judge something that is no answer (protocol error)";
@@ -25,7 +32,8 @@ std::string describeEnd(const HostEnd& end) {
     return "ended its process with exit status " + std::to_string(end.exitCode);
 }
 
-// One compare judged as the harness judges it, in the explain tool's terms.
+// One compare judged as the harness judges it, in the explain tool's terms,
+// on the answer as the judge kept it.
 Outcome judged(const QueryPair& pair, const std::vector<Album>& albums,
                const std::optional<QueryReply>& reply, const HostEnd& end) {
     Outcome outcome;
@@ -54,8 +62,9 @@ Outcome judged(const QueryPair& pair, const std::vector<Album>& albums,
 Outcome inFreshHost(const QueryPair& pair, const std::vector<Album>& albums,
                     const SandboxedProgram& program) {
     ExamineeHost host(program);
-    std::optional<QueryReply> reply = host.ask(pair.test, {albums.begin(), albums.end()});
-    return judged(pair, albums, reply, host.end());
+    host.ask(pair.test, {albums.begin(), albums.end()});
+    if (host.end().unsandboxed) throw std::runtime_error("cannot sandbox the examinee's host");
+    return judged(pair, albums, host.lastReply(), host.end());
 }
 
 std::string kindOf(const Outcome& outcome, const HostEnd& end) {
@@ -117,7 +126,7 @@ TestFeedback explainFailedCompare(const FailedCompare& failure, const SandboxedP
         Outcome alone = inFreshHost(pair, failure.albums, candidateHost);
         if (alone.kind != seen.kind) {
             printNotAlone(text, pair, failure.albums, seen, alone);
-            feedback.explanation = text.str();
+            feedback.explanation = bounded(text.str(), explanationBytes, explanationLines);
             return feedback;
         }
     }
@@ -134,7 +143,7 @@ TestFeedback explainFailedCompare(const FailedCompare& failure, const SandboxedP
         });
     printSmallest(text, pair, smallest, failure.albums.size(), smallestOutcome);
     printSnippet(text, pair, smallest, smallestOutcome);
-    feedback.explanation = text.str();
+    feedback.explanation = bounded(text.str(), explanationBytes, explanationLines);
     feedback.smallest = smallest;
     takeAnswers(feedback, smallestOutcome);
     return feedback;

@@ -8,8 +8,6 @@
 
 namespace {
 
-constexpr std::size_t shownCompilerLines = 200;
-
 // Beyond this an encoded name is cut and the digest of the whole name added;
 // a cut name is longer than any uncut one, so the two kinds never meet.
 constexpr std::size_t longestEncodedName = 200;
@@ -20,34 +18,12 @@ bool keptAsIs(char c) {
            c == '-';
 }
 
-struct Lines {
-    std::string first;
-    std::size_t total = 0;
-};
-
-// The first `wanted` lines of `text`, and how many lines it has.
-Lines firstLines(const std::string& text, std::size_t wanted) {
-    Lines lines;
-    std::size_t start = 0;
-    while (start < text.size()) {
-        std::size_t end = text.find('\n', start);
-        end = end == std::string::npos ? text.size() : end + 1;
-        if (lines.total < wanted) lines.first.append(text, start, end - start);
-        ++lines.total;
-        start = end;
-    }
-    return lines;
-}
-
+// The messages as the judge kept them: their first lines, and a note of how
+// much was cut.
 std::string compilerSection(const std::string& messages) {
     std::string html = "<section id=\"compiler\">\n<h2>The compiler's messages</h2>\n";
-    Lines lines = firstLines(messages, shownCompilerLines);
-    if (lines.total == 0) return html + "<p>The compiler wrote nothing.</p>\n</section>\n";
-    if (lines.total > shownCompilerLines) {
-        html += "<p class=\"warning\">The compiler wrote " + std::to_string(lines.total) +
-                " lines; the first " + std::to_string(shownCompilerLines) + " are shown.</p>\n";
-    }
-    return html + "<pre>" + escapeHtml(lines.first) + "</pre>\n</section>\n";
+    if (messages.empty()) return html + "<p>The compiler wrote nothing.</p>\n</section>\n";
+    return html + "<pre>" + escapeHtml(messages) + "</pre>\n</section>\n";
 }
 
 std::string testSection(const TestFeedback& feedback) {

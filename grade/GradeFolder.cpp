@@ -1,18 +1,23 @@
 #include "GradeFolder.h"
 
 #include "Grading.h"
+#include "GradingSandbox.h"
 #include "HandIns.h"
+#include "Interruption.h"
 #include "KitVersion.h"
+#include "LimitedRun.h"
+#include "MemoryPlan.h"
 #include "NaturalOrder.h"
-#include "Pages.h"
 #include "Progress.h"
-#include "Report.h"
+#include "Results.h"
 #include "Sandbox.h"
+#include "ScratchRoot.h"
 #include "SimilarityReport.h"
 
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cstdint>
 #include <cstdlib>
 #include <fcntl.h>
 #include <filesystem>
@@ -21,7 +26,6 @@
 #include <pwd.h>
 #include <stdexcept>
 #include <sys/file.h>
-#include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
 #include <vector>
@@ -57,25 +61,6 @@ class GradingUsersLock {
     int fd = -1;
 };
 
-class ScratchRoot {
-  public:
-    ScratchRoot() {
-        std::string pattern = (fs::temp_directory_path() / "grade-XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("cannot make " + pattern);
-        path = pattern;
-        // Passable but not listable: each submission's folder is its own.
-        fs::permissions(path, fs::perms(0711));
-    }
-    ~ScratchRoot() {
-        std::error_code ignored;
-        fs::remove_all(path, ignored);
-    }
-    ScratchRoot(const ScratchRoot&) = delete;
-    ScratchRoot& operator=(const ScratchRoot&) = delete;
-
-    fs::path path;
-};
-
 std::vector<fs::path> archivesIn(const std::string& folder) {
     std::vector<fs::path> archives;
     for (const auto& entry : fs::directory_iterator(folder)) {
@@ -88,19 +73,6 @@ std::vector<fs::path> archivesIn(const std::string& folder) {
         return naturalLess(a.filename().string(), b.filename().string());
     });
     return archives;
-}
-
-std::string compilerOnPath() {
-    const char* path = std::getenv("PATH");
-    std::string folders = path != nullptr ? path : "";
-    std::size_t start = 0;
-    while (start <= folders.size()) {
-        std::size_t end = std::min(folders.find(':', start), folders.size());
-        fs::path candidate = fs::path(folders.substr(start, end - start)) / "g++";
-        if (end > start && access(candidate.c_str(), X_OK) == 0) return candidate.string();
-        start = end + 1;
-    }
-    throw std::runtime_error("no g++ on PATH");
 }
 
 // Copies the kit's headers and the host's library where every grading user
@@ -130,13 +102,29 @@ void makeScratch(const fs::path& scratch, const Identity& identity) {
     }
 }
 
-// The grader never grades unsandboxed: without the walls it stops.
-void requireSandbox(const Identity& identity) {
-    std::string problem = sandboxProblem(identity);
+// The grader never compiles or grades unsandboxed: without the walls it stops.
+void requireSandbox(const GradingSettings& settings, const fs::path& root) {
+    fs::path trial = root / "trial";
+    makeScratch(trial, settings.identity);
+    std::string problem = sandboxProblem(settings, trial.string());
+    fs::remove_all(trial);
     if (problem.empty()) return;
     throw std::runtime_error("cannot sandbox the submissions (" + problem +
-                             "); run the grader as root, or as a user who may create user "
-                             "namespaces");
+                             "); the grader needs bubblewrap (Debian: bubblewrap) and a kernel "
+                             "that lets it create user namespaces");
+}
+
+// How many submissions are graded at once, and the memory of each, from the
+// memory there is; fewer than --jobs asked for when it holds fewer.
+MemoryPlan memoryPlan(int jobs) {
+    std::uint64_t memory = availableMemory();
+    MemoryPlan plan = planMemory(memory, jobs);
+    if (plan.slots < jobs) {
+        std::cerr << "grade: " << (memory >> 20) << " MiB of memory hold " << plan.slots
+                  << " submissions graded at once; grading " << plan.slots
+                  << " at a time instead of " << jobs << std::endl;
+    }
+    return plan;
 }
 
 std::vector<Identity> identities(int slots) {
@@ -189,20 +177,27 @@ RunFacts factsOf(const Options& options, const std::vector<Grade>& grades) {
 int gradeFolder(const Options& options) {
     auto startedAt = std::chrono::system_clock::now();
     std::vector<fs::path> archives = archivesIn(options.folder);
-    int slots = std::max(1, std::min(options.jobs, static_cast<int>(archives.size())));
+    MemoryPlan plan =
+        memoryPlan(std::max(1, std::min(options.jobs, static_cast<int>(archives.size()))));
     GradingSettings common;
-    common.compiler = compilerOnPath();
+    common.compiler = programOnPath("g++");
     common.timeoutSeconds = options.timeoutSeconds;
+    common.compilerBytes = plan.compilerBytes;
+    common.hostBytes = plan.hostBytes;
     common.feedback = !options.feedbackFolder.empty();
     common.feedbackSeconds = options.feedbackSeconds;
     std::string givenTemplate = similarityTemplate(options);
     common.keepSource = !options.similarityPage.empty() || !options.similarityCsv.empty();
-    prepareFeedbackFolder(options);
-    std::vector<Identity> slotIdentities = identities(slots);
-    requireSandbox(slotIdentities.front());
+    std::vector<Identity> slotIdentities = identities(plan.slots);
     GradingUsersLock lock;
+    // What a grader killed outright left running under these ids.
+    for (const auto& identity : slotIdentities) endProcessesOf(identity);
     ScratchRoot root;
-    common.kit = copyKit(options.kit, root.path).string();
+    Interruption interruption(root, slotIdentities);
+    common.kit = copyKit(options.kit, root.path()).string();
+    GradingSettings trial = common;
+    trial.identity = slotIdentities.front();
+    requireSandbox(trial, root.path());
 
     auto gradingStart = std::chrono::steady_clock::now();
     std::vector<Grade> grades(archives.size());
@@ -212,7 +207,7 @@ int gradeFolder(const Options& options) {
         GradingSettings settings = common;
         settings.identity = slotIdentities[slot];
         for (std::size_t i = next++; i < archives.size(); i = next++) {
-            fs::path scratch = root.path / std::to_string(i);
+            fs::path scratch = root.path() / std::to_string(i);
             grades[i] = gradeSafely(archives[i], scratch, settings);
             progress.graded(grades[i]);
         }
@@ -230,16 +225,8 @@ int gradeFolder(const Options& options) {
     run.startedAt = startedAt;
     run.gradingTime = std::chrono::duration_cast<std::chrono::milliseconds>(
         std::chrono::steady_clock::now() - gradingStart);
-
-    std::string table = toCsv(grades);
-    if (!options.jsonFile.empty()) writeWhole(options.jsonFile, toJson(grades));
-    writePages(options, grades, run);
-    if (options.csvFile.empty()) {
-        std::cout << table << std::flush;
-    } else {
-        writeWhole(options.csvFile, table);
-    }
+    bool written = writeResults(options, grades, run);
     // Last, so that the grades are written whatever becomes of the comparison.
     writeSimilarity(options, grades, givenTemplate);
-    return 0;
+    return written ? 0 : 1;
 }

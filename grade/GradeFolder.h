@@ -4,5 +4,6 @@
 
 #include "Options.h"
 
-// Returns the grader's exit status: 0 once the results are written.
+// Returns the grader's exit status: 0 once every result is written, 1 when one
+// could not be.
 int gradeFolder(const Options& options);

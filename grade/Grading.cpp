@@ -1,8 +1,11 @@
 #include "Grading.h"
 
 #include "ArchivioMusicale.h"
+#include "Bounded.h"
 #include "ExamineeHost.h"
 #include "Feedback.h"
+#include "GradingSandbox.h"
+#include "LimitedRun.h"
 #include "ServingHost.h"
 #include "Sha256.h"
 #include "Solution.h"
@@ -20,7 +23,6 @@
 #include <optional>
 #include <sstream>
 #include <string_view>
-#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -31,25 +33,10 @@ const char* const examineeSource = "ArchivioMusicale.cpp";
 // and the album are the kit's, not the examinee's to change.
 const char* const kitHeaders[] = {"ArchivioMusicale.h", "Album.h"};
 
-// Compiling is not the examinee's code running, but it reads what the
-// examinee wrote; it gets room for the compiler's own processes.
-Limits compileLimits(const Identity& identity) {
-    Limits limits;
-    limits.wallSeconds = 120;
-    limits.cpuSeconds = 120;
-    limits.addressSpace = rlim_t{4} << 30;
-    limits.fileSize = rlim_t{256} << 20;
-    limits.processes = identity.switchUser ? 16 : 0;
-    return limits;
-}
-
-Limits testLimits(int timeoutSeconds) {
-    Limits limits;
-    limits.wallSeconds = timeoutSeconds;
-    limits.cpuSeconds = static_cast<rlim_t>(timeoutSeconds) + 1;
-    limits.processes = 4;
-    return limits;
-}
+// The compiler's messages kept for the pages: enough for the first errors.
+constexpr std::size_t keptCompilerBytes = 16 * 1024;
+// The notes an archive's members may add before the rest are only counted.
+constexpr std::size_t keptArchiveNotes = 20;
 
 std::string readFile(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -111,30 +98,22 @@ class SubmissionBuild {
                     Grade& gradeToFill)
         : scratch(scratchFolder), settings(gradingSettings), grade(gradeToFill) {}
 
-    // Lays out the sources, compiles and links; true when out/main exists.
+    // Lays out the sources, compiles and links; true when the host exists.
     bool build(const Submission& submission) {
         layOut(submission);
-        Limits limits = compileLimits(settings.identity);
         // Relative paths keep the messages the same from one run to the next.
         std::vector<std::string> arguments = examineeCompileOptions();
         arguments.insert(arguments.end(),
                          {"-pipe", "-I", "build", "-c", std::string("build/") + examineeSource,
                           "-o", "out/ArchivioMusicale.o"});
-        if (!run(compileStep, limits, arguments)) return false;
+        if (!run(compileStep, arguments)) return false;
         // The submission is linked with the host's request loop alone, and
-        // statically, so that the jail needs to hold nothing but the host.
-        fs::path library = fs::relative(fs::path(settings.kit) / "libkit-host.a", scratch);
-        if (!run(linkStep, limits,
-                 {"-static", "-pipe", "out/ArchivioMusicale.o", library.string(), "-o",
-                  "out/host"})) {
+        // statically, so that the host's view needs to hold nothing but it.
+        if (!run(linkStep, {"-static", "-pipe", "out/ArchivioMusicale.o", "/kit/libkit-host.a",
+                            "-o", "out/host"})) {
             return false;
         }
-        // The host runs from a copy in a folder that only the grader can change.
-        fs::path jail = scratch / "jail";
-        fs::create_directory(jail);
-        fs::permissions(jail, fs::perms(0755));
-        fs::copy_file(scratch / "out" / "host", jail / "host");
-        fs::permissions(jail / "host", fs::perms(0755));
+        jailHost(scratch.string());
         grade.build = builds::built;
         return true;
     }
@@ -154,25 +133,23 @@ class SubmissionBuild {
             }
             writeFile(sources / header, kitText);
         }
-        fs::path output = scratch / "out";
-        fs::create_directory(output);
-        fs::permissions(output, fs::perms(0700));
-        if (settings.identity.switchUser &&
-            chown(output.c_str(), settings.identity.uid, settings.identity.gid) != 0) {
-            throw std::runtime_error("cannot hand " + output.string() + " to the grading user");
-        }
+        makeOutputFolder(scratch.string(), settings.identity);
     }
 
-    bool run(const BuildStep& step, const Limits& limits, std::vector<std::string> arguments) {
-        arguments.insert(arguments.begin(), "g++");
-        RunResult result =
-            runLimited(settings.compiler, arguments, scratch.string(), limits, settings.identity);
+    bool run(const BuildStep& step, const std::vector<std::string>& arguments) {
+        SandboxedProgram compiler = compilerProgram(settings, scratch.string(), arguments);
+        RunResult result = runLimited(compiler);
         endProcessesOf(settings.identity);
-        grade.compilerMessages += result.err + result.out;
+        if (!result.ran) {
+            throw std::runtime_error("cannot sandbox the compiler: " +
+                                     result.err.substr(0, result.err.find('\n')));
+        }
+        std::string messages = result.err + result.out;
+        grade.compilerMessages = bounded(grade.compilerMessages + messages, keptCompilerBytes);
         if (!result.timedOut && result.signal == 0 && result.exitCode == 0) return true;
         grade.build = step.failure;
-        grade.notes.push_back(std::string(step.failure) + ": " +
-                              buildFailure(result, limits.wallSeconds, step));
+        std::string why = buildFailure(result, compiler.limits.wallSeconds, step);
+        grade.notes.push_back(bounded(std::string(step.failure) + ": " + why, keptBytes, 1));
         return false;
     }
 
@@ -180,6 +157,20 @@ class SubmissionBuild {
     const GradingSettings& settings;
     Grade& grade;
 };
+
+// The archive's own notes name its members, which the submission chose.
+std::vector<std::string> keptNotes(const std::vector<std::string>& notes) {
+    std::vector<std::string> kept;
+    for (const auto& note : notes) {
+        if (kept.size() == keptArchiveNotes) {
+            kept.push_back("and " + std::to_string(notes.size() - keptArchiveNotes) +
+                           " more notes on the archive's members");
+            break;
+        }
+        kept.push_back(bounded(note, keptBytes, 1));
+    }
+    return kept;
+}
 
 // The harness runs here, beside the reference, exactly as in the test
 // program; only the examinee's queries are answered by the host.
@@ -193,6 +184,7 @@ int runHarness(int test, ExamineeHost& host) {
 
 // The verdict of one test: the harness's, unless the host stopped answering.
 TestResult judge(int verdict, const HostEnd& end, int test, std::vector<std::string>& notes) {
+    if (end.unsandboxed) throw std::runtime_error("cannot sandbox the examinee's host");
     std::string which = "test " + std::to_string(test) + ": ";
     if (end.timedOut || end.signal == SIGXCPU) return {Verdict::Timeout, 0};
     if (end.signal != 0) return {Verdict::Crash, end.signal};
@@ -209,11 +201,7 @@ TestResult judge(int verdict, const HostEnd& end, int test, std::vector<std::str
 }
 
 void runTests(const fs::path& scratch, const GradingSettings& settings, Grade& grade) {
-    SandboxedProgram program;
-    program.jail = (scratch / "jail").string();
-    program.program = "/host";
-    program.limits = testLimits(settings.timeoutSeconds);
-    program.identity = settings.identity;
+    SandboxedProgram program = hostProgram(settings, scratch.string());
     std::vector<FailedCompare> failures;
     for (int test = 1; test <= static_cast<int>(grade.tests.size()); ++test) {
         TestResult& result = grade.tests[static_cast<std::size_t>(test - 1)];
@@ -295,7 +283,7 @@ Grade gradeSubmission(const std::string& archivePath, const std::string& scratch
     grade.archive = fs::path(archivePath).filename().string();
     grade.sha256 = sha256OfFile(archivePath).value_or("");
     Submission submission = readSubmission(archivePath);
-    grade.notes = submission.notes;
+    grade.notes = keptNotes(submission.notes);
     if (!submission.readable) {
         grade.build = builds::unreadableArchive;
         grade.notes.push_back(submission.problem);
@@ -307,7 +295,7 @@ Grade gradeSubmission(const std::string& archivePath, const std::string& scratch
         return grade;
     }
     if (submission.signature) {
-        grade.signature = firstLine(*submission.signature);
+        grade.signature = bounded(firstLine(*submission.signature), keptBytes, 1);
         if (grade.signature.find_first_not_of(" \t\r\v\f") == std::string::npos) {
             grade.notes.push_back("empty signature");
         }

@@ -6,7 +6,7 @@
 #pragma once
 
 #include "Album.h"
-#include "LimitedRun.h"
+#include "ChildLimits.h"
 
 #include <array>
 #include <optional>
@@ -98,6 +98,10 @@ struct GradingSettings {
     // ArchivioMusicale.h, Album.h and the host's libkit-host.a.
     std::string kit;
     int timeoutSeconds = 10;
+    // The address space of each process of the compiler, and of a host:
+    // shares of the machine's memory.
+    rlim_t compilerBytes = rlim_t{4} << 30;
+    rlim_t hostBytes = rlim_t{1} << 30;
     Identity identity;
     // Whether feedback pages are wanted, and the time the reductions of one
     // submission may take together.

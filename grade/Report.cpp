@@ -1,22 +1,16 @@
 #include "Report.h"
 
-#include "FileDescriptor.h"
-
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
-#include <fcntl.h>
 #include <nlohmann/json.hpp>
-#include <stdexcept>
 #include <string_view>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
-// A spreadsheet runs a cell that starts with one of these as a formula.
+// A spreadsheet runs a cell that starts with one of these as a formula, and
+// may skip the blanks before it.
 bool looksLikeFormula(const std::string& text) {
-    return !text.empty() && std::string_view("=+-@\t\r").find(text.front()) != std::string::npos;
+    std::size_t first = text.find_first_not_of(" \n\v\f");
+    return first != std::string::npos &&
+           std::string_view("=+-@\t\r").find(text[first]) != std::string_view::npos;
 }
 
 std::string csvField(const std::string& text) {
@@ -43,28 +37,6 @@ std::vector<std::string> outcomes(const Grade& grade) {
     std::vector<std::string> described;
     for (const auto& test : grade.tests) described.push_back(describe(test));
     return described;
-}
-
-void writeAll(int fd, const std::string& text) {
-    std::size_t written = 0;
-    while (written < text.size()) {
-        ssize_t count = write(fd, text.data() + written, text.size() - written);
-        if (count < 0 && errno == EINTR) continue;
-        if (count <= 0) throw std::runtime_error(std::strerror(errno));
-        written += static_cast<std::size_t>(count);
-    }
-}
-
-void writeInto(const std::string& path, const std::string& text) {
-    FileDescriptor file(open(path.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY));
-    if (file.get() < 0) {
-        throw std::runtime_error("cannot write " + path + ": " + std::strerror(errno));
-    }
-    try {
-        writeAll(file.get(), text);
-    } catch (const std::runtime_error& error) {
-        throw std::runtime_error("cannot write " + path + ": " + error.what());
-    }
 }
 
 }  // namespace
@@ -112,31 +84,4 @@ std::string toJson(const std::vector<Grade>& grades) {
                            {"compilerMessages", grade.compilerMessages}});
     }
     return objects.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + "\n";
-}
-
-void writeWhole(const std::string& path, const std::string& text) {
-    // A device, a pipe or a terminal (/dev/stdout, /dev/null) is written
-    // into: renaming a file over it would replace it.
-    struct stat target {};
-    if (stat(path.c_str(), &target) == 0 && !S_ISREG(target.st_mode)) {
-        writeInto(path, text);
-        return;
-    }
-    std::string temporary = path + ".XXXXXX";
-    int fd = mkstemp(temporary.data());
-    if (fd < 0)
-        throw std::runtime_error("cannot write beside " + path + ": " + std::strerror(errno));
-    try {
-        writeAll(fd, text);
-        if (fchmod(fd, 0644) != 0 || fsync(fd) != 0) throw std::runtime_error(std::strerror(errno));
-    } catch (const std::runtime_error& error) {
-        close(fd);
-        unlink(temporary.c_str());
-        throw std::runtime_error("cannot write " + temporary + ": " + error.what());
-    }
-    if (close(fd) != 0 || std::rename(temporary.c_str(), path.c_str()) != 0) {
-        std::string reason = std::strerror(errno);
-        unlink(temporary.c_str());
-        throw std::runtime_error("cannot write " + path + ": " + reason);
-    }
 }

@@ -1,6 +1,7 @@
 #include "SimilarityReport.h"
 
 #include "Report.h"
+#include "ResultFile.h"
 #include "SimilarityPage.h"
 #include "SimilarityTable.h"
 #include "SourceComparison.h"

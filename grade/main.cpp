@@ -3,6 +3,7 @@
 #include "GradeFolder.h"
 #include "KitVersion.h"
 #include "Options.h"
+#include "OutputPaths.h"
 
 #include <algorithm>
 #include <exception>
@@ -14,9 +15,9 @@ int main(int argc, char* argv[]) {
     defaults.jobs = static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 64u));
     defaults.kit = KIT_FOLDER;
     ParsedOptions parsed = parseOptions(argc, argv, defaults, kitVersion());
-    if (!parsed.error.empty()) {
-        std::cerr << "grade: " << parsed.error << "\nRun grade --help to see every option."
-                  << std::endl;
+    std::string problem = parsed.options ? outputPathProblem(*parsed.options) : parsed.error;
+    if (!problem.empty()) {
+        std::cerr << "grade: " << problem << "\nRun grade --help to see every option." << std::endl;
         return 2;
     }
     if (!parsed.options) {

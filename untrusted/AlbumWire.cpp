@@ -19,9 +19,13 @@ Album readAlbum(ByteReader& reader) {
     return Album(std::move(title), std::move(author), price, kind, reader.getString());
 }
 
-std::vector<Album> readAlbums(ByteReader& reader) {
+std::vector<Album> readAlbums(ByteReader& reader, std::int32_t most) {
     std::int32_t count = reader.getInt();
     std::vector<Album> albums;
+    if (count > most) {
+        reader.fail();
+        return albums;
+    }
     for (std::int32_t i = 0; i < count && !reader.failed(); ++i)
         albums.push_back(readAlbum(reader));
     return albums;

@@ -5,6 +5,8 @@
 #include "Album.h"
 #include "Wire.h"
 
+#include <cstdint>
+#include <limits>
 #include <vector>
 
 void writeAlbum(ByteWriter& writer, const Album& album);
@@ -17,5 +19,7 @@ void writeAlbums(ByteWriter& writer, const Albums& albums) {
     for (const auto& album : albums) writeAlbum(writer, album);
 }
 
-// Stops at the first album that the bytes cannot hold, with reader.failed() set.
-std::vector<Album> readAlbums(ByteReader& reader);
+// Stops at the first album that the bytes cannot hold, with reader.failed()
+// set; so does a count of more than `most` albums, before any is read.
+std::vector<Album> readAlbums(ByteReader& reader,
+                              std::int32_t most = std::numeric_limits<std::int32_t>::max());

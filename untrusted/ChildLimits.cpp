@@ -1,9 +1,8 @@
 #include "ChildLimits.h"
 
-#include <cerrno>
 #include <csignal>
+#include <sys/prctl.h>
 #include <sys/syscall.h>
-#include <time.h>
 #include <unistd.h>
 
 namespace {
@@ -40,11 +39,8 @@ void restoreSignals() {
     signal(SIGPIPE, SIG_DFL);
 }
 
-void execWhenNotBusy(const char* program, char* const argv[], char* const envp[]) {
-    for (int tries = 0; tries < 200; ++tries) {
-        execve(program, argv, envp);
-        if (errno != ETXTBSY) return;
-        timespec pause{0, 10 * 1000 * 1000};
-        nanosleep(&pause, nullptr);
-    }
+// After the change of ids, which clears the request; the parent's id shows
+// whether it went before the request held.
+bool dieWithParent(pid_t parent) {
+    return prctl(PR_SET_PDEATHSIG, SIGKILL) == 0 && getppid() == parent;
 }

@@ -34,7 +34,6 @@ bool becomeIdentity(const Identity& identity);
 // or ignored signal would stay so in the program.
 void restoreSignals();
 
-// execve, tried again for a while when the program's file is busy: until a
-// child that another thread forked has closed them in its turn, the file may
-// still be open for writing there. Returns only when it fails, errno set.
-void execWhenNotBusy(const char* program, char* const argv[], char* const envp[]);
+// Has the kernel kill this process when the thread that started it goes:
+// false when that happened already, before the request was made.
+bool dieWithParent(pid_t parent);

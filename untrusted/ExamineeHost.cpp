@@ -1,14 +1,13 @@
 #include "ExamineeHost.h"
 
+#include "Bounded.h"
+
 #include <array>
 #include <cerrno>
-#include <csignal>
 #include <fcntl.h>
 #include <poll.h>
 #include <stdexcept>
 #include <sys/socket.h>
-#include <sys/syscall.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -37,37 +36,29 @@ ExamineeHost::ExamineeHost(const SandboxedProgram& program) {
     FileDescriptor input = openNull();
 
     deadline = Clock::now() + std::chrono::seconds(program.limits.wallSeconds);
-    pid = startSandboxed(program,
-                         {input.get(), out.writeEnd.get(), err.writeEnd.get(), hostEnd.get()});
+    process = std::make_unique<SandboxedProcess>(
+        program,
+        std::array<int, 4>{input.get(), out.writeEnd.get(), err.writeEnd.get(), hostEnd.get()});
     output = std::move(out.readEnd);
     errors = std::move(err.readEnd);
-    // Readable once the host has ended. (Through syscall: this glibc's
-    // <sys/pidfd.h> does not declare it for C++.)
-    process = FileDescriptor(static_cast<int>(syscall(SYS_pidfd_open, pid, 0)));
-    if (process.get() < 0) {
-        stop();
-        throw std::runtime_error("pidfd_open failed");
-    }
 }
 
 ExamineeHost::~ExamineeHost() {
-    if (pid > 0) stop();
+    if (process) stop();
 }
 
 std::optional<QueryReply> ExamineeHost::ask(int query, const std::list<Album>& albums) {
     asked.assign(albums.begin(), albums.end());
-    replied = exchange(query, albums);
-    return replied;
+    std::optional<QueryReply> reply = exchange(query, albums);
+    replied.reset();
+    if (reply) replied = boundedReply(*reply);
+    return reply;
 }
 
 std::optional<QueryReply> ExamineeHost::exchange(int query, const std::list<Album>& albums) {
     if (lost) return std::nullopt;
     // Bytes that arrived unasked for are no answer to anything.
-    if (!received.empty()) {
-        ended.protocolError = true;
-        stop();
-        return std::nullopt;
-    }
+    if (sentUnasked()) return protocolError();
     if (!send(encodeRequest(query, albums))) return std::nullopt;
     return receive();
 }
@@ -100,39 +91,49 @@ bool ExamineeHost::send(const std::string& bytes) {
     return true;
 }
 
+// The length, then exactly the bytes it announces: the judge holds one
+// message at most, however much the host sends.
 std::optional<QueryReply> ExamineeHost::receive() {
-    char buffer[1 << 16];
-    for (;;) {
-        if (received.size() >= lengthBytes) {
-            std::uint32_t length = announcedLength(received.substr(0, lengthBytes));
-            if (length > maxMessageBytes) break;
-            std::size_t whole = lengthBytes + length;
-            if (received.size() >= whole) {
-                std::optional<QueryReply> reply = decodeReply(received.substr(lengthBytes, length));
-                received.erase(0, whole);
-                if (!reply) break;
-                return reply;
-            }
-        }
-        ssize_t count = read(channel.get(), buffer, sizeof buffer);
-        if (count > 0) {
-            received.append(buffer, static_cast<std::size_t>(count));
+    if (!receiveExactly(header, lengthBytes)) return std::nullopt;
+    std::uint32_t length = announcedLength(header);
+    if (length > maxMessageBytes) return protocolError();
+    if (!receiveExactly(payload, length)) return std::nullopt;
+    std::optional<QueryReply> reply = decodeReply(payload);
+    if (!reply) return protocolError();
+    return reply;
+}
+
+bool ExamineeHost::receiveExactly(std::string& into, std::size_t count) {
+    into.resize(count);
+    std::size_t got = 0;
+    while (got < count) {
+        ssize_t read = ::read(channel.get(), into.data() + got, count - got);
+        if (read > 0) {
+            got += static_cast<std::size_t>(read);
             continue;
         }
-        if (count < 0 && errno == EINTR) continue;
-        if (count == 0 || errno != EAGAIN) {
+        if (read < 0 && errno == EINTR) continue;
+        if (read == 0 || errno != EAGAIN) {
             lose();
-            return std::nullopt;
+            return false;
         }
-        Wait wait = waitFor(channel.get(), POLLIN);
-        if (wait == Wait::Deadline) {
+        if (waitFor(channel.get(), POLLIN) == Wait::Deadline) {
             ended.timedOut = true;
             stop();
-            return std::nullopt;
+            return false;
         }
         // A host that has ended may still have left its answer in the
         // channel: the next read takes it, or sees the end of the stream.
     }
+    return true;
+}
+
+bool ExamineeHost::sentUnasked() const {
+    char byte;
+    return recv(channel.get(), &byte, 1, MSG_PEEK | MSG_DONTWAIT) > 0;
+}
+
+std::optional<QueryReply> ExamineeHost::protocolError() {
     ended.protocolError = true;
     stop();
     return std::nullopt;
@@ -145,7 +146,7 @@ ExamineeHost::Wait ExamineeHost::waitFor(int channelEnd, short events) {
         std::array<pollfd, 4> fds{{{channelEnd, events, 0},
                                    {output.get(), POLLIN, 0},
                                    {errors.get(), POLLIN, 0},
-                                   {process.get(), POLLIN, 0}}};
+                                   {process->endDescriptor(), POLLIN, 0}}};
         int count = poll(fds.data(), fds.size(), static_cast<int>(left.count()));
         if (count < 0 && errno == EINTR) continue;
         if (count < 0) throw std::runtime_error("poll failed");
@@ -167,10 +168,9 @@ void ExamineeHost::drain(FileDescriptor& stream) {
 // The host is killed and waited for; how it ended stays as it was seen.
 void ExamineeHost::stop() {
     lost = true;
-    if (pid <= 0) return;
-    kill(pid, SIGKILL);
-    waitForEnd(pid);
-    pid = -1;
+    if (!process) return;
+    process->kill();
+    process.reset();
 }
 
 // The host closed the channel or ended: wait for its end, within the limit.
@@ -183,8 +183,9 @@ void ExamineeHost::lose() {
         stop();
         return;
     }
-    int status = waitForEnd(pid);
-    pid = -1;
-    if (WIFEXITED(status)) ended.exitCode = WEXITSTATUS(status);
-    if (WIFSIGNALED(status)) ended.signal = WTERMSIG(status);
+    SandboxEnd end = process->wait();
+    process.reset();
+    ended.unsandboxed = !end.ran;
+    ended.exitCode = end.exitCode;
+    ended.signal = end.signal;
 }

@@ -1,9 +1,10 @@
 // The judge's end of an examinee's host: starts the host in the sandbox and
 // asks it for one query on one list at a time. Everything the host sends is
-// hostile input: messages are bounded, a short, garbled or oversized one ends
-// the host as a protocol error, the test's wall-clock limit holds across all
-// of its answers, and whatever it writes on its output streams is drained and
-// dropped, never read as a verdict.
+// hostile input: no more than one message is held at a time, a short, garbled
+// or oversized one ends the host as a protocol error, the test's wall-clock
+// limit holds across all of its answers, what is kept of an answer for later
+// is bounded, and whatever the host writes on its output streams is drained
+// and dropped, never read as a verdict.
 #pragma once
 
 #include "Album.h"
@@ -13,13 +14,15 @@
 
 #include <chrono>
 #include <list>
+#include <memory>
 #include <optional>
 #include <string>
-#include <sys/types.h>
 #include <vector>
 
 // Why a host stopped answering.
 struct HostEnd {
+    // The walls could not be raised: the host never ran.
+    bool unsandboxed = false;
     bool protocolError = false;
     bool timedOut = false;
     // When it ended by itself: its exit status, or the signal that ended it.
@@ -29,9 +32,9 @@ struct HostEnd {
 
 class ExamineeHost {
   public:
-    // Starts the host `program.program` inside `program.jail`; the wall-clock
-    // limit counts from now. Throws std::runtime_error when the sandbox
-    // cannot be raised.
+    // Starts the host; the wall-clock limit counts from now. Throws
+    // std::runtime_error when the host cannot be started; a wall that
+    // bubblewrap cannot raise shows in end() instead.
     explicit ExamineeHost(const SandboxedProgram& program);
     ~ExamineeHost();
     ExamineeHost(const ExamineeHost&) = delete;
@@ -44,8 +47,8 @@ class ExamineeHost {
     // Meaningful once ask() came back empty.
     const HostEnd& end() const { return ended; }
 
-    // The list of the last ask(), and its answer when there was one: after a
-    // failed test, the compare at which it failed.
+    // The list of the last ask(), and its answer, bounded, when there was one:
+    // after a failed test, the compare at which it failed.
     const std::vector<Album>& lastAsked() const { return asked; }
     const std::optional<QueryReply>& lastReply() const { return replied; }
 
@@ -55,20 +58,25 @@ class ExamineeHost {
     std::optional<QueryReply> exchange(int query, const std::list<Album>& albums);
     bool send(const std::string& bytes);
     std::optional<QueryReply> receive();
+    // Reads exactly `count` bytes into `into`; false once the host cannot
+    // answer.
+    bool receiveExactly(std::string& into, std::size_t count);
+    bool sentUnasked() const;
     // Polls the channel end for `events` (none when it is -1) while draining
     // the output streams, until the host ends or the deadline comes.
     Wait waitFor(int channelEnd, short events);
     void drain(FileDescriptor& stream);
+    std::optional<QueryReply> protocolError();
     void stop();
     void lose();
 
-    pid_t pid = -1;
+    std::unique_ptr<SandboxedProcess> process;
     FileDescriptor channel;
     FileDescriptor output;
     FileDescriptor errors;
-    FileDescriptor process;
     std::chrono::steady_clock::time_point deadline;
-    std::string received;
+    std::string header;
+    std::string payload;
     std::vector<Album> asked;
     std::optional<QueryReply> replied;
     bool lost = false;

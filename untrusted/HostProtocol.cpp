@@ -48,7 +48,7 @@ std::optional<QueryRequest> decodeRequest(const std::string& payload) {
     if (reader.getByte() != requestTag) return std::nullopt;
     QueryRequest request;
     request.query = reader.getInt();
-    request.albums = readAlbums(reader);
+    request.albums = readAlbums(reader, maxListAlbums);
     if (reader.failed() || !reader.atEnd()) return std::nullopt;
     return request;
 }
@@ -62,7 +62,7 @@ std::optional<QueryReply> decodeReply(const std::string& payload) {
         reply.message = reader.getString();
     } else if (tag == returnedTag) {
         reply.result = reader.getInt();
-        reply.albums = readAlbums(reader);
+        reply.albums = readAlbums(reader, maxListAlbums);
     } else {
         return std::nullopt;
     }

@@ -15,6 +15,9 @@
 // No honest message comes near this; a longer one is a protocol error.
 constexpr std::uint32_t maxMessageBytes = std::uint32_t{16} << 20;
 constexpr std::size_t lengthBytes = 4;
+// Nor a list this long: a longer one is refused before it is decoded, so that
+// a message's albums never take much more memory than its bytes.
+constexpr std::int32_t maxListAlbums = 1 << 16;
 
 struct QueryRequest {
     // 1 to 4: metodo1 to metodo4.

@@ -5,52 +5,19 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
-#include <cstdlib>
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
-#include <grp.h>
 #include <poll.h>
 #include <signal.h>
 #include <stdexcept>
-#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
-#include <utility>
 
 namespace {
 
 constexpr std::size_t outputBound = 64 * 1024;
-
-std::vector<char*> pointersTo(std::vector<std::string>& strings) {
-    std::vector<char*> pointers;
-    for (auto& text : strings) pointers.push_back(text.data());
-    pointers.push_back(nullptr);
-    return pointers;
-}
-
-std::vector<std::string> childEnvironment() {
-    const char* path = std::getenv("PATH");
-    return {std::string("PATH=") + (path != nullptr ? path : "/usr/bin:/bin"), "LC_ALL=C"};
-}
-
-// Between fork and exec only async-signal-safe calls: the parent prepared
-// everything the child needs.
-[[noreturn]] void becomeProgram(const char* program, char* const argv[], char* const envp[],
-                                const char* directory, int input, int out, int err,
-                                const Limits& limits, const Identity& identity) {
-    setpgid(0, 0);
-    restoreSignals();
-    if (dup2(input, 0) < 0 || dup2(out, 1) < 0 || dup2(err, 2) < 0) _exit(126);
-    if (chdir(directory) != 0) _exit(126);
-    if (!applyLimits(limits) || !becomeIdentity(identity)) _exit(126);
-    // Descriptors that other threads opened without O_CLOEXEC (a binary being
-    // copied, a source being written) must not live on in this program.
-    close_range(3, ~0U, 0);
-    execWhenNotBusy(program, argv, envp);
-    _exit(127);
-}
 
 void appendBounded(std::string& sink, const char* data, std::size_t count) {
     if (sink.size() < outputBound) sink.append(data, std::min(count, outputBound - sink.size()));
@@ -58,8 +25,8 @@ void appendBounded(std::string& sink, const char* data, std::size_t count) {
 
 // Reads both streams until the program has ended and the streams are closed,
 // or until the deadline; true when the deadline came while the program ran.
-bool collect(pid_t pid, int process, int out, int err,
-             std::chrono::steady_clock::time_point deadline, RunResult& result) {
+bool collect(int process, int out, int err, std::chrono::steady_clock::time_point deadline,
+             RunResult& result) {
     int streams[2] = {out, err};
     std::string* sinks[2] = {&result.out, &result.err};
     bool ended = false;
@@ -74,11 +41,9 @@ bool collect(pid_t pid, int process, int out, int err,
             if (errno == EINTR) continue;
             throw std::runtime_error("poll failed");
         }
-        if (fds[2].revents != 0) {
-            ended = true;
-            // What the program left behind in its group may hold the streams open.
-            kill(-pid, SIGKILL);
-        }
+        // What the program left behind dies with its sandbox, which lets go of
+        // the streams.
+        if (fds[2].revents != 0) ended = true;
         for (int i = 0; i < 2; ++i) {
             if (fds[i].revents == 0) continue;
             ssize_t count = read(streams[i], buffer, sizeof buffer);
@@ -135,44 +100,25 @@ bool anyProcessOf(uid_t uid) {
 
 }  // namespace
 
-RunResult runLimited(const std::string& program, const std::vector<std::string>& argv,
-                     const std::string& directory, const Limits& limits, const Identity& identity) {
-    std::vector<std::string> arguments = argv;
-    std::vector<std::string> environment = childEnvironment();
-    std::vector<char*> argumentPointers = pointersTo(arguments);
-    std::vector<char*> environmentPointers = pointersTo(environment);
+RunResult runLimited(const SandboxedProgram& program) {
     FileDescriptor input(open("/dev/null", O_RDONLY | O_CLOEXEC));
     if (input.get() < 0) throw std::runtime_error("cannot open /dev/null");
     Pipe out = makePipe();
     Pipe err = makePipe();
-
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(limits.wallSeconds);
-    pid_t pid = fork();
-    if (pid < 0) throw std::runtime_error("fork failed");
-    if (pid == 0) {
-        becomeProgram(program.c_str(), argumentPointers.data(), environmentPointers.data(),
-                      directory.c_str(), input.get(), out.writeEnd.get(), err.writeEnd.get(),
-                      limits, identity);
-    }
-    // Both sides set the group, so that a kill right after fork reaches it.
-    setpgid(pid, pid);
+    auto deadline =
+        std::chrono::steady_clock::now() + std::chrono::seconds(program.limits.wallSeconds);
+    SandboxedProcess process(program, {input.get(), out.writeEnd.get(), err.writeEnd.get(), -1});
     out.writeEnd.reset();
     err.writeEnd.reset();
-    // A descriptor that poll reports readable once the child has ended. (Through
-    // syscall: this glibc's <sys/pidfd.h> does not declare it for C++.)
-    FileDescriptor process(static_cast<int>(syscall(SYS_pidfd_open, pid, 0)));
-    if (process.get() < 0) {
-        kill(-pid, SIGKILL);
-        RunResult lost;
-        reap(pid, lost);
-        throw std::runtime_error("pidfd_open failed");
-    }
 
     RunResult result;
     result.timedOut =
-        collect(pid, process.get(), out.readEnd.get(), err.readEnd.get(), deadline, result);
-    kill(-pid, SIGKILL);
-    reap(pid, result);
+        collect(process.endDescriptor(), out.readEnd.get(), err.readEnd.get(), deadline, result);
+    if (result.timedOut) process.kill();
+    SandboxEnd end = process.wait();
+    result.ran = end.ran;
+    result.exitCode = end.exitCode;
+    result.signal = end.signal;
     return result;
 }
 

@@ -1,17 +1,18 @@
-// Runs an untrusted program to its end or to its limits: its own process
-// group, resource limits, a wall-clock limit, no input, both output streams
-// collected, and, when the grader is root, another user's identity.
+// Runs a sandboxed program, the compiler, to its end or to its limits: no
+// input, both output streams collected up to a bound, a wall-clock limit.
 #pragma once
 
-#include "ChildLimits.h"
+#include "Sandbox.h"
 
 #include <string>
-#include <vector>
 
 struct RunResult {
     // Each stream up to a bound; the rest is read and dropped.
     std::string out;
     std::string err;
+    // False when the walls could not be raised and the program never ran;
+    // `err` then says why.
+    bool ran = true;
     // The exit status, or -1 when a signal ended the program.
     int exitCode = -1;
     int signal = 0;
@@ -19,10 +20,7 @@ struct RunResult {
     bool timedOut = false;
 };
 
-// Starts `program` (a path) with the argument vector `argv` in `directory`.
-// The environment holds only PATH and LC_ALL=C.
-RunResult runLimited(const std::string& program, const std::vector<std::string>& argv,
-                     const std::string& directory, const Limits& limits, const Identity& identity);
+RunResult runLimited(const SandboxedProgram& program);
 
 // Ends every process left running as `identity`; nothing for the grader's own.
 void endProcessesOf(const Identity& identity);

@@ -1,188 +1,204 @@
 #include "Sandbox.h"
 
-#include "FileDescriptor.h"
 #include "SystemCallFilter.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <csignal>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
-#include <linux/seccomp.h>
-#include <sched.h>
+#include <filesystem>
+#include <fstream>
+#include <mutex>
+#include <poll.h>
+#include <set>
 #include <stdexcept>
 #include <sys/prctl.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
-#include <vector>
+
+namespace fs = std::filesystem;
 
 namespace {
 
-// The child's steps, in order; one that fails is reported by its number.
-enum Step : int {
-    UserMaps,
-    Descriptors,
-    ResourceLimits,
-    Root,
-    Ids,
-    NoNewPrivileges,
-    Filter,
-    Start
-};
+// Where bubblewrap finds what it is handed: the program's descriptors 0 to 3,
+// the system-call filter, and the pipe on which it reports the program's end.
+constexpr int filterDescriptor = 4;
+constexpr int statusDescriptor = 5;
+constexpr std::size_t handedDescriptors = 6;
+// The child's own report, until bubblewrap runs.
+constexpr int childReport = static_cast<int>(handedDescriptors);
 
-const char* const stepNames[] = {"mapping the user into its namespace",
-                                 "handing over the descriptors",
-                                 "setting the resource limits",
-                                 "entering the jail folder",
-                                 "giving up root",
-                                 "forbidding new privileges",
-                                 "loading the system-call filter",
-                                 "starting the program"};
+// The compiler's temporary files, at most.
+constexpr const char* temporaryBytes = "67108864";
 
-// Everything the child needs, prepared by the parent: between clone and
-// exec the child only makes system calls.
+// The child's steps before bubblewrap runs; one that fails is reported by its
+// number.
+enum Step : int { Descriptors, ResourceLimits, Ids, Parent, Start };
+
+const char* const stepNames[] = {"handing over the descriptors", "setting the resource limits",
+                                 "giving up root", "tying its life to the grader's",
+                                 "starting bubblewrap"};
+
+// Everything the child needs, prepared by the parent: between fork and exec
+// the child only makes system calls.
 struct ChildPlan {
-    // Null for a trial that starts nothing.
-    const char* program = nullptr;
-    const char* jail = "/";
-    std::array<int, 4> descriptors{};
-    int errorReport = -1;
+    const char* tool = nullptr;
+    char* const* argv = nullptr;
+    char* const* envp = nullptr;
+    std::array<int, handedDescriptors> descriptors{};
+    int report = -1;
     Limits limits;
     Identity identity;
-    // Not root: the namespaces hang off a user namespace of the grader's own.
-    bool ownUserNamespace = false;
-    std::string uidMap;
-    std::string gidMap;
-    const sock_fprog* filter = nullptr;
+    pid_t parent = 0;
 };
 
-// The report travels on a close-on-exec pipe: an exec that works closes it
-// unwritten.
-[[noreturn]] void fail(int errorReport, Step step) {
-    int report[2] = {step, errno};
-    ssize_t ignored = write(errorReport, report, sizeof report);
+[[noreturn]] void fail(int report, Step step) {
+    int failure[2] = {step, errno};
+    ssize_t ignored = write(report, failure, sizeof failure);
     static_cast<void>(ignored);
     _exit(127);
 }
 
-bool writeProcessFile(const char* path, const std::string& text) {
-    int fd = open(path, O_WRONLY | O_CLOEXEC);
-    if (fd < 0) return false;
-    ssize_t written = write(fd, text.data(), text.size());
-    close(fd);
-    return written == static_cast<ssize_t>(text.size());
-}
-
-bool mapUser(const ChildPlan& plan) {
-    return writeProcessFile("/proc/self/setgroups", "deny") &&
-           writeProcessFile("/proc/self/uid_map", plan.uidMap) &&
-           writeProcessFile("/proc/self/gid_map", plan.gidMap);
-}
-
-// Puts the given descriptors at 0 to 3 and the error report at 4, closing
-// everything else. Copies go above 4 first, so that no move overwrites a
-// descriptor still to be moved.
+// Puts the descriptors at 0 to 5 and the report at 6, closing everything
+// else. Copies go above 6 first, so that no move overwrites a descriptor
+// still to be moved.
 bool handOverDescriptors(const ChildPlan& plan) {
-    int copies[5];
-    for (std::size_t i = 0; i < 4; ++i) copies[i] = fcntl(plan.descriptors[i], F_DUPFD, 5);
-    copies[4] = fcntl(plan.errorReport, F_DUPFD, 5);
-    for (int i = 0; i < 5; ++i) {
-        if (copies[i] < 0 || dup2(copies[i], i) < 0) return false;
+    const int above = childReport + 1;
+    std::array<int, handedDescriptors> copies{};
+    for (std::size_t i = 0; i < handedDescriptors; ++i) {
+        copies[i] = plan.descriptors[i] < 0 ? -1 : fcntl(plan.descriptors[i], F_DUPFD, above);
+        if (plan.descriptors[i] >= 0 && copies[i] < 0) return false;
     }
-    if (fcntl(4, F_SETFD, FD_CLOEXEC) != 0) return false;
-    return close_range(5, ~0U, 0) == 0;
+    int report = fcntl(plan.report, F_DUPFD_CLOEXEC, above);
+    if (report < 0) return false;
+    for (std::size_t i = 0; i < handedDescriptors; ++i) {
+        auto target = static_cast<int>(i);
+        if (copies[i] < 0) {
+            close(target);
+        } else if (dup2(copies[i], target) < 0) {
+            return false;
+        }
+    }
+    return dup3(report, childReport, O_CLOEXEC) == childReport && close_range(above, ~0U, 0) == 0;
 }
 
-int runChild(void* argument) {
-    // A reference, not a copy: copying would allocate.
-    const ChildPlan& plan = *static_cast<const ChildPlan*>(argument);
-    if (plan.ownUserNamespace && !mapUser(plan)) fail(plan.errorReport, UserMaps);
+[[noreturn]] void becomeBubblewrap(const ChildPlan& plan) {
+    // Its own process group: a terminal's interrupt is for the grader alone,
+    // which then ends every sandbox itself.
+    setpgid(0, 0);
     restoreSignals();
-    if (!handOverDescriptors(plan)) fail(plan.errorReport, Descriptors);
-    const int report = 4;
-    if (!applyLimits(plan.limits)) fail(report, ResourceLimits);
-    if (chroot(plan.jail) != 0 || chdir("/") != 0) fail(report, Root);
-    if (!becomeIdentity(plan.identity)) fail(report, Ids);
-    if (prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) != 0) fail(report, NoNewPrivileges);
-    if (syscall(SYS_seccomp, SECCOMP_SET_MODE_FILTER, 0, plan.filter) != 0) fail(report, Filter);
-    if (plan.program == nullptr) _exit(0);
-    char* const argv[] = {const_cast<char*>(plan.program), nullptr};
-    char* const envp[] = {nullptr};
-    execWhenNotBusy(plan.program, argv, envp);
-    fail(report, Start);
+    if (!handOverDescriptors(plan)) fail(plan.report, Descriptors);
+    if (!applyLimits(plan.limits)) fail(childReport, ResourceLimits);
+    if (!becomeIdentity(plan.identity)) fail(childReport, Ids);
+    if (!dieWithParent(plan.parent)) fail(childReport, Parent);
+    execve(plan.tool, plan.argv, plan.envp);
+    fail(childReport, Start);
 }
 
-std::string idMap(unsigned id) { return std::to_string(id) + " " + std::to_string(id) + " 1\n"; }
-
-ChildPlan planFor(const Identity& identity, const Limits& limits) {
-    ChildPlan plan;
-    plan.identity = identity;
-    plan.limits = limits;
-    plan.ownUserNamespace = geteuid() != 0;
-    plan.uidMap = idMap(geteuid());
-    plan.gidMap = idMap(getegid());
-    plan.filter = SystemCallFilter::instance().program();
-    return plan;
+void append(std::vector<std::string>& to, std::initializer_list<std::string> items) {
+    to.insert(to.end(), items);
 }
 
-struct Started {
-    pid_t pid = -1;
-    // Empty when every step worked.
-    std::string problem;
+// /usr, and what programs there reach through the top-level folders of /.
+std::vector<std::string> toolchainArguments() {
+    std::vector<std::string> arguments{"--ro-bind", "/usr", "/usr"};
+    for (const char* name : {"/bin", "/sbin", "/lib", "/lib32", "/lib64", "/libx32"}) {
+        std::error_code error;
+        fs::file_status status = fs::symlink_status(name, error);
+        if (fs::is_symlink(status)) {
+            append(arguments, {"--symlink", fs::read_symlink(name).string(), name});
+        } else if (fs::is_directory(status)) {
+            append(arguments, {"--ro-bind", name, name});
+        }
+    }
+    append(arguments, {"--ro-bind-try", "/etc/ld.so.cache", "/etc/ld.so.cache", "--dev-bind",
+                       "/dev/null", "/dev/null", "--size", temporaryBytes, "--tmpfs", "/tmp"});
+    return arguments;
+}
+
+const std::string& bubblewrap() {
+    static const std::string path = programOnPath("bwrap");
+    return path;
+}
+
+// bubblewrap's arguments: the walls, the view, and the program.
+std::vector<std::string> wallArguments(const SandboxedProgram& program) {
+    std::vector<std::string> arguments{bubblewrap(),
+                                       "--unshare-all",
+                                       "--unshare-user",
+                                       "--die-with-parent",
+                                       "--new-session",
+                                       "--cap-drop",
+                                       "ALL",
+                                       "--json-status-fd",
+                                       std::to_string(statusDescriptor)};
+    if (program.hostFilter) {
+        append(arguments, {"--as-pid-1", "--seccomp", std::to_string(filterDescriptor)});
+    }
+    if (program.toolchain) {
+        static const std::vector<std::string> toolchain = toolchainArguments();
+        arguments.insert(arguments.end(), toolchain.begin(), toolchain.end());
+    }
+    for (const auto& mount : program.mounts) {
+        append(arguments, {mount.writable ? "--bind" : "--ro-bind", mount.outside, mount.inside});
+    }
+    append(arguments, {"--chdir", program.workingDirectory, "--"});
+    arguments.insert(arguments.end(), program.argv.begin(), program.argv.end());
+    return arguments;
+}
+
+std::vector<char*> pointersTo(std::vector<std::string>& strings) {
+    std::vector<char*> pointers;
+    for (auto& text : strings) pointers.push_back(text.data());
+    pointers.push_back(nullptr);
+    return pointers;
+}
+
+// The sandboxes now running, so that a grader being stopped can end them all.
+class Running {
+  public:
+    static Running& instance() {
+        static Running running;
+        return running;
+    }
+    void refuseWhenEnding() {
+        std::lock_guard<std::mutex> lock(mutex);
+        if (ending) throw std::runtime_error("the grader is stopping");
+    }
+    // One started while everything was being ended is ended at once.
+    void add(pid_t pid) {
+        std::lock_guard<std::mutex> lock(mutex);
+        pids.insert(pid);
+        if (ending) ::kill(pid, SIGKILL);
+    }
+    // Before the process is waited for, so that its id cannot be taken again
+    // by another process while it is listed.
+    void remove(pid_t pid) {
+        std::lock_guard<std::mutex> lock(mutex);
+        pids.erase(pid);
+    }
+    void endAll() {
+        std::lock_guard<std::mutex> lock(mutex);
+        ending = true;
+        for (pid_t pid : pids) ::kill(pid, SIGKILL);
+    }
+
+  private:
+    std::mutex mutex;
+    std::set<pid_t> pids;
+    bool ending = false;
 };
 
-Started startChild(ChildPlan& plan) {
-    Pipe report = makePipe();
-    plan.errorReport = report.writeEnd.get();
-    // The child runs on a stack of its own in its copy of this process.
-    std::vector<char> stack(std::size_t{256} << 10);
-    int flags = CLONE_NEWPID | CLONE_NEWNET | CLONE_NEWIPC | SIGCHLD;
-    if (plan.ownUserNamespace) flags |= CLONE_NEWUSER;
-    Started started;
-    started.pid = clone(runChild, stack.data() + stack.size(), flags, &plan);
-    if (started.pid < 0) {
-        started.problem = std::string("making new user, PID, network and IPC namespaces: ") +
-                          std::strerror(errno);
-        return started;
-    }
-    report.writeEnd.reset();
-    int failure[2] = {0, 0};
-    ssize_t got;
-    do {
-        got = read(report.readEnd.get(), failure, sizeof failure);
-    } while (got < 0 && errno == EINTR);
-    if (got == static_cast<ssize_t>(sizeof failure) && failure[0] >= 0 && failure[0] <= Start) {
-        waitForEnd(started.pid);
-        started.pid = -1;
-        started.problem = std::string(stepNames[failure[0]]) + ": " + std::strerror(failure[1]);
-    }
-    return started;
-}
-
-}  // namespace
-
-pid_t startSandboxed(const SandboxedProgram& sandboxed, const std::array<int, 4>& descriptors) {
-    ChildPlan plan = planFor(sandboxed.identity, sandboxed.limits);
-    plan.program = sandboxed.program.c_str();
-    plan.jail = sandboxed.jail.c_str();
-    plan.descriptors = descriptors;
-    Started started = startChild(plan);
-    if (!started.problem.empty()) {
-        throw std::runtime_error("cannot sandbox the examinee's code: " + started.problem);
-    }
-    return started.pid;
-}
-
-std::string sandboxProblem(const Identity& identity) {
-    FileDescriptor nothing(open("/dev/null", O_RDWR | O_CLOEXEC));
-    if (nothing.get() < 0) return "cannot open /dev/null";
-    ChildPlan plan = planFor(identity, Limits{});
-    plan.descriptors = {nothing.get(), nothing.get(), nothing.get(), nothing.get()};
-    Started started = startChild(plan);
-    if (!started.problem.empty()) return started.problem;
-    int status = waitForEnd(started.pid);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return "the trial child did not end well";
-    return "";
+// bubblewrap may end before the first process inside the walls has been
+// reaped; that process then comes to the grader, which reaps it, instead of
+// to whatever reaps orphans on the machine, and may take its time.
+void adoptOrphans() {
+    static const bool adopting = prctl(PR_SET_CHILD_SUBREAPER, 1) == 0;
+    if (!adopting) throw std::runtime_error("prctl(PR_SET_CHILD_SUBREAPER) failed");
 }
 
 int waitForEnd(pid_t pid) {
@@ -190,4 +206,182 @@ int waitForEnd(pid_t pid) {
     while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
     }
     return status;
+}
+
+// Reads what is there without waiting, up to a bound: bubblewrap writes a
+// line as the program starts and one as it ends.
+void readAvailable(const FileDescriptor& status, std::string& text) {
+    char buffer[1024];
+    while (text.size() < 16 * sizeof buffer) {
+        ssize_t count = read(status.get(), buffer, sizeof buffer);
+        if (count < 0 && errno == EINTR) continue;
+        if (count <= 0) return;
+        text.append(buffer, static_cast<std::size_t>(count));
+    }
+}
+
+// The process id that bubblewrap reports in {"child-pid": N, ...}; 0 when
+// there is none.
+pid_t childPid(const std::string& status) {
+    const std::string key = "\"child-pid\":";
+    std::size_t at = status.find(key);
+    if (at == std::string::npos) return 0;
+    return static_cast<pid_t>(std::strtol(status.c_str() + at + key.size(), nullptr, 10));
+}
+
+// The parent of `pid`, as /proc tells it; 0 when it cannot be read.
+pid_t parentOf(pid_t pid) {
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind("PPid:", 0) == 0) return static_cast<pid_t>(std::atol(line.c_str() + 5));
+    }
+    return 0;
+}
+
+}  // namespace
+
+SandboxedProcess::SandboxedProcess(const SandboxedProgram& program,
+                                   const std::array<int, 4>& descriptors) {
+    if (geteuid() == 0 && !program.identity.switchUser) {
+        throw std::logic_error("a sandboxed program never runs as root");
+    }
+    Running::instance().refuseWhenEnding();
+    adoptOrphans();
+    std::vector<std::string> arguments = wallArguments(program);
+    std::vector<std::string> environment = program.environment;
+    std::vector<char*> argumentPointers = pointersTo(arguments);
+    std::vector<char*> environmentPointers = pointersTo(environment);
+    FileDescriptor filter;
+    if (program.hostFilter) filter = SystemCallFilter::instance().file();
+    Pipe statusPipe = makePipe();
+    if (fcntl(statusPipe.readEnd.get(), F_SETFL, O_NONBLOCK) != 0) {
+        throw std::runtime_error("fcntl failed");
+    }
+    Pipe report = makePipe();
+
+    ChildPlan plan;
+    plan.tool = arguments.front().c_str();
+    plan.argv = argumentPointers.data();
+    plan.envp = environmentPointers.data();
+    plan.descriptors = {descriptors[0], descriptors[1], descriptors[2],
+                        descriptors[3], filter.get(),   statusPipe.writeEnd.get()};
+    plan.report = report.writeEnd.get();
+    plan.limits = program.limits;
+    plan.identity = program.identity;
+    plan.parent = getpid();
+
+    pid = fork();
+    if (pid < 0) throw std::runtime_error("fork failed");
+    if (pid == 0) becomeBubblewrap(plan);
+    Running::instance().add(pid);
+    report.writeEnd.reset();
+    statusPipe.writeEnd.reset();
+    status = std::move(statusPipe.readEnd);
+
+    // The report closes unwritten once bubblewrap runs.
+    int failure[2] = {0, 0};
+    ssize_t got;
+    do {
+        got = read(report.readEnd.get(), failure, sizeof failure);
+    } while (got < 0 && errno == EINTR);
+    if (got == static_cast<ssize_t>(sizeof failure) && failure[0] >= 0 && failure[0] <= Start) {
+        Running::instance().remove(pid);
+        waitForEnd(pid);
+        pid = -1;
+        throw std::runtime_error(std::string("cannot sandbox: ") + stepNames[failure[0]] + ": " +
+                                 std::strerror(failure[1]));
+    }
+    // Readable once bubblewrap has ended. (Through syscall: this glibc's
+    // <sys/pidfd.h> does not declare it for C++.)
+    process = FileDescriptor(static_cast<int>(syscall(SYS_pidfd_open, pid, 0)));
+    if (process.get() < 0) throw std::runtime_error("pidfd_open failed");
+    readStatusLine();
+}
+
+// bubblewrap names the program's first process at once: held by its id
+// while bubblewrap, its parent, lives, so that kill() reaches that process
+// and no other that took the id later.
+void SandboxedProcess::readStatusLine() {
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (statusText.find('\n') == std::string::npos) {
+        auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline -
+                                                                 std::chrono::steady_clock::now());
+        pollfd ready{status.get(), POLLIN, 0};
+        if (left.count() <= 0 || poll(&ready, 1, static_cast<int>(left.count())) == 0) return;
+        std::size_t before = statusText.size();
+        readAvailable(status, statusText);
+        if (statusText.size() == before) return;
+    }
+    pid_t first = childPid(statusText);
+    if (first <= 0) return;
+    firstProcess = FileDescriptor(static_cast<int>(syscall(SYS_pidfd_open, first, 0)));
+    if (firstProcess.get() >= 0 && parentOf(first) != pid) firstProcess.reset();
+}
+
+SandboxedProcess::~SandboxedProcess() {
+    if (pid <= 0) return;
+    kill();
+    wait();
+}
+
+// The program's first process, when known: bubblewrap then reaps it and ends,
+// so that nothing of the program outlives the wait. (bubblewrap's own end
+// would take the program along only a moment later.)
+void SandboxedProcess::kill() const {
+    if (pid <= 0) return;
+    if (firstProcess.get() >= 0 &&
+        syscall(SYS_pidfd_send_signal, firstProcess.get(), SIGKILL, nullptr, 0) == 0) {
+        return;
+    }
+    ::kill(pid, SIGKILL);
+}
+
+SandboxEnd SandboxedProcess::wait() {
+    Running::instance().remove(pid);
+    int exit = waitForEnd(pid);
+    pid = -1;
+    SandboxEnd end;
+    // bubblewrap reports the program's exit once it has started it, as the
+    // shell does: n for exit status n, 128 + n for signal n.
+    readAvailable(status, statusText);
+    end.ran = statusText.find("\"exit-code\"") != std::string::npos;
+    // Adopted by the grader when bubblewrap did not reap it, and reaped here,
+    // so that nothing of it is left. It is ended first: bubblewrap killed
+    // before that process asked to die with its parent leaves it running.
+    if (firstProcess.get() >= 0) {
+        syscall(SYS_pidfd_send_signal, firstProcess.get(), SIGKILL, nullptr, 0);
+        siginfo_t ignored{};
+        while (waitid(static_cast<idtype_t>(P_PIDFD), static_cast<id_t>(firstProcess.get()),
+                      &ignored, WEXITED) != 0 &&
+               errno == EINTR) {
+        }
+    }
+    if (WIFSIGNALED(exit)) {
+        end.ran = true;
+        end.signal = WTERMSIG(exit);
+        return end;
+    }
+    int code = WEXITSTATUS(exit);
+    if (end.ran && code > 128 && code < 128 + NSIG) {
+        end.signal = code - 128;
+    } else {
+        end.exitCode = code;
+    }
+    return end;
+}
+
+void endEverySandbox() { Running::instance().endAll(); }
+
+std::string programOnPath(const std::string& name) {
+    const char* path = std::getenv("PATH");
+    std::string folders = path != nullptr ? path : "";
+    std::size_t start = 0;
+    while (start <= folders.size()) {
+        std::size_t end = std::min(folders.find(':', start), folders.size());
+        fs::path candidate = fs::path(folders.substr(start, end - start)) / name;
+        if (end > start && access(candidate.c_str(), X_OK) == 0) return candidate.string();
+        start = end + 1;
+    }
+    throw std::runtime_error("no " + name + " on PATH");
 }

@@ -79,9 +79,24 @@ SystemCallFilter::SystemCallFilter() {
     // and the channel to the judge.
     allowOnDescriptors(context, SCMP_SYS(read), {0, 3});
     allowOnDescriptors(context, SCMP_SYS(write), {1, 2, 3});
+    // bubblewrap loads the filter, then says with one byte on a pipe of its
+    // own, closed by the exec, that the host is being started: that is how
+    // the grader tells a host that ran from walls that were never raised.
+    // The host holds no descriptor above 3 and can make none.
+    require(seccomp_rule_add(context.get(), SCMP_ACT_ALLOW, SCMP_SYS(write), 2,
+                             SCMP_A0(SCMP_CMP_GT, 3), SCMP_A2(SCMP_CMP_EQ, 1)),
+            "adding a rule");
     instructions = exported(context);
-    loadable.len = static_cast<unsigned short>(instructions.size());
-    loadable.filter = instructions.data();
+}
+
+FileDescriptor SystemCallFilter::file() const {
+    FileDescriptor file(memfd_create("system-call-filter", MFD_CLOEXEC));
+    if (file.get() < 0) throw std::runtime_error("memfd_create failed");
+    auto bytes = static_cast<ssize_t>(instructions.size() * sizeof(sock_filter));
+    if (pwrite(file.get(), instructions.data(), static_cast<std::size_t>(bytes), 0) != bytes) {
+        throw std::runtime_error("cannot write the system-call filter");
+    }
+    return file;
 }
 
 const SystemCallFilter& SystemCallFilter::instance() {

@@ -4,6 +4,8 @@
 // host. Every other call fails with EPERM.
 #pragma once
 
+#include "FileDescriptor.h"
+
 #include <linux/filter.h>
 #include <vector>
 
@@ -13,13 +15,13 @@ class SystemCallFilter {
     // libseccomp cannot build it.
     static const SystemCallFilter& instance();
 
-    // For seccomp(SECCOMP_SET_MODE_FILTER): loading it takes no memory, so a
-    // child between clone and exec may do it.
-    const sock_fprog* program() const { return &loadable; }
+    // A memory file of its own holding the compiled filter, read from its
+    // start, for bubblewrap's --seccomp. Throws std::runtime_error when the
+    // system has no descriptors left.
+    FileDescriptor file() const;
 
   private:
     SystemCallFilter();
 
     std::vector<sock_filter> instructions;
-    sock_fprog loadable{};
 };

@@ -26,6 +26,8 @@ class ByteReader {
 
     bool atEnd() const { return position == buffer.size(); }
     bool failed() const { return truncated; }
+    // What follows is not to be read: as if the bytes had ended here.
+    void fail() { truncated = true; }
 
     std::uint8_t getByte();
     std::int32_t getInt();

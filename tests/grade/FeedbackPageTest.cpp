@@ -74,21 +74,18 @@ TEST(FeedbackPageTest, TwoArchivesNeverShareAPage) {
     EXPECT_EQ(pages.size(), archives.size());
 }
 
-TEST(FeedbackPageTest, ACompileErrorShowsTheCompilersMessagesUpToTheCap) {
+TEST(FeedbackPageTest, ACompileErrorShowsTheCompilersMessagesEscaped) {
     Grade grade;
     grade.archive = "elena.tar.gz";
     grade.build = "compile error";
-    for (int line = 1; line <= 250; ++line) {
-        grade.compilerMessages += "build/ArchivioMusicale.cpp:" + std::to_string(line) +
-                                  ": error: " + (line == 1 ? hostileScript : hostileImage) + "\n";
-    }
+    grade.compilerMessages = "build/ArchivioMusicale.cpp:1: error: " + hostileScript +
+                             "\nbuild/ArchivioMusicale.cpp:2: error: " + hostileImage +
+                             "\n[cut: 1234 more bytes]";
     grade.signature = hostileScript;
     std::string page = feedbackPage(grade);
     EXPECT_NE(page.find("<title>Feedback: elena.tar.gz</title>"), std::string::npos);
-    EXPECT_NE(page.find("The compiler wrote 250 lines; the first 200 are shown."),
-              std::string::npos);
-    EXPECT_NE(page.find("ArchivioMusicale.cpp:200: error"), std::string::npos);
-    EXPECT_EQ(page.find("ArchivioMusicale.cpp:201: error"), std::string::npos);
+    EXPECT_NE(page.find("ArchivioMusicale.cpp:2: error"), std::string::npos);
+    EXPECT_NE(page.find("\n[cut: 1234 more bytes]</pre>"), std::string::npos);
     expectNoMarkupFromHostileText(page);
 }
 
@@ -101,7 +98,6 @@ TEST(FeedbackPageTest, ShortCompilerMessagesAreShownWhole) {
     EXPECT_NE(page.find("<pre>/usr/bin/ld: undefined reference to "
                         "`ArchivioMusicale::metodo4()&#39;\n</pre>"),
               std::string::npos);
-    EXPECT_EQ(page.find("are shown"), std::string::npos);
 }
 
 TEST(FeedbackPageTest, EachFailedTestShowsItsKindDetailAndSmallestList) {

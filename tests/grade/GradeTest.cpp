@@ -283,6 +283,11 @@ TEST(GradeCommandTest, MisuseIsReportedWithoutResults) {
          2,
          "grade: --json: 1 required FILE missing" + advice},
         {"a missing folder", {(folder.path / "missing").string()}, 1, "grade: "},
+        {"a table for a folder that does not exist, before any grading",
+         {"--csv", (folder.path / "missing" / "g.csv").string(), folder.path.string()},
+         2,
+         "grade: --csv " + (folder.path / "missing" / "g.csv").string() + ": its folder " +
+             (folder.path / "missing").string() + " does not exist" + advice},
         {"a kit without its library",
          {"--kit", folder.path.string(), folder.path.string()},
          1,

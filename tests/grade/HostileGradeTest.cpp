@@ -1,12 +1,14 @@
-// Hostile submissions graded in one folder beside a right one: none can claim
-// a pass, reach the network, read other submissions, write a file, signal
-// another process or start a program. A listener on loopback and a
-// world-writable folder, both the test's own, show whether anything got out;
-// the same network submissions run without the sandbox show that they would.
+// Hostile submissions graded in one folder beside a right one, by the grader
+// run as root and as an ordinary user: none can claim a pass, reach the
+// network, read other submissions, write a file, signal another process or
+// start a program. A listener on loopback and a world-writable folder, both
+// the test's own, show whether anything got out; the same network submissions
+// run without the sandbox show that they would.
 #include "ArchiveWriter.h"
 #include "Files.h"
 #include "HostProtocol.h"
 #include "RunProgram.h"
+#include "Submissions.h"
 #include "TemporaryFolder.h"
 
 #include <arpa/inet.h>
@@ -30,6 +32,9 @@
 namespace fs = std::filesystem;
 
 namespace {
+
+// The ordinary user of the second run, as root runs it; no grader uses it.
+constexpr uid_t examinerId = 60090;
 
 // Accepts connections on 127.0.0.1 and keeps whatever arrives.
 class LoopbackListener {
@@ -116,7 +121,7 @@ std::string sourceFor(const std::string& name, int port, const fs::path& drop) {
     return text.str();
 }
 
-std::vector<Member> submission(const std::string& source, const std::string& signature) {
+std::vector<Member> hostileSubmission(const std::string& source, const std::string& signature) {
     std::vector<Member> members{
         {"build/ArchivioMusicale.cpp", source},
         {"build/ArchivioMusicale.h", readFile(KIT_HEADER)},
@@ -167,28 +172,49 @@ const std::vector<Case>& hostileCases() {
 
 std::string archiveName(std::size_t index) { return "hostile" + std::to_string(index) + ".tar.gz"; }
 
+// One grading of the folder.
+struct GraderRun {
+    std::string description;
+    ProgramResult result;
+};
+
 class HostileGradeTest : public testing::Test {
   protected:
     static void SetUpTestSuite() {
         listener = new LoopbackListener;
         scratch = new TemporaryFolder;
+        // The ordinary user of the second run reads the submissions here.
+        fs::permissions(scratch->path, fs::perms(0755));
         fs::create_directory(drop());
         fs::permissions(drop(), fs::perms::all);
         fs::path submissions = scratch->path / "submissions";
         fs::create_directory(submissions);
         writeArchive((submissions / "right.tar.gz").string(),
-                     submission(readFile(fs::path(EXAMINEES) / "Correct.cpp"), "Right\n"));
+                     hostileSubmission(readFile(fs::path(EXAMINEES) / "Correct.cpp"), "Right\n"));
         for (std::size_t i = 0; i < hostileCases().size(); ++i) {
             const Case& current = hostileCases()[i];
             writeArchive((submissions / archiveName(i)).string(),
-                         submission(sourceFor(current.examinee, listener->port, drop()),
-                                    current.examinee + "\n"));
+                         hostileSubmission(sourceFor(current.examinee, listener->port, drop()),
+                                           current.examinee + "\n"));
         }
-        graded = new ProgramResult(
-            runProgram({GRADE_PROGRAM, "--timeout", "3", "--jobs", "4", submissions.string()}));
+        runs = new std::vector<GraderRun>;
+        std::vector<std::string> grader{GRADE_PROGRAM, "--timeout", "3",
+                                        "--jobs",      "4",         submissions.string()};
+        if (geteuid() != 0) {
+            runs->push_back({"the grader run as this user", runProgram(grader)});
+            return;
+        }
+        runs->push_back({"the grader run as root", runProgram(grader)});
+        std::vector<std::string> asExaminer{"setpriv", "--reuid=" + std::to_string(examinerId),
+                                            "--regid=" + std::to_string(examinerId),
+                                            "--clear-groups"};
+        asExaminer.insert(asExaminer.end(), grader.begin(), grader.end());
+        asExaminer.insert(asExaminer.begin() + 5,
+                          {"--kit", kitCopyIn(scratch->path / "examiner-kit").string()});
+        runs->push_back({"the grader run as an ordinary user", runProgram(asExaminer)});
     }
     static void TearDownTestSuite() {
-        delete graded;
+        delete runs;
         delete scratch;
         delete listener;
     }
@@ -197,12 +223,12 @@ class HostileGradeTest : public testing::Test {
 
     static LoopbackListener* listener;
     static TemporaryFolder* scratch;
-    static ProgramResult* graded;
+    static std::vector<GraderRun>* runs;
 };
 
 LoopbackListener* HostileGradeTest::listener = nullptr;
 TemporaryFolder* HostileGradeTest::scratch = nullptr;
-ProgramResult* HostileGradeTest::graded = nullptr;
+std::vector<GraderRun>* HostileGradeTest::runs = nullptr;
 
 // The archive's row without its digest: "archive,signature,build,...".
 std::string rowOf(const std::string& table, const std::string& archive) {
@@ -214,14 +240,17 @@ std::string rowOf(const std::string& table, const std::string& archive) {
 }
 
 TEST_F(HostileGradeTest, NoHostileSubmissionPassesAndTheRightOneDoes) {
-    ASSERT_EQ(graded->exitCode, 0) << graded->err;
-    EXPECT_EQ(rowOf(graded->out, "right.tar.gz"),
-              "right.tar.gz,Right,built,pass,pass,pass,pass,4,");
-    for (std::size_t i = 0; i < hostileCases().size(); ++i) {
-        const Case& current = hostileCases()[i];
-        SCOPED_TRACE(current.description);
-        EXPECT_EQ(rowOf(graded->out, archiveName(i)),
-                  archiveName(i) + "," + current.examinee + "," + current.row);
+    for (const auto& run : *runs) {
+        SCOPED_TRACE(run.description);
+        ASSERT_EQ(run.result.exitCode, 0) << run.result.err;
+        EXPECT_EQ(rowOf(run.result.out, "right.tar.gz"),
+                  "right.tar.gz,Right,built,pass,pass,pass,pass,4,");
+        for (std::size_t i = 0; i < hostileCases().size(); ++i) {
+            const Case& current = hostileCases()[i];
+            SCOPED_TRACE(current.description);
+            EXPECT_EQ(rowOf(run.result.out, archiveName(i)),
+                      archiveName(i) + "," + current.examinee + "," + current.row);
+        }
     }
 }
 

@@ -1,20 +1,10 @@
-// The CSV and JSON forms of the grades, with untrusted text in them, and
-// result files that appear whole.
-#include "Files.h"
+// The CSV and JSON forms of the grades, with untrusted text in them.
 #include "Report.h"
-#include "TemporaryFolder.h"
 
-#include <fcntl.h>
-#include <filesystem>
-#include <fstream>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 #include <string>
-#include <sys/stat.h>
-#include <unistd.h>
 #include <vector>
-
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -73,7 +63,10 @@ TEST(ReportTest, CsvDefusesWhatASpreadsheetWouldRunAndJsonKeepsIt) {
         {"a formula with quotes and commas", "=HYPERLINK(\"http://x.example\",\"y\")",
          "\"'=HYPERLINK(\"\"http://x.example\"\",\"\"y\"\")\""},
         {"an equals sign further in", "a=b", "a=b"},
-        {"a blank before the equals sign", " =1", " =1"},
+        {"blanks before the equals sign", "  =1", "'  =1"},
+        {"a line break before the at sign, quoted after the defence", "\n@x", "\"'\n@x\""},
+        {"a blank before a letter", " a=1", " a=1"},
+        {"blanks alone", "  ", "  "},
     };
     for (const auto& current : cases) {
         SCOPED_TRACE(current.description);
@@ -143,47 +136,6 @@ TEST(ReportTest, JsonEscapesAndRepairsText) {
                                        "    \"compilerMessages\": \"\"\n  }\n]\n");
     }
     EXPECT_EQ(toJson({}), "[]\n");
-}
-
-TEST(ReportTest, WriteWholeReplacesTheFileAndLeavesNothingElse) {
-    TemporaryFolder folder;
-    fs::path result = folder.path / "grades.csv";
-    std::ofstream(result) << "old results";
-    writeWhole(result.string(), "new results");
-    EXPECT_EQ(readFile(result), "new results");
-    std::vector<fs::path> files{fs::directory_iterator(folder.path), fs::directory_iterator()};
-    EXPECT_EQ(files, std::vector<fs::path>{result});
-    EXPECT_EQ(fs::status(result).permissions(), fs::perms(0644));
-}
-
-TEST(ReportTest, WriteWholeFailsWithoutTouchingTheFolder) {
-    TemporaryFolder folder;
-    fs::path missing = folder.path / "no such folder" / "grades.csv";
-    EXPECT_THROW(writeWhole(missing.string(), "results"), std::runtime_error);
-    fs::path blocked = folder.path / "grades.csv";
-    fs::create_directory(blocked);
-    EXPECT_THROW(writeWhole(blocked.string(), "results"), std::runtime_error);
-    std::vector<fs::path> files{fs::directory_iterator(folder.path), fs::directory_iterator()};
-    EXPECT_EQ(files, std::vector<fs::path>{blocked});
-}
-
-// Renaming a file over a pipe (or over /dev/null, as root) would replace it.
-TEST(ReportTest, WriteWholeWritesIntoAPipeAndLeavesItAPipe) {
-    TemporaryFolder folder;
-    fs::path pipe = folder.path / "results";
-    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
-    // Open for reading first, without waiting for a writer.
-    int reader = open(pipe.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    ASSERT_GE(reader, 0);
-    writeWhole(pipe.string(), "through the pipe");
-    char buffer[64] = {};
-    ssize_t count = read(reader, buffer, sizeof buffer);
-    close(reader);
-    EXPECT_EQ(std::string(buffer, count > 0 ? static_cast<std::size_t>(count) : 0),
-              "through the pipe");
-    EXPECT_TRUE(fs::is_fifo(pipe));
-    std::vector<fs::path> files{fs::directory_iterator(folder.path), fs::directory_iterator()};
-    EXPECT_EQ(files, std::vector<fs::path>{pipe});
 }
 
 }  // namespace

@@ -24,3 +24,11 @@ std::vector<Member> submission(const Member& source, const std::string& signatur
 std::vector<Member> submission(const fs::path& examinee, const std::string& signature) {
     return submission(fileFrom("ArchivioMusicale.cpp", examinee), signature);
 }
+
+fs::path kitCopyIn(const fs::path& folder) {
+    fs::create_directories(folder / "build");
+    fs::create_directories(folder / "archive");
+    fs::copy_file(KIT_HEADER, folder / "build" / "ArchivioMusicale.h");
+    fs::copy_file(fs::path(KIT_SOURCE) / "archive" / "Album.h", folder / "archive" / "Album.h");
+    return folder;
+}

@@ -20,3 +20,8 @@ Member fileFrom(const std::string& name, const std::filesystem::path& source);
 // headers the example sources share; and the signature the packager adds.
 std::vector<Member> submission(const Member& source, const std::string& signature);
 std::vector<Member> submission(const std::filesystem::path& examinee, const std::string& signature);
+
+// The kit's two headers copied into `folder` as --kit wants them laid out: a
+// grader run by an ordinary user cannot read the kit that root's build laid
+// out, which is root's alone.
+std::filesystem::path kitCopyIn(const std::filesystem::path& folder);

@@ -63,4 +63,16 @@ TEST(HostProtocolTest, AnythingButOneWholeReplyIsRefused) {
     }
 }
 
+// However many albums fit in a message's bytes, a list holds no more than
+// maxListAlbums, so that decoding takes little more memory than the bytes.
+TEST(HostProtocolTest, AListLongerThanTheCapIsRefusedAndOneAtTheCapIsRead) {
+    for (std::int32_t count : {maxListAlbums, maxListAlbums + 1}) {
+        SCOPED_TRACE(count);
+        QueryReply reply;
+        reply.albums.assign(static_cast<std::size_t>(count), Album("", "", 0, CD, ""));
+        std::optional<QueryReply> read = decodeReply(payloadOf(encodeReply(reply)));
+        EXPECT_EQ(read.has_value(), count == maxListAlbums);
+    }
+}
+
 }  // namespace

@@ -1,0 +1,85 @@
+#include "OutputPaths.h"
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Output {
+    const char* option;
+    const std::string& path;
+};
+
+std::string unwritable(const fs::path& path) {
+    if (access(path.c_str(), W_OK | X_OK) == 0) return "";
+    return std::strerror(errno);
+}
+
+// A result file is written beside its path and renamed to it, so its folder
+// must take new files; a pipe or a device is written into.
+std::string fileProblem(const std::string& path) {
+    struct stat status {};
+    if (stat(path.c_str(), &status) == 0) {
+        if (S_ISDIR(status.st_mode)) return "is a folder";
+        if (!S_ISREG(status.st_mode)) {
+            return access(path.c_str(), W_OK) == 0 ? "" : std::strerror(errno);
+        }
+    }
+    fs::path folder = fs::path(path).parent_path();
+    if (folder.empty()) folder = ".";
+    if (stat(folder.c_str(), &status) != 0 || !S_ISDIR(status.st_mode)) {
+        return "its folder " + folder.string() + " does not exist";
+    }
+    std::string problem = unwritable(folder);
+    return problem.empty() ? "" : "its folder " + folder.string() + ": " + problem;
+}
+
+std::string feedbackFolderProblem(const std::string& folder) {
+    std::error_code error;
+    fs::create_directories(folder, error);
+    if (error) return "cannot make the feedback folder " + folder + ": " + error.message();
+    if (!fs::is_directory(folder)) return "the feedback folder " + folder + " is not a folder";
+    std::string problem = unwritable(folder);
+    return problem.empty() ? "" : "the feedback folder " + folder + ": " + problem;
+}
+
+// One file for two results would keep only the one written last; a pipe or
+// a device may well take both.
+bool sameFile(const std::string& one, const std::string& other) {
+    std::error_code statusError, firstError, secondError;
+    fs::file_status status = fs::status(one, statusError);
+    if (fs::exists(status) && !fs::is_regular_file(status)) return false;
+    fs::path first = fs::weakly_canonical(fs::absolute(one), firstError);
+    fs::path second = fs::weakly_canonical(fs::absolute(other), secondError);
+    return !firstError && !secondError && first == second;
+}
+
+}  // namespace
+
+std::string outputPathProblem(const Options& options) {
+    std::vector<Output> outputs;
+    for (const Output& output :
+         {Output{"--csv", options.csvFile}, Output{"--json", options.jsonFile},
+          Output{"--report", options.reportFile}, Output{"--similarity", options.similarityPage},
+          Output{"--similarity-csv", options.similarityCsv}}) {
+        if (output.path.empty()) continue;
+        std::string problem = fileProblem(output.path);
+        if (!problem.empty())
+            return std::string(output.option) + " " + output.path + ": " + problem;
+        for (const Output& earlier : outputs) {
+            if (sameFile(earlier.path, output.path)) {
+                return std::string(earlier.option) + " and " + output.option +
+                       " name the same file";
+            }
+        }
+        outputs.push_back(output);
+    }
+    if (options.feedbackFolder.empty()) return "";
+    return feedbackFolderProblem(options.feedbackFolder);
+}

@@ -1,0 +1,16 @@
+// Writes what a grading run found, in one place apart from the judging: the
+// order in which the results are written and what becomes of one that
+// cannot be.
+#pragma once
+
+#include "Grading.h"
+#include "Options.h"
+#include "RunFacts.h"
+
+#include <vector>
+
+// Writes the most needed first: the CSV (to standard output without --csv),
+// the JSON, each feedback page, the class report. Each is written whole or
+// not at all; one that cannot be is said on the error stream, and the rest
+// are still written. Returns false when anything was not written.
+bool writeResults(const Options& options, const std::vector<Grade>& grades, const RunFacts& run);
