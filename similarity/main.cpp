@@ -2,6 +2,7 @@
 // and folders, as the grader compares its submissions, so that one year's
 // hand-ins can be held against another's.
 #include "Report.h"
+#include "ResultFile.h"
 #include "SimilarityPage.h"
 #include "SimilarityTable.h"
 #include "SourceComparison.h"
