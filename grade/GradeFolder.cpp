@@ -158,12 +158,13 @@ Grade gradeSafely(const fs::path& archive, const fs::path& scratch,
     }
 }
 
-RunFacts factsOf(const Options& options, const std::vector<Grade>& grades) {
+// `slots`: how many were graded at once, when the memory held fewer than asked.
+RunFacts factsOf(const Options& options, const std::vector<Grade>& grades, int slots) {
     RunFacts run;
     run.kitVersion = kitVersion();
     run.timeoutSeconds = options.timeoutSeconds;
     run.compileOptions = examineeCompileOptions();
-    run.jobs = options.jobs;
+    run.jobs = slots;
     run.archivesRead = grades.size();
     run.archivesGraded = static_cast<std::size_t>(
         std::count_if(grades.begin(), grades.end(),
@@ -177,8 +178,8 @@ RunFacts factsOf(const Options& options, const std::vector<Grade>& grades) {
 int gradeFolder(const Options& options) {
     auto startedAt = std::chrono::system_clock::now();
     std::vector<fs::path> archives = archivesIn(options.folder);
-    MemoryPlan plan =
-        memoryPlan(std::max(1, std::min(options.jobs, static_cast<int>(archives.size()))));
+    int wanted = std::max(1, std::min(options.jobs, static_cast<int>(archives.size())));
+    MemoryPlan plan = memoryPlan(wanted);
     GradingSettings common;
     common.compiler = programOnPath("g++");
     common.timeoutSeconds = options.timeoutSeconds;
@@ -221,7 +222,7 @@ int gradeFolder(const Options& options) {
     }
     progress.finish();
     compareHandIns(grades, options.folder);
-    RunFacts run = factsOf(options, grades);
+    RunFacts run = factsOf(options, grades, plan.slots < wanted ? plan.slots : options.jobs);
     run.startedAt = startedAt;
     run.gradingTime = std::chrono::duration_cast<std::chrono::milliseconds>(
         std::chrono::steady_clock::now() - gradingStart);
