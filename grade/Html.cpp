@@ -20,6 +20,11 @@ table.grades td[data-label="notes"] {
   overflow-wrap: anywhere; }
 table.grades td[data-label="notes"] { min-width: 8em; }
 table.grades td[data-label="archive"] { min-width: 7.5em; }
+/* The similarity page's names break only where the page lets them; its
+   wide table scrolls in a box of its own rather than widening the page. */
+td.name { min-width: 8em; } td.text { overflow-wrap: anywhere; }
+.table-box { overflow-x: auto; }
+table.grades th[colspan] { text-align: center; }
 .digest { font-family: ui-monospace, monospace; font-size: .75em; word-break: break-all;
           min-width: 8em; }
 table.grades .digest[title] { white-space: nowrap; min-width: 0; }

@@ -3,6 +3,7 @@
 #include "Groups.h"
 #include "Html.h"
 
+#include <algorithm>
 #include <array>
 #include <map>
 
@@ -34,10 +35,43 @@ std::string named(const SourceFile& source) {
 
 std::string pairAnchor(std::size_t rank) { return "pair-" + std::to_string(rank + 1); }
 
-// A figure is right-aligned; a submission's text wraps anywhere, so that the table fits.
-std::string cell(const std::string& label, const std::string& html, bool number = false) {
-    const char* look = number ? " class=\"number\"" : " style=\"overflow-wrap:anywhere\"";
-    return std::string("<td") + look + " data-label=\"" + label + "\">" + html + "</td>";
+// An archive's name may break after a dot, dash, underscore or slash, and
+// nowhere inside the pieces between them.
+std::string breakableName(const std::string& name) {
+    std::string html;
+    for (std::size_t start = 0; start < name.size();) {
+        std::size_t end = std::min(name.find_first_of("._-/", start), name.size() - 1) + 1;
+        html += escapeHtml(std::string_view(name).substr(start, end - start));
+        if (end < name.size()) html += "<wbr>";
+        start = end;
+    }
+    return "<span class=\"archive\">" + html + "</span>";
+}
+
+enum class Look { Name, Number, Text };
+
+// A figure is right-aligned; a signature, free text, may wrap anywhere.
+std::string cell(const std::string& label, const std::string& html, Look look) {
+    const char* classes[] = {"name", "number", "text"};
+    return std::string("<td class=\"") + classes[static_cast<int>(look)] + "\" data-label=\"" +
+           label + "\">" + html + "</td>";
+}
+
+// The four queries' figures share one heading, so that their narrow columns
+// leave room for the names.
+std::string pairsHead() {
+    std::string top, queries;
+    for (const char* column : {"archive_a", "archive_b", "similarity"}) {
+        top += std::string("<th rowspan=\"2\">") + column + "</th>";
+    }
+    top += "<th colspan=\"" + std::to_string(queryCount) + "\">metodo</th>";
+    for (const char* column : {"signature_a", "signature_b", "copied queries", "group"}) {
+        top += std::string("<th rowspan=\"2\">") + column + "</th>";
+    }
+    for (std::size_t query = 0; query < queryCount; ++query) {
+        queries += "<th title=\"" + queryName(query) + "\">" + std::to_string(query + 1) + "</th>";
+    }
+    return "<thead><tr>" + top + "</tr>\n<tr>" + queries + "</tr></thead>\n";
 }
 
 std::string pairsTable(const Comparison& comparison, const std::vector<std::size_t>& shown,
@@ -46,28 +80,26 @@ std::string pairsTable(const Comparison& comparison, const std::vector<std::size
     for (std::size_t rank = 0; rank < shown.size(); ++rank) {
         const PairFigures& pair = comparison.pairs()[shown[rank]];
         const auto& sources = comparison.sources();
-        rows += "<tr>" + cell("archive_a", "<a href=\"#" + pairAnchor(rank) + "\">" +
-                                               escapeHtml(sources[pair.a].name) + "</a>");
-        rows += cell("archive_b", escapeHtml(sources[pair.b].name));
-        rows += cell("similarity", std::to_string(pair.similarity), true);
+        rows += "<tr>" + cell("archive_a",
+                              "<a href=\"#" + pairAnchor(rank) + "\">" +
+                                  breakableName(sources[pair.a].name) + "</a>",
+                              Look::Name);
+        rows += cell("archive_b", breakableName(sources[pair.b].name), Look::Name);
+        rows += cell("similarity", std::to_string(pair.similarity), Look::Number);
         for (std::size_t query = 0; query < queryCount; ++query) {
-            rows += cell(queryName(query), std::to_string(pair.queries[query]), true);
+            rows += cell(queryName(query), std::to_string(pair.queries[query]), Look::Number);
         }
-        rows += cell("signature_a", escapeHtml(sources[pair.a].signature));
-        rows += cell("signature_b", escapeHtml(sources[pair.b].signature));
+        rows += cell("signature_a", escapeHtml(sources[pair.a].signature), Look::Text);
+        rows += cell("signature_b", escapeHtml(sources[pair.b].signature), Look::Text);
         rows += "<td data-label=\"copied queries\">" + copiedQueries(pair, threshold) + "</td>";
         auto group = groupOfPair.find(shown[rank]);
-        rows += cell("group", group == groupOfPair.end() ? "" : std::to_string(group->second + 1));
+        rows += cell("group", group == groupOfPair.end() ? "" : std::to_string(group->second + 1),
+                     Look::Number);
         rows += "</tr>\n";
     }
-    std::string head;
-    for (const char* column :
-         {"archive_a", "archive_b", "similarity", "metodo1", "metodo2", "metodo3", "metodo4",
-          "signature_a", "signature_b", "copied queries", "group"}) {
-        head += std::string("<th>") + column + "</th>";
-    }
-    return "<table id=\"pairs\" class=\"grades\">\n<thead><tr>" + head +
-           "</tr></thead>\n<tbody>\n" + rows + "</tbody>\n</table>\n";
+    // Too wide a table scrolls in its own box rather than widening the page.
+    return "<div class=\"table-box\">\n<table id=\"pairs\" class=\"grades\">\n" + pairsHead() +
+           "<tbody>\n" + rows + "</tbody>\n</table>\n</div>\n";
 }
 
 std::string groupsSection(const Comparison& comparison, const std::vector<SimilarGroup>& groups) {

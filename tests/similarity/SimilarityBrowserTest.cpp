@@ -3,17 +3,19 @@
 // with --similarity and --similarity-csv; headless Chromium renders the page,
 // whose pairs must be the CSV's rows at or above the threshold, whose
 // side-by-side views mark the same runs on both sides, and whose hostile
-// texts stay text.
+// texts stay text, and whose table of pairs fits the page.
 #include "Chromium.h"
 #include "Files.h"
 #include "PageText.h"
 #include "RunProgram.h"
+#include "Sha256.h"
 #include "Submissions.h"
 #include "TemporaryFolder.h"
 
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <map>
 #include <set>
@@ -207,6 +209,118 @@ TEST_F(SimilarityBrowserTest, HostileSignaturesAndSourcesStayText) {
     EXPECT_NE(shown.find("// </pre>" + hostileScript + hostileImage), std::string::npos);
     EXPECT_NE(shown.find("\"</mark>" + hostileScript + "\""), std::string::npos);
     EXPECT_NE(shown.find("(" + hostileScript + ")"), std::string::npos);
+}
+
+// Measures the laid-out page into <pre id="measured">: whether the page is
+// wider than the window, where each heading of the pairs table ends against
+// its section's right edge, and each archive cell's name with a "|" where a
+// line of it ends.
+const std::string measuringScript = R"js(
+(() => {
+  const root = document.documentElement;
+  const table = document.getElementById('pairs');
+  const edge = table.closest('section').getBoundingClientRect().right;
+  const lines = ['page ' + (root.scrollWidth > root.clientWidth ? 'wider' : 'fits')];
+  for (const heading of table.querySelectorAll('thead th')) {
+    const cut = heading.getBoundingClientRect().right > edge + 0.5;
+    lines.push('heading ' + heading.textContent + ' ' + (cut ? 'cut' : 'inside'));
+  }
+  for (const name of table.querySelectorAll('tbody td[data-label^="archive"]')) {
+    let shown = '', lineTop = null;
+    const texts = document.createTreeWalker(name, NodeFilter.SHOW_TEXT);
+    for (let node = texts.nextNode(); node; node = texts.nextNode()) {
+      for (let i = 0; i < node.length; ++i) {
+        const range = document.createRange();
+        range.setStart(node, i);
+        range.setEnd(node, i + 1);
+        const box = range.getClientRects()[0];
+        const top = box ? Math.round(box.top) : lineTop;
+        if (lineTop !== null && top > lineTop) shown += '|';
+        lineTop = top;
+        shown += node.data[i];
+      }
+    }
+    lines.push('name ' + shown);
+  }
+  const out = document.createElement('pre');
+  out.id = 'measured';
+  out.textContent = lines.join('\n');
+  document.body.append(out);
+})();
+)js";
+
+// A copy of the page beside it that runs the measuring script, allowed by its digest.
+fs::path measuringCopy(const fs::path& page) {
+    std::string html = readFile(page);
+    const std::string policyEnd = "form-action 'none'";
+    std::size_t at = html.find(policyEnd);
+    EXPECT_NE(at, std::string::npos) << "the page's policy changed";
+    if (at == std::string::npos) return page;
+    html.insert(at + policyEnd.size(),
+                "; script-src 'sha256-" + sha256Base64(measuringScript) + "'");
+    html.insert(html.rfind("</body>"), "<script>" + measuringScript + "</script>\n");
+    fs::path copy = page.parent_path() / "measured.html";
+    std::ofstream(copy, std::ios::binary) << html;
+    return copy;
+}
+
+std::vector<std::string> linesOf(const std::string& text) {
+    std::vector<std::string> lines;
+    for (std::size_t start = 0; start < text.size();) {
+        std::size_t end = std::min(text.find('\n', start), text.size());
+        lines.push_back(text.substr(start, end - start));
+        start = end + 1;
+    }
+    return lines;
+}
+
+struct Window {
+    std::string description;
+    unsigned width;
+    bool wholeTable;  // every column in sight
+};
+
+// A name may end a line only after a space, dot, dash, underscore or slash.
+bool breaksSensibly(const std::string& shown) {
+    for (std::size_t at = shown.find('|'); at != std::string::npos; at = shown.find('|', at + 1)) {
+        if (at == 0 || std::string(" ._-/").find(shown[at - 1]) == std::string::npos) return false;
+    }
+    return true;
+}
+
+TEST_F(SimilarityBrowserTest, ThePairsTableFitsTheWindowAndItsNamesBreakOnlyBetweenParts) {
+    const std::vector<Window> windows = {
+        {"a laptop's page shows every column", 1100, true},
+        {"a narrow window scrolls the table in its box, not the page", 700, false},
+        {"a phone shows each pair as a card", 380, false},
+    };
+    fs::path measured = measuringCopy(page());
+    for (const Window& window : windows) {
+        SCOPED_TRACE(window.description);
+        ProgramResult result = runChromium(
+            {"--dump-dom", "--window-size=" + std::to_string(window.width) + ",1400"}, measured);
+        ASSERT_EQ(result.exitCode, 0) << result.err;
+        std::string report = textOf(between(result.out, "<pre id=\"measured\">", "</pre>"));
+        ASSERT_NE(report, "") << "the measuring script did not run";
+        std::size_t headings = 0, names = 0;
+        for (const std::string& line : linesOf(report)) {
+            if (line.rfind("page ", 0) == 0) {
+                EXPECT_EQ(line, "page fits");
+            }
+            if (line.rfind("heading ", 0) == 0 && window.wholeTable) {
+                EXPECT_EQ(line.substr(line.rfind(' ') + 1), "inside") << line;
+                ++headings;
+            }
+            if (line.rfind("name ", 0) == 0) {
+                EXPECT_TRUE(breaksSensibly(line.substr(5))) << line;
+                ++names;
+            }
+        }
+        EXPECT_EQ(names, 10u) << report;
+        if (window.wholeTable) {
+            EXPECT_GE(headings, 11u) << report;
+        }
+    }
 }
 
 TEST_F(SimilarityBrowserTest, AScreenshotOfThePageIsTaken) {
