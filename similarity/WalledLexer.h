@@ -1,7 +1,7 @@
-// Lexes the submitted sources in child processes that can open no file:
-// libclang preprocesses what it lexes, and a hostile source names any file
-// in an #include or __has_include. Each source gets a child of its own, so
-// that one that crashes or hangs libclang loses only its own tokens.
+// Lexes the submitted sources in walled child processes that can open no
+// file: libclang preprocesses what it lexes, and a hostile source names any
+// file in an #include or __has_include. Each source gets a child of its own,
+// so that one that crashes or hangs libclang loses only its own tokens.
 #pragma once
 
 #include "Tokens.h"
@@ -17,8 +17,6 @@ struct LexedSource {
 
 // One result for each source, in order; up to `parallel` children at once,
 // all forked from the calling thread. Call it while no other thread of the
-// process allocates: a child forked in the middle of another thread's
-// allocation could never allocate itself (the sanitizers' allocator keeps no
-// fork handlers).
+// process allocates (see runWalledChildren).
 std::vector<LexedSource> lexWalled(const std::vector<const std::string*>& sources,
                                    unsigned parallel);
