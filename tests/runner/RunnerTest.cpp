@@ -189,7 +189,9 @@ TEST(RunnerTest, OnOneStreamTheLabelComesFirstAndTheVerdictLast) {
 // A test that runs past its time limit, crashes or stops at a sanitizer's
 // report fails, and the run goes on in a fresh copy of the runner: the
 // verdict lines stay what they would be, and a note on each lost test comes
-// after them. A limit of one second keeps the endless loop short.
+// after them. The limit keeps the endless loop short, yet leaves the right
+// queries, which take about a second under the sanitizers on an idle
+// machine, room to end on a loaded one.
 struct LostCase {
     std::string description;
     std::string runner;
@@ -204,6 +206,7 @@ struct LostCase {
 #if defined(__SANITIZE_ADDRESS__)
 // The sanitizers see the null pointer and the stack overflow first.
 const bool sanitized = true;
+const int limitSeconds = 6;
 const std::string nullWrite = "runtime error: store to null pointer";
 const std::string stackOverflow = "ERROR: AddressSanitizer: stack-overflow";
 const std::string crashNote =
@@ -212,6 +215,7 @@ const std::string overflowNote =
     "Test 1 (metodo1) stopped at the sanitizer's report above and counts as failed.\n";
 #else
 const bool sanitized = false;
+const int limitSeconds = 2;
 const std::string nullWrite;
 const std::string stackOverflow;
 const std::string crashNote =
@@ -222,7 +226,8 @@ const std::string overflowNote =
     "failed; `make sanitize` shows the line where it goes wrong.\n";
 #endif
 const std::string loopNote =
-    "Test 3 (metodo3) ran past its time limit of 1 s and counts as failed; `make explain T=3` "
+    "Test 3 (metodo3) ran past its time limit of " + std::to_string(limitSeconds) +
+    " s and counts as failed; `make explain T=3` "
     "finds the smallest list on which it does not end (KIT_TEST_TIMEOUT=SECONDS sets another "
     "limit).\n";
 
@@ -254,7 +259,7 @@ TEST(RunnerTest, ALostTestFailsAndTheRunGoesOn) {
         std::vector<std::string> argv{current.runner};
         argv.insert(argv.end(), current.arguments.begin(), current.arguments.end());
         ProgramOptions options;
-        options.environment = {"KIT_TEST_TIMEOUT=1"};
+        options.environment = {"KIT_TEST_TIMEOUT=" + std::to_string(limitSeconds)};
         auto start = std::chrono::steady_clock::now();
         ProgramResult result = runProgram(argv, options);
         auto seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start);
