@@ -17,6 +17,11 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// The limit on each test, the grader's and the runner's alike: short for the
+// endless loop, yet well above what a right query needs under the
+// sanitizers on a loaded machine.
+const std::string limitSeconds = "6";
+
 struct Examinee {
     std::string name;
     fs::path source;
@@ -43,7 +48,7 @@ std::vector<Examinee> examinees() {
 // the grader's time limit, and `timeout` stops it should it run on anyway.
 std::string runnerVerdict(const Examinee& examinee, int test) {
     ProgramOptions options;
-    options.environment = {"KIT_TEST_TIMEOUT=3"};
+    options.environment = {"KIT_TEST_TIMEOUT=" + limitSeconds};
     ProgramResult run =
         runProgram({"timeout", "-s", "KILL", "20", examinee.runner, std::to_string(test)}, options);
     if (run.out == "TEST: 1\n") return "pass";
@@ -82,7 +87,7 @@ TEST(ParityTest, TheGraderPassesExactlyTheTestsTheRunnerPasses) {
              {"signature", examinee.name + "\n"}});
     }
     ProgramResult graded =
-        runProgram({GRADE_PROGRAM, "--timeout", "3", "--jobs", "8", folder.path.string()});
+        runProgram({GRADE_PROGRAM, "--timeout", limitSeconds, "--jobs", "8", folder.path.string()});
     ASSERT_EQ(graded.exitCode, 0) << graded.err;
 
     for (const auto& examinee : all) {
