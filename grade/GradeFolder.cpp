@@ -2,6 +2,7 @@
 
 #include "Grading.h"
 #include "GradingSandbox.h"
+#include "GradingUsersLock.h"
 #include "HandIns.h"
 #include "Interruption.h"
 #include "KitVersion.h"
@@ -19,13 +20,11 @@
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
-#include <fcntl.h>
 #include <filesystem>
 #include <grp.h>
 #include <iostream>
 #include <pwd.h>
 #include <stdexcept>
-#include <sys/file.h>
 #include <thread>
 #include <unistd.h>
 #include <vector>
@@ -38,28 +37,6 @@ namespace {
 // with no account and no rights: a submission's processes can then neither
 // signal nor count against another's, and all of them can be ended at once.
 constexpr uid_t firstGradingUser = 60100;
-
-// Two graders run as root would share the grading users, and one's ending
-// of a user's processes would end the other's: they take turns.
-class GradingUsersLock {
-  public:
-    GradingUsersLock() {
-        if (geteuid() != 0) return;
-        fd = open("/run/kit-grade.lock", O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
-        if (fd < 0) throw std::runtime_error("cannot open /run/kit-grade.lock");
-        if (flock(fd, LOCK_EX | LOCK_NB) == 0) return;
-        std::cerr << "grade: waiting for another grader to finish" << std::endl;
-        if (flock(fd, LOCK_EX) != 0) throw std::runtime_error("cannot lock /run/kit-grade.lock");
-    }
-    ~GradingUsersLock() {
-        if (fd >= 0) close(fd);
-    }
-    GradingUsersLock(const GradingUsersLock&) = delete;
-    GradingUsersLock& operator=(const GradingUsersLock&) = delete;
-
-  private:
-    int fd = -1;
-};
 
 std::vector<fs::path> archivesIn(const std::string& folder) {
     std::vector<fs::path> archives;

@@ -3,6 +3,7 @@
 // scratch folders before it ends, and the next run removes those of a grader
 // killed outright, with the students' sources in them.
 #include "Files.h"
+#include "GradingUsersLock.h"
 #include "RunProgram.h"
 #include "Submissions.h"
 #include "TemporaryFolder.h"
@@ -16,7 +17,6 @@
 #include <gtest/gtest.h>
 #include <spawn.h>
 #include <string>
-#include <sys/file.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -114,25 +114,6 @@ bool anyFileHolds(const fs::path& folder, const std::string& text) {
     return false;
 }
 
-// Graders run as root take turns: while the test holds the lock, no other
-// grader uses the grading users' ids.
-class GradingUsersLock {
-  public:
-    GradingUsersLock() {
-        if (geteuid() != 0) return;
-        fd = open("/run/kit-grade.lock", O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-        if (fd >= 0) flock(fd, LOCK_EX);
-    }
-    ~GradingUsersLock() {
-        if (fd >= 0) close(fd);
-    }
-    GradingUsersLock(const GradingUsersLock&) = delete;
-    GradingUsersLock& operator=(const GradingUsersLock&) = delete;
-
-  private:
-    int fd = -1;
-};
-
 struct Who {
     std::string description;
     bool asExaminer;
@@ -224,6 +205,7 @@ TEST_P(KilledGraderTest, NothingOfTheSubmissionOutlivesTheGrader) {
         ASSERT_EQ(waitpid(grader, &status, 0), grader);
         EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == current.signal) << status;
         {
+            // While the test holds it, no other grader uses the grading users' ids.
             GradingUsersLock lock;
             EXPECT_TRUE(waitUntil([&] { return processesOf(firstId(), lastId()).empty(); },
                                   std::chrono::seconds(2)))
