@@ -1,6 +1,7 @@
 #include "LossNote.h"
 
 #include "QueryPairs.h"
+#include "TestTimeLimit.h"
 
 #include <cstring>
 #include <sstream>
@@ -15,18 +16,33 @@ std::string testName(int test) {
     return name;
 }
 
+std::string seconds(std::chrono::milliseconds duration) {
+    std::ostringstream text;
+    text << static_cast<double>(duration.count()) / 1000 << " s";
+    return text.str();
+}
+
 }  // namespace
 
 std::string describeLoss(const LostTest& lost, std::chrono::milliseconds limit, bool sanitized) {
     std::ostringstream note;
     std::string explain = "`make explain T=" + std::to_string(lost.test) + "`";
     note << testName(lost.test);
+    const std::string doesNotEnd =
+        explain +
+        " finds the smallest list on which it does not end (KIT_TEST_TIMEOUT=SECONDS sets another "
+        "limit).";
     switch (lost.loss) {
         case Loss::TimeLimit:
-            note << " ran past its time limit of " << static_cast<double>(limit.count()) / 1000
-                 << " s and counts as failed; " << explain
-                 << " finds the smallest list on which it does not end (KIT_TEST_TIMEOUT=SECONDS "
-                    "sets another limit).";
+            note << " ran past its time limit of " << seconds(limit)
+                 << " of CPU time and counts as failed; " << doesNotEnd;
+            break;
+        case Loss::WallClockBackstop:
+            note << " was stopped after " << seconds(wallClockBackstop(limit))
+                 << " on the clock, before it had used its " << seconds(limit)
+                 << " of CPU time (it waits for something, or the machine is too busy to run "
+                    "it), and counts as failed; "
+                 << doesNotEnd;
             break;
         case Loss::Signal:
             note << " crashed the program with signal " << lost.signal << " ("

@@ -7,7 +7,7 @@
 #include <chrono>
 #include <string>
 
-// For example "Test 3 (metodo3) ran past its time limit of 10 s and counts as
-// failed; `make explain T=3` finds the smallest list on which it does not
-// end (KIT_TEST_TIMEOUT=SECONDS sets another limit)."
+// For example "Test 3 (metodo3) ran past its time limit of 10 s of CPU time
+// and counts as failed; `make explain T=3` finds the smallest list on which
+// it does not end (KIT_TEST_TIMEOUT=SECONDS sets another limit)."
 std::string describeLoss(const LostTest& lost, std::chrono::milliseconds limit, bool sanitized);

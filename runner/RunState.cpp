@@ -9,6 +9,8 @@ const char* const runStateVariable = "KIT_RUNNER_RESUME";
 void writeCause(char* slot, Loss loss, int signal) {
     if (loss == Loss::TimeLimit) {
         *slot++ = 't';
+    } else if (loss == Loss::WallClockBackstop) {
+        *slot++ = 'w';
     } else if (loss == Loss::SanitizerReport) {
         *slot++ = 's';
     } else {
@@ -46,6 +48,7 @@ std::optional<LostTest> parseLostTest(const std::string& word) {
     std::string cause = word.substr(colon + 1);
     if (!test) return std::nullopt;
     if (cause == "t") return LostTest{*test, Loss::TimeLimit, 0};
+    if (cause == "w") return LostTest{*test, Loss::WallClockBackstop, 0};
     if (cause == "s") return LostTest{*test, Loss::SanitizerReport, 0};
     std::optional<int> signal = smallNumber(cause);
     if (!signal || *signal == 0) return std::nullopt;

@@ -9,7 +9,9 @@
 #include <string>
 #include <vector>
 
-enum class Loss { TimeLimit, Signal, SanitizerReport };
+// TimeLimit: the test used up its processor time; WallClockBackstop: it was
+// still running, without having used it, when the clock's backstop ran out.
+enum class Loss { TimeLimit, WallClockBackstop, Signal, SanitizerReport };
 
 struct LostTest {
     int test = 0;
@@ -31,9 +33,9 @@ extern const char* const runStateVariable;
 // The longest cause that writeCause writes, without its terminating NUL.
 constexpr int longestCause = 3;
 
-// "t" for the time limit, "s" for a sanitizer's report, the signal's number
-// otherwise, and a NUL. Allocates nothing and calls nothing, so that a
-// signal handler may use it.
+// "t" for the time limit, "w" for the wall-clock backstop, "s" for a
+// sanitizer's report, the signal's number otherwise, and a NUL. Allocates nothing and calls
+// nothing, so that a signal handler may use it.
 void writeCause(char* slot, Loss loss, int signal);
 
 // "3 2:11 3:t": the passed count, then test:cause for each lost test.

@@ -1,5 +1,7 @@
 #include "TestWatch.h"
 
+#include "TestTimeLimit.h"
+
 #include <atomic>
 #include <cmath>
 #include <cstdlib>
@@ -7,6 +9,7 @@
 #include <fstream>
 #include <sstream>
 #include <unistd.h>
+#include <utility>
 
 namespace {
 
@@ -28,7 +31,7 @@ struct RestartPlan {
     std::vector<char*> environment;
     char* const* argv = nullptr;
     sigset_t mask{};
-    timer_t timer{};
+    TestTimers timers;
 };
 
 std::atomic<RestartPlan*> armedPlan{nullptr};
@@ -44,10 +47,15 @@ void setTimer(timer_t timer, std::chrono::milliseconds after) {
 
 void stopTimer(timer_t timer) { setTimer(timer, std::chrono::milliseconds(0)); }
 
+void stopTimers(const TestTimers& timers) {
+    stopTimer(timers.processor);
+    stopTimer(timers.wallClock);
+}
+
 // Async-signal-safe throughout: it runs in signal handlers and in a
 // sanitizer's last call, where the heap may be in any state.
 [[noreturn]] void restart(RestartPlan& plan, Loss loss, int signal) {
-    stopTimer(plan.timer);
+    stopTimers(plan.timers);
     writeCause(&plan.entry[plan.causeAt], loss, signal);
     // The new copy gets the signal mask the run began with, not the
     // handler's; a signal left pending is taken here, with no plan armed.
@@ -66,6 +74,10 @@ RestartPlan* takePlan() { return armedPlan.exchange(nullptr); }
 
 void onTimeLimit(int) {
     if (RestartPlan* plan = takePlan()) restart(*plan, Loss::TimeLimit, 0);
+}
+
+void onWallClockBackstop(int) {
+    if (RestartPlan* plan = takePlan()) restart(*plan, Loss::WallClockBackstop, 0);
 }
 
 void onCrash(int signal) {
@@ -92,6 +104,13 @@ bool beingTraced() {
     return false;
 }
 
+bool makeTimer(clockid_t clock, int signal, timer_t& timer) {
+    sigevent expiry{};
+    expiry.sigev_notify = SIGEV_SIGNAL;
+    expiry.sigev_signo = signal;
+    return timer_create(clock, &expiry, &timer) == 0;
+}
+
 struct sigaction handlerAction(void (*handler)(int)) {
     struct sigaction action {};
     action.sa_handler = handler;
@@ -101,15 +120,17 @@ struct sigaction handlerAction(void (*handler)(int)) {
     return action;
 }
 
-// Holds a test's plan and timer for as long as the test runs.
+// Holds a test's plan and timers for as long as the test runs.
 class ArmedTest {
   public:
     ArmedTest(RestartPlan& armed, bool timed, std::chrono::milliseconds limit) : plan(armed) {
         armedPlan.store(&plan);
-        if (timed) setTimer(plan.timer, limit);
+        if (!timed) return;
+        setTimer(plan.timers.processor, limit);
+        setTimer(plan.timers.wallClock, wallClockBackstop(limit));
     }
     ~ArmedTest() {
-        stopTimer(plan.timer);
+        stopTimers(plan.timers);
         armedPlan.store(nullptr);
     }
     ArmedTest(const ArmedTest&) = delete;
@@ -144,11 +165,11 @@ TestWatch::TestWatch(const char* const arguments[], RunState run, std::chrono::m
       timed(!beingTraced()),
       signalStack(64 * 1024) {
     sigprocmask(SIG_BLOCK, nullptr, &startMask);
-    sigevent expiry{};
-    expiry.sigev_notify = SIGEV_SIGNAL;
-    expiry.sigev_signo = SIGALRM;
-    hasTimer = timer_create(CLOCK_MONOTONIC, &expiry, &timer) == 0;
-    timed = timed && hasTimer;
+    // The processor time of the whole process, all its threads: what the
+    // examinee's code spends, and not the time the machine gives to others.
+    hasProcessorTimer = makeTimer(CLOCK_PROCESS_CPUTIME_ID, SIGXCPU, timers.processor);
+    hasWallClockTimer = makeTimer(CLOCK_MONOTONIC, SIGALRM, timers.wallClock);
+    timed = timed && hasProcessorTimer && hasWallClockTimer;
 
     // A query that recurses without end leaves no stack for a handler. A
     // sanitizer's runtime has set an alternate stack of its own already.
@@ -160,9 +181,12 @@ TestWatch::TestWatch(const char* const arguments[], RunState run, std::chrono::m
         ownStack = sigaltstack(&stack, nullptr) == 0;
     }
 
-    struct sigaction timeLimit = handlerAction(onTimeLimit);
-    savedActions.push_back({SIGALRM, {}});
-    sigaction(SIGALRM, &timeLimit, &savedActions.back().action);
+    for (auto [signal, handler] :
+         {std::pair{SIGXCPU, onTimeLimit}, std::pair{SIGALRM, onWallClockBackstop}}) {
+        struct sigaction action = handlerAction(handler);
+        savedActions.push_back({signal, {}});
+        sigaction(signal, &action, &savedActions.back().action);
+    }
     for (int signal : crashSignals) {
         struct sigaction current {};
         sigaction(signal, nullptr, &current);
@@ -178,7 +202,8 @@ TestWatch::~TestWatch() {
     setSanitizerDeathCallback(nullptr);
     for (const auto& saved : savedActions) sigaction(saved.signal, &saved.action, nullptr);
     if (ownStack) sigaltstack(&savedStack, nullptr);
-    if (hasTimer) timer_delete(timer);
+    if (hasProcessorTimer) timer_delete(timers.processor);
+    if (hasWallClockTimer) timer_delete(timers.wallClock);
 }
 
 int TestWatch::run(int test, const std::function<int()>& body) {
@@ -193,7 +218,7 @@ int TestWatch::run(int test, const std::function<int()>& body) {
     // execve never changes its arguments; its signature predates const.
     plan.argv = const_cast<char* const*>(argv);
     plan.mask = startMask;
-    plan.timer = timer;
+    plan.timers = timers;
 
     int verdict = 0;
     {

@@ -1,6 +1,7 @@
 // Runs each test inside the runner's own process, as before, so that a
 // debugger stops in the examinee's queries like in any program, but under a
-// time limit and a watch for crashes. A test that runs past the limit,
+// limit of processor time, a wall-clock backstop several times as long, and
+// a watch for crashes. A test that runs past a limit,
 // crashes the program or stops at a sanitizer's report is lost with the
 // process it ran in: the program starts itself again (execve), with the run
 // so far in its environment, and the new copy goes on with the tests after.
@@ -23,9 +24,15 @@ struct TimeLimitSetting {
     std::string problem;
 };
 
-// The time limit of each test: 10 s, as the grader's, unless the environment
-// variable KIT_TEST_TIMEOUT gives another number of seconds.
+// The processor time each test may spend: 10 s, as in the grader, unless the
+// environment variable KIT_TEST_TIMEOUT gives another number of seconds.
 TimeLimitSetting readTimeLimit();
+
+// The two clocks a test runs against.
+struct TestTimers {
+    timer_t processor{};
+    timer_t wallClock{};
+};
 
 class TestWatch {
   public:
@@ -53,8 +60,9 @@ class TestWatch {
     // as the examinee likes: no time limit there.
     bool timed;
     sigset_t startMask{};
-    timer_t timer{};
-    bool hasTimer = false;
+    TestTimers timers;
+    bool hasProcessorTimer = false;
+    bool hasWallClockTimer = false;
     std::vector<char> signalStack;
     stack_t savedStack{};
     bool ownStack = false;

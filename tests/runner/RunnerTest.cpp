@@ -227,9 +227,16 @@ const std::string overflowNote =
 #endif
 const std::string loopNote =
     "Test 3 (metodo3) ran past its time limit of " + std::to_string(limitSeconds) +
-    " s and counts as failed; `make explain T=3` "
+    " s of CPU time and counts as failed; `make explain T=3` "
     "finds the smallest list on which it does not end (KIT_TEST_TIMEOUT=SECONDS sets another "
     "limit).\n";
+// A test that spends no processor time is stopped by the clock's backstop.
+const std::string waitNote =
+    "Test 4 (metodo4) was stopped after " + std::to_string(4 * limitSeconds) +
+    " s on the clock, before it had used its " + std::to_string(limitSeconds) +
+    " s of CPU time (it waits for something, or the machine is too busy to run it), and counts "
+    "as failed; `make explain T=4` finds the smallest list on which it does not end "
+    "(KIT_TEST_TIMEOUT=SECONDS sets another limit).\n";
 
 TEST(RunnerTest, ALostTestFailsAndTheRunGoesOn) {
     const std::vector<LostCase> cases = {
@@ -253,6 +260,12 @@ TEST(RunnerTest, ALostTestFailsAndTheRunGoesOn) {
          "TEST: 0\n",
          loopNote,
          openingBanner},
+        {"a query that waits without computing",
+         RUNNER_WaitsForever,
+         {},
+         "ALL: 1110\nTOT: 3\n",
+         waitNote,
+         ""},
     };
     for (const auto& current : cases) {
         SCOPED_TRACE(current.description);
