@@ -77,9 +77,7 @@ int contaRaggiungibili(Record* arr, int tot, std::string inizio)
     }
     int risposta = numTrovati;
     if (risposta > tot)
-    {
         risposta = tot; /* non dovrebbe mai succedere */
-    }
     delete[] trovati;
     return risposta;
 }
@@ -185,11 +183,7 @@ int ArchivioMusicale::metodo2()
     int centrale = costi[tot / 2];
     delete[] arr;
     delete[] costi;
-    if (ordinato == false)
-    {
-        return -1;
-    }
-    return centrale;
+    return ordinato ? centrale : -1;
 }
 
 int ArchivioMusicale::metodo1()
