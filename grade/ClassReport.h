@@ -4,7 +4,7 @@
 // wrong; the signatures on more than one archive; every row, to sort and filter.
 #pragma once
 
-#include "Grading.h"
+#include "Grade.h"
 #include "RunFacts.h"
 
 #include <string>

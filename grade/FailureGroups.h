@@ -3,7 +3,7 @@
 // many students made.
 #pragma once
 
-#include "Grading.h"
+#include "Grade.h"
 
 #include <vector>
 

@@ -3,7 +3,7 @@
 // with the smallest failing list or the kind of failure and both answers.
 #pragma once
 
-#include "Grading.h"
+#include "Grade.h"
 
 #include <string>
 #include <vector>

@@ -6,7 +6,7 @@
 
 #include "Album.h"
 #include "ExamineeHost.h"
-#include "Grading.h"
+#include "Grade.h"
 
 #include <chrono>
 #include <optional>

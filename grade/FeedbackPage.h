@@ -3,7 +3,7 @@
 // the smallest list found.
 #pragma once
 
-#include "Grading.h"
+#include "Grade.h"
 
 #include <string>
 

@@ -2,7 +2,7 @@
 // CSV's columns, one row a grade, every cell escaped.
 #pragma once
 
-#include "Grading.h"
+#include "Grade.h"
 
 #include <string>
 #include <vector>

@@ -6,6 +6,7 @@
 #include "Feedback.h"
 #include "GradingSandbox.h"
 #include "LimitedRun.h"
+#include "ScratchFiles.h"
 #include "ServingHost.h"
 #include "Sha256.h"
 #include "Solution.h"
@@ -15,9 +16,7 @@
 #include <algorithm>
 #include <chrono>
 #include <csignal>
-#include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <initializer_list>
 #include <iterator>
 #include <optional>
@@ -37,26 +36,6 @@ const char* const kitHeaders[] = {"ArchivioMusicale.h", "Album.h"};
 constexpr std::size_t keptCompilerBytes = 16 * 1024;
 // The notes an archive's members may add before the rest are only counted.
 constexpr std::size_t keptArchiveNotes = 20;
-
-std::string readFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-void writeFile(const fs::path& path, const std::string& text) {
-    {
-        std::ofstream out(path, std::ios::binary | std::ios::trunc);
-        out << text;
-        if (!out) throw std::runtime_error("cannot write " + path.string());
-    }
-    fs::permissions(path, fs::perms(0644));
-}
-
-std::string firstLine(const std::string& text) {
-    std::string line = text.substr(0, text.find('\n'));
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    return line;
-}
 
 // The first line of the messages that holds the marker, from the marker on
 // when `fromMarker` (the linker's prefix names only scratch files and offsets).
@@ -123,15 +102,15 @@ class SubmissionBuild {
         fs::path sources = scratch / "build";
         fs::create_directory(sources);
         fs::permissions(sources, fs::perms(0755));
-        for (const auto& [name, text] : submission.sources) writeFile(sources / name, text);
+        for (const auto& [name, text] : submission.sources) writeReadable(sources / name, text);
         for (const char* header : kitHeaders) {
-            std::string kitText = readFile(fs::path(settings.kit) / header);
+            std::string kitText = readWhole(fs::path(settings.kit) / header);
             auto submitted = submission.sources.find(header);
             if (submitted != submission.sources.end() && submitted->second != kitText) {
                 grade.notes.push_back(std::string("build/") + header +
                                       " differs from the kit's; the kit's is used");
             }
-            writeFile(sources / header, kitText);
+            writeReadable(sources / header, kitText);
         }
         makeOutputFolder(scratch.string(), settings.identity);
     }
@@ -141,8 +120,7 @@ class SubmissionBuild {
         RunResult result = runLimited(compiler);
         endProcessesOf(settings.identity);
         if (!result.ran) {
-            throw std::runtime_error("cannot sandbox the compiler: " +
-                                     result.err.substr(0, result.err.find('\n')));
+            throw std::runtime_error("cannot sandbox the compiler: " + firstLine(result.err));
         }
         std::string messages = result.err + result.out;
         grade.compilerMessages = bounded(grade.compilerMessages + messages, keptCompilerBytes);
@@ -255,28 +233,6 @@ const std::vector<std::string>& examineeCompileOptions() {
     return options;
 }
 
-std::string signalName(int number) {
-    const char* abbreviation = sigabbrev_np(number);
-    if (abbreviation == nullptr) return "signal " + std::to_string(number);
-    return std::string("SIG") + abbreviation;
-}
-
-std::string describe(const TestResult& result) {
-    switch (result.outcome) {
-        case Verdict::Pass:
-            return "pass";
-        case Verdict::Fail:
-            return "fail";
-        case Verdict::Timeout:
-            return "timeout";
-        case Verdict::Crash:
-            return "crash (" + signalName(result.signal) + ")";
-        case Verdict::NotBuilt:
-            break;
-    }
-    return "not built";
-}
-
 Grade gradeSubmission(const std::string& archivePath, const std::string& scratch,
                       const GradingSettings& settings) {
     Grade grade;
@@ -296,7 +252,7 @@ Grade gradeSubmission(const std::string& archivePath, const std::string& scratch
     }
     if (submission.signature) {
         grade.signature = bounded(firstLine(*submission.signature), keptBytes, 1);
-        if (grade.signature.find_first_not_of(" \t\r\v\f") == std::string::npos) {
+        if (isBlankSignature(grade.signature)) {
             grade.notes.push_back("empty signature");
         }
     } else {

@@ -1,10 +1,10 @@
 #include "GradingSandbox.h"
 
 #include "LimitedRun.h"
+#include "ScratchFiles.h"
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <stdexcept>
 #include <unistd.h>
 
@@ -46,8 +46,6 @@ std::vector<Mount> toolchainOutsideUsr(const std::string& compiler) {
     fs::path prefix = installed.parent_path().parent_path();
     return {{prefix.string(), prefix.string(), false}};
 }
-
-std::string firstLine(const std::string& text) { return text.substr(0, text.find('\n')); }
 
 }  // namespace
 
@@ -102,8 +100,7 @@ std::string sandboxProblem(const GradingSettings& settings, const std::string& f
     fs::path build = fs::path(folder) / "build";
     fs::create_directory(build);
     fs::permissions(build, fs::perms(0755));
-    std::ofstream(build / "Nothing.cpp") << "int main() { return 0; }\n";
-    fs::permissions(build / "Nothing.cpp", fs::perms(0644));
+    writeReadable(build / "Nothing.cpp", "int main() { return 0; }\n");
     makeOutputFolder(folder, settings.identity);
     RunResult built;
     try {

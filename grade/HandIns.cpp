@@ -25,15 +25,11 @@ bool nameMatchesContent(const Grade& grade) {
     return !digits || grade.sha256.compare(0, nameDigits, *digits) == 0;
 }
 
-bool isBlank(const std::string& text) {
-    return text.find_first_not_of(" \t\r\v\f") == std::string::npos;
-}
-
 // The signature was read (the archive could be opened and was graded) and
 // names someone: two unsigned hand-ins of one name may be two students'.
 bool signatureKnown(const Grade& grade) {
     return grade.build != builds::unreadableArchive && grade.build != builds::notGraded &&
-           !isBlank(grade.signature);
+           !isBlankSignature(grade.signature);
 }
 
 }  // namespace
@@ -75,7 +71,7 @@ void compareHandIns(std::vector<Grade>& grades, const std::string& folder) {
 std::vector<SharedSignature> sharedSignatures(const std::vector<Grade>& grades) {
     std::vector<SharedSignature> shared;
     for (const auto& grade : grades) {
-        if (!grade.supersededBy.empty() || isBlank(grade.signature)) continue;
+        if (!grade.supersededBy.empty() || isBlankSignature(grade.signature)) continue;
         auto same = std::find_if(shared.begin(), shared.end(), [&](const SharedSignature& entry) {
             return entry.signature == grade.signature;
         });

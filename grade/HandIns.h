@@ -3,7 +3,7 @@
 // hands in again adds an archive beside the first instead of replacing it.
 #pragma once
 
-#include "Grading.h"
+#include "Grade.h"
 
 #include <string>
 #include <vector>

@@ -1,7 +1,7 @@
 // The grades as a CSV table and as JSON.
 #pragma once
 
-#include "Grading.h"
+#include "Grade.h"
 
 #include <string>
 #include <vector>

@@ -3,7 +3,7 @@
 // cannot be.
 #pragma once
 
-#include "Grading.h"
+#include "Grade.h"
 #include "Options.h"
 #include "RunFacts.h"
 
