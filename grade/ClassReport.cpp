@@ -2,8 +2,8 @@
 
 #include "FailuresSection.h"
 #include "GradeTable.h"
-#include "HandIns.h"
 #include "Html.h"
+#include "SharedSignatures.h"
 #include "TableScript.h"
 
 #include <algorithm>

@@ -5,8 +5,14 @@
 
 #include "Grade.h"
 
+#include <filesystem>
 #include <string>
 #include <vector>
+
+// The archives (*.tar.gz, regular files) in `folder`, in the natural order of
+// their names: s2 before s10, the order in which an examiner looks for a
+// student.
+std::vector<std::filesystem::path> archivesIn(const std::string& folder);
 
 // "mine" for "mine.0123456789abcdef.tar.gz" and for "mine.tar.gz".
 std::string handInBaseName(const std::string& archive);
@@ -18,12 +24,3 @@ std::string handInBaseName(const std::string& archive);
 // content. Such an archive gets `supersededBy` and the note "superseded by
 // ARCHIVE".
 void compareHandIns(std::vector<Grade>& grades, const std::string& folder);
-
-struct SharedSignature {
-    std::string signature;
-    std::vector<std::string> archives;
-};
-
-// The signatures, not blank, that more than one archive carries among those
-// no later hand-in replaces, in the grades' order.
-std::vector<SharedSignature> sharedSignatures(const std::vector<Grade>& grades);

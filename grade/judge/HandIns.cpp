@@ -1,5 +1,7 @@
 #include "HandIns.h"
 
+#include "NaturalOrder.h"
+
 #include <algorithm>
 #include <filesystem>
 #include <map>
@@ -34,6 +36,19 @@ bool signatureKnown(const Grade& grade) {
 
 }  // namespace
 
+std::vector<fs::path> archivesIn(const std::string& folder) {
+    std::vector<fs::path> archives;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        std::string name = entry.path().filename().string();
+        bool named = name.size() > 7 && name.compare(name.size() - 7, 7, ".tar.gz") == 0;
+        if (named && entry.is_regular_file()) archives.push_back(entry.path());
+    }
+    std::sort(archives.begin(), archives.end(), [](const fs::path& a, const fs::path& b) {
+        return naturalLess(a.filename().string(), b.filename().string());
+    });
+    return archives;
+}
+
 std::string handInBaseName(const std::string& archive) {
     constexpr std::size_t suffix = 7;  // ".tar.gz"
     std::size_t cut = nameDigest(archive) ? nameDigits + 1 + suffix : suffix;
@@ -66,24 +81,4 @@ void compareHandIns(std::vector<Grade>& grades, const std::string& folder) {
         grades[i].supersededBy = grades[found->second].archive;
         grades[i].notes.push_back("superseded by " + grades[i].supersededBy);
     }
-}
-
-std::vector<SharedSignature> sharedSignatures(const std::vector<Grade>& grades) {
-    std::vector<SharedSignature> shared;
-    for (const auto& grade : grades) {
-        if (!grade.supersededBy.empty() || isBlankSignature(grade.signature)) continue;
-        auto same = std::find_if(shared.begin(), shared.end(), [&](const SharedSignature& entry) {
-            return entry.signature == grade.signature;
-        });
-        if (same == shared.end()) {
-            shared.push_back({grade.signature, {grade.archive}});
-        } else {
-            same->archives.push_back(grade.archive);
-        }
-    }
-    shared.erase(
-        std::remove_if(shared.begin(), shared.end(),
-                       [](const SharedSignature& entry) { return entry.archives.size() < 2; }),
-        shared.end());
-    return shared;
 }
