@@ -3,8 +3,8 @@
 #include "HandIns.h"
 #include "JudgingRun.h"
 #include "KitVersion.h"
+#include "OutputPaths.h"
 #include "Progress.h"
-#include "Results.h"
 #include "SimilarityReport.h"
 
 #include <algorithm>

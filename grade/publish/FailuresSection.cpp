@@ -1,9 +1,9 @@
 #include "FailuresSection.h"
 
 #include "FailureGroups.h"
-#include "GradeTable.h"
+#include "FeedbackFiles.h"
 #include "Html.h"
-#include "QueryPairs.h"
+#include "QueryNames.h"
 
 #include <sstream>
 
@@ -18,7 +18,7 @@ std::string count(std::size_t number, const std::string& one, const std::string&
 // What the submission's query and the reference did, e.g. "the submission's
 // metodo2 returns 0; the reference returns -1".
 std::string answers(const TestFeedback& failure) {
-    std::string query = queryPairs[failure.test - 1].name;
+    std::string query = queryNames[failure.test - 1];
     std::string reference = "the reference returns " + std::to_string(failure.referenceResult);
     if (failure.kind == failureKinds::changedList) {
         return "both return " + std::to_string(failure.referenceResult) +
@@ -83,7 +83,7 @@ std::string testSection(const std::vector<Grade>& grades, int test,
     std::vector<FailureGroup> groups = failureGroups(grades, test);
     std::string name = "test" + std::to_string(test);
     std::string html = "<section class=\"failures\" id=\"failures-" + name + "\">\n<h3>" + name +
-                       " (" + queryPairs[test - 1].name + ")</h3>\n";
+                       " (" + queryNames[test - 1] + ")</h3>\n";
     if (groups.empty()) return html + "<p>No submission that built fails it.</p>\n</section>\n";
     std::size_t failing = 0;
     for (const auto& group : groups) failing += group.members.size();

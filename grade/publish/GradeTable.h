@@ -15,10 +15,6 @@ enum class TableUse { ClassReport, FeedbackPage };
 // How many hex digits of a digest the class report shows.
 constexpr std::size_t shortDigestLength = 12;
 
-// The archive's name as HTML, linked to its feedback page in `feedbackFolder`
-// (a URL path ending in "/") unless that is empty.
-std::string archiveLink(const std::string& archive, const std::string& feedbackFolder);
-
 // `feedbackFolder`, a URL path ending in "/", links each archive to its
 // feedback page there; empty, the archives are not links.
 std::string gradesTable(const std::vector<Grade>& grades, const std::string& feedbackFolder,

@@ -7,8 +7,4 @@
 
 #include <string>
 
-// A file name for the page of an archive: letters, digits, ".", "-" and "_"
-// only, different for every archive name, ending in ".html".
-std::string feedbackFileName(const std::string& archive);
-
 std::string feedbackPage(const Grade& grade);

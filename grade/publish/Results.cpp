@@ -1,6 +1,7 @@
 #include "Results.h"
 
 #include "ClassReport.h"
+#include "FeedbackFiles.h"
 #include "FeedbackPage.h"
 #include "Html.h"
 #include "Report.h"
@@ -21,16 +22,16 @@ fs::path normalFolder(const fs::path& folder) {
 }
 
 // The feedback folder as the report's links reach it from the report's own folder.
-std::string feedbackLinkFolder(const Options& options) {
-    if (options.feedbackFolder.empty()) return "";
-    fs::path reportFolder = normalFolder(fs::absolute(options.reportFile).parent_path());
-    fs::path relative = normalFolder(options.feedbackFolder).lexically_relative(reportFolder);
+std::string feedbackLinkFolder(const ResultFiles& files) {
+    if (files.feedbackFolder.empty()) return "";
+    fs::path reportFolder = normalFolder(fs::absolute(files.report).parent_path());
+    fs::path relative = normalFolder(files.feedbackFolder).lexically_relative(reportFolder);
     return urlPath(relative.generic_string()) + "/";
 }
 
-void writeTable(const Options& options, const std::string& table) {
-    if (!options.csvFile.empty()) {
-        writeWhole(options.csvFile, table);
+void writeTable(const std::string& file, const std::string& table) {
+    if (!file.empty()) {
+        writeWhole(file, table);
         return;
     }
     std::cout << table << std::flush;
@@ -58,22 +59,21 @@ class Writing {
 
 }  // namespace
 
-bool writeResults(const Options& options, const std::vector<Grade>& grades, const RunFacts& run) {
+bool writeResults(const ResultFiles& files, const std::vector<Grade>& grades, const RunFacts& run) {
     Writing writing;
-    writing.step([&] { writeTable(options, toCsv(grades)); });
-    if (!options.jsonFile.empty()) {
-        writing.step([&] { writeWhole(options.jsonFile, toJson(grades)); });
+    writing.step([&] { writeTable(files.csv, toCsv(grades)); });
+    if (!files.json.empty()) {
+        writing.step([&] { writeWhole(files.json, toJson(grades)); });
     }
-    if (!options.feedbackFolder.empty()) {
+    if (!files.feedbackFolder.empty()) {
         for (const auto& grade : grades) {
-            fs::path page = fs::path(options.feedbackFolder) / feedbackFileName(grade.archive);
+            fs::path page = fs::path(files.feedbackFolder) / feedbackFileName(grade.archive);
             writing.step([&] { writeWhole(page.string(), feedbackPage(grade)); });
         }
     }
-    if (!options.reportFile.empty()) {
-        writing.step([&] {
-            writeWhole(options.reportFile, classReport(grades, run, feedbackLinkFolder(options)));
-        });
+    if (!files.report.empty()) {
+        writing.step(
+            [&] { writeWhole(files.report, classReport(grades, run, feedbackLinkFolder(files))); });
     }
     return writing.wroteEverything();
 }

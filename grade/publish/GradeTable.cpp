@@ -1,6 +1,6 @@
 #include "GradeTable.h"
 
-#include "FeedbackPage.h"
+#include "FeedbackFiles.h"
 #include "Html.h"
 #include "Report.h"
 
@@ -51,12 +51,6 @@ std::string row(const Grade& grade, const std::string& feedbackFolder, TableUse 
 }
 
 }  // namespace
-
-std::string archiveLink(const std::string& archive, const std::string& feedbackFolder) {
-    if (feedbackFolder.empty()) return escapeHtml(archive);
-    return "<a href=\"" + escapeHtml(feedbackFolder + feedbackFileName(archive)) + "\">" +
-           escapeHtml(archive) + "</a>";
-}
 
 std::string gradesTable(const std::vector<Grade>& grades, const std::string& feedbackFolder,
                         TableUse use) {
