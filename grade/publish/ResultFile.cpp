@@ -10,6 +10,7 @@
 #include <stdexcept>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace {
 
@@ -35,15 +36,22 @@ void writeInto(const std::string& path, const std::string& text) {
     }
 }
 
-// The name of a new file beside `path`, and the file, open for writing.
-// Made by open with mode 0666, so that the kernel applies the umask (and a
-// default ACL of the folder) as to any file the examiner makes.
-int newFileBeside(const std::string& path, std::string& name) {
+struct NewFile {
+    std::string name;
+    FileDescriptor file;
+};
+
+// A new file beside `path`, open for writing. Made by open with mode 0666,
+// so that the kernel applies the umask (and a default ACL of the folder) as
+// to any file the examiner makes.
+NewFile newFileBeside(const std::string& path) {
     static std::atomic<unsigned> made{0};
     for (;;) {
-        name = path + "." + std::to_string(getpid()) + "-" + std::to_string(made++) + ".part";
-        int fd = open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0666);
-        if (fd >= 0) return fd;
+        std::string name =
+            path + "." + std::to_string(getpid()) + "-" + std::to_string(made++) + ".part";
+        FileDescriptor file(
+            open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0666));
+        if (file.get() >= 0) return {name, std::move(file)};
         if (errno != EEXIST) {
             throw std::runtime_error("cannot write beside " + path + ": " + std::strerror(errno));
         }
@@ -60,19 +68,20 @@ void writeWhole(const std::string& path, const std::string& text) {
         writeInto(path, text);
         return;
     }
-    std::string temporary;
-    int fd = newFileBeside(path, temporary);
+    NewFile beside = newFileBeside(path);
     try {
-        writeAll(fd, text);
-        if (fsync(fd) != 0) throw std::runtime_error(std::strerror(errno));
+        writeAll(beside.file.get(), text);
+        if (fsync(beside.file.get()) != 0) throw std::runtime_error(std::strerror(errno));
     } catch (const std::runtime_error& error) {
-        close(fd);
-        unlink(temporary.c_str());
-        throw std::runtime_error("cannot write " + temporary + ": " + error.what());
+        unlink(beside.name.c_str());
+        throw std::runtime_error("cannot write " + beside.name + ": " + error.what());
     }
-    if (close(fd) != 0 || std::rename(temporary.c_str(), path.c_str()) != 0) {
+    // fsync has reported every error of the writes: the file is whole on the
+    // disk before it takes the name.
+    beside.file.reset();
+    if (std::rename(beside.name.c_str(), path.c_str()) != 0) {
         std::string reason = std::strerror(errno);
-        unlink(temporary.c_str());
+        unlink(beside.name.c_str());
         throw std::runtime_error("cannot write " + path + ": " + reason);
     }
 }
