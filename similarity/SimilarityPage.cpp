@@ -2,6 +2,7 @@
 
 #include "Groups.h"
 #include "Html.h"
+#include "HtmlPage.h"
 
 #include <algorithm>
 #include <array>

@@ -3,6 +3,7 @@
 #include "FailuresSection.h"
 #include "GradeTable.h"
 #include "Html.h"
+#include "HtmlPage.h"
 #include "SharedSignatures.h"
 #include "TableScript.h"
 
@@ -28,13 +29,16 @@ std::string share(std::size_t part, std::size_t whole) {
     return text + " (" + std::to_string((part * 200 + whole) / (whole * 2)) + "%)";
 }
 
-std::string buildsSection(const std::vector<Grade>& grades) {
+void buildsSection(HtmlWriter& page, const std::vector<Grade>& grades) {
     std::map<std::string, std::size_t> counts;
     for (const auto& grade : grades) ++counts[grade.build];
-    std::string rows;
+    page.open("section").line().element("h2", "Builds").line();
+    page.open("table", {{"id", "builds"}}).line().open("thead").open("tr");
+    page.element("th", "build").element("th", "submissions").close().close().line();
+    page.open("tbody").line();
     auto addRow = [&](const std::string& build, std::size_t count) {
-        rows += "<tr><td>" + escapeHtml(build) + "</td><td class=\"number\">" +
-                std::to_string(count) + "</td></tr>\n";
+        page.open("tr").element("td", build);
+        page.element("td", {{"class", "number"}}, std::to_string(count)).close().line();
     };
     for (const char* build : usualBuilds) {
         auto found = counts.find(build);
@@ -43,36 +47,39 @@ std::string buildsSection(const std::vector<Grade>& grades) {
         counts.erase(found);
     }
     for (const auto& [build, count] : counts) addRow(build, count);
-    return "<section>\n<h2>Builds</h2>\n<table id=\"builds\">\n<thead><tr><th>build</th>"
-           "<th>submissions</th></tr></thead>\n<tbody>\n" +
-           rows + "</tbody>\n</table>\n</section>\n";
+    page.close().line().close().line().close().line();
 }
 
 // A bar of the share, drawn in 1000ths of its width.
-std::string bar(std::size_t part, std::size_t whole) {
+void bar(HtmlWriter& page, std::size_t part, std::size_t whole) {
     std::size_t length = whole == 0 ? 0 : part * 1000 / whole;
-    return "<svg class=\"bar\" viewBox=\"0 0 1000 10\" preserveAspectRatio=\"none\" "
-           "aria-hidden=\"true\"><rect width=\"1000\" height=\"10\" fill=\"#ddd\"/>"
-           "<rect width=\"" +
-           std::to_string(length) + "\" height=\"10\" fill=\"#2f7d32\"/></svg>";
+    page.open("svg", {{"class", "bar"},
+                      {"viewBox", "0 0 1000 10"},
+                      {"preserveAspectRatio", "none"},
+                      {"aria-hidden", "true"}});
+    page.shape("rect", {{"width", "1000"}, {"height", "10"}, {"fill", "#ddd"}});
+    page.shape("rect", {{"width", std::to_string(length)}, {"height", "10"}, {"fill", "#2f7d32"}});
+    page.close();
 }
 
-std::string passRatesSection(const std::vector<Grade>& grades) {
-    std::string rows;
+void passRatesSection(HtmlWriter& page, const std::vector<Grade>& grades) {
+    page.open("section").line().element("h2", "Pass rate of each test").line();
+    page.open("table", {{"id", "pass-rates"}}).line().open("thead").open("tr");
+    page.element("th", "test").element("th", "pass rate").element("th", "submissions passing");
+    page.close().close().line().open("tbody").line();
     for (std::size_t test = 0; test < testCount; ++test) {
         auto passes = static_cast<std::size_t>(std::count_if(
             grades.begin(), grades.end(),
             [&](const Grade& grade) { return grade.tests[test].outcome == Verdict::Pass; }));
-        rows += "<tr><td>test" + std::to_string(test + 1) + "</td><td>" +
-                bar(passes, grades.size()) + "</td><td class=\"number\">" +
-                share(passes, grades.size()) + "</td></tr>\n";
+        page.open("tr").element("td", "test" + std::to_string(test + 1)).open("td");
+        bar(page, passes, grades.size());
+        page.close().element("td", {{"class", "number"}}, share(passes, grades.size()));
+        page.close().line();
     }
-    return "<section>\n<h2>Pass rate of each test</h2>\n<table id=\"pass-rates\">\n<thead><tr>"
-           "<th>test</th><th>pass rate</th><th>submissions passing</th></tr></thead>\n<tbody>\n" +
-           rows + "</tbody>\n</table>\n</section>\n";
+    page.close().line().close().line().close().line();
 }
 
-std::string histogramSection(const std::vector<Grade>& grades) {
+void histogramSection(HtmlWriter& page, const std::vector<Grade>& grades) {
     std::array<std::size_t, testCount + 1> counts{};
     for (const auto& grade : grades) {
         auto passed = static_cast<std::size_t>(grade.passed);
@@ -81,49 +88,74 @@ std::string histogramSection(const std::vector<Grade>& grades) {
     std::size_t highest = std::max<std::size_t>(1, *std::max_element(counts.begin(), counts.end()));
     // Bars of 40 units with gaps of 20, at most 120 units tall above the labels.
     constexpr std::size_t tallest = 120, top = 20, baseline = top + tallest;
-    std::string bars;
+    page.open("section").line().element("h2", "Tests passed per submission").line();
+    page.open("svg", {{"id", "histogram"},
+                      {"class", "histogram"},
+                      {"viewBox", "0 0 320 180"},
+                      {"role", "img"},
+                      {"aria-label", "Number of submissions by the number of tests they passed"}});
+    page.line().shape("line", {{"x1", "10"},
+                               {"y1", std::to_string(baseline)},
+                               {"x2", "310"},
+                               {"y2", std::to_string(baseline)},
+                               {"stroke", "#555"}});
+    page.line();
     for (std::size_t passed = 0; passed < counts.size(); ++passed) {
         std::size_t height = counts[passed] * tallest / highest;
-        std::string x = std::to_string(20 + passed * 60);
         std::string middle = std::to_string(40 + passed * 60);
-        bars += "<g class=\"column\" data-passed=\"" + std::to_string(passed) + "\" data-count=\"" +
-                std::to_string(counts[passed]) + "\"><rect x=\"" + x + "\" y=\"" +
-                std::to_string(baseline - height) + "\" width=\"40\" height=\"" +
-                std::to_string(height) + "\" fill=\"#1f5fa8\"/><text x=\"" + middle + "\" y=\"" +
-                std::to_string(baseline - height - 4) + "\" text-anchor=\"middle\">" +
-                std::to_string(counts[passed]) + "</text><text x=\"" + middle + "\" y=\"" +
-                std::to_string(baseline + 16) + "\" text-anchor=\"middle\">" +
-                std::to_string(passed) + "</text></g>\n";
+        page.open("g", {{"class", "column"},
+                        {"data-passed", std::to_string(passed)},
+                        {"data-count", std::to_string(counts[passed])}});
+        page.shape("rect", {{"x", std::to_string(20 + passed * 60)},
+                            {"y", std::to_string(baseline - height)},
+                            {"width", "40"},
+                            {"height", std::to_string(height)},
+                            {"fill", "#1f5fa8"}});
+        page.element("text",
+                     {{"x", middle},
+                      {"y", std::to_string(baseline - height - 4)},
+                      {"text-anchor", "middle"}},
+                     std::to_string(counts[passed]));
+        page.element(
+            "text",
+            {{"x", middle}, {"y", std::to_string(baseline + 16)}, {"text-anchor", "middle"}},
+            std::to_string(passed));
+        page.close().line();
     }
-    return "<section>\n<h2>Tests passed per submission</h2>\n"
-           "<svg id=\"histogram\" class=\"histogram\" viewBox=\"0 0 320 180\" role=\"img\" "
-           "aria-label=\"Number of submissions by the number of tests they passed\">\n"
-           "<line x1=\"10\" y1=\"" +
-           std::to_string(baseline) + "\" x2=\"310\" y2=\"" + std::to_string(baseline) +
-           "\" stroke=\"#555\"/>\n" + bars +
-           "<text x=\"160\" y=\"176\" text-anchor=\"middle\">tests passed</text>\n</svg>\n"
-           "</section>\n";
+    page.element("text", {{"x", "160"}, {"y", "176"}, {"text-anchor", "middle"}}, "tests passed");
+    page.line().close().line().close().line();
 }
 
-std::string runSection(const RunFacts& run) {
+void runSection(HtmlWriter& page, const RunFacts& run) {
     std::string options;
     for (const auto& option : run.compileOptions) options += (options.empty() ? "" : " ") + option;
-    std::string started = escapeHtml(isoLocalTime(run.startedAt));
-    std::string facts =
-        "<dt>Graded at</dt><dd><time id=\"run-started\" datetime=\"" + started + "\">" + started +
-        "</time></dd>\n<dt>Kit version</dt><dd id=\"run-version\">" + escapeHtml(run.kitVersion) +
-        "</dd>\n<dt>Time limit</dt><dd>" + std::to_string(run.timeoutSeconds) +
-        " s a test</dd>\n<dt>Compile options</dt><dd><code>" + escapeHtml(options) +
-        "</code></dd>\n<dt>Jobs</dt><dd>" + std::to_string(run.jobs) +
-        "</dd>\n<dt>Archives</dt><dd id=\"run-archives\">" + std::to_string(run.archivesRead) +
-        " read, " + std::to_string(run.archivesGraded) + " graded</dd>\n";
+    // A term and its description, left open for its content.
+    auto fact = [&](const char* term, const Attributes& attributes = {}) -> HtmlWriter& {
+        return page.element("dt", term).open("dd", attributes);
+    };
+    page.open("section").line().element("h2", "The run").line();
+    page.open("dl", {{"class", "run"}, {"id", "run"}}).line();
+    std::string started = isoLocalTime(run.startedAt);
+    fact("Graded at").element("time", {{"id", "run-started"}, {"datetime", started}}, started);
+    page.close().line();
+    fact("Kit version", {{"id", "run-version"}}).text(run.kitVersion).close().line();
+    fact("Time limit").text(std::to_string(run.timeoutSeconds) + " s a test").close().line();
+    fact("Compile options").element("code", options).close().line();
+    fact("Jobs").text(std::to_string(run.jobs)).close().line();
+    fact("Archives", {{"id", "run-archives"}})
+        .text(std::to_string(run.archivesRead) + " read, " + std::to_string(run.archivesGraded) +
+              " graded")
+        .close()
+        .line();
     if (run.feedbackSeconds) {
-        facts += "<dt>Feedback</dt><dd>up to " + std::to_string(*run.feedbackSeconds) +
-                 " s a submission for its smallest failing lists</dd>\n";
+        fact("Feedback")
+            .text("up to " + std::to_string(*run.feedbackSeconds) +
+                  " s a submission for its smallest failing lists")
+            .close()
+            .line();
     }
-    facts += "<dt>Grading took</dt><dd>" + spokenDuration(run.gradingTime) + "</dd>\n";
-    return "<section>\n<h2>The run</h2>\n<dl class=\"run\" id=\"run\">\n" + facts +
-           "</dl>\n</section>\n";
+    fact("Grading took").text(spokenDuration(run.gradingTime)).close().line();
+    page.close().line().close().line();
 }
 
 // The archives that no later hand-in of the same student replaces: one a student.
@@ -145,20 +177,18 @@ std::string summary(std::size_t students, std::size_t archives) {
 
 // Two archives with one signature: one student who handed in under two
 // names, or a signature that is not its author's.
-std::string sharedSignaturesSection(const std::vector<Grade>& grades) {
+void sharedSignaturesSection(HtmlWriter& page, const std::vector<Grade>& grades) {
     std::vector<SharedSignature> shared = sharedSignatures(grades);
-    if (shared.empty()) return "";
-    std::string items;
+    if (shared.empty()) return;
+    page.open("section").line().element("h2", "Signatures on more than one archive").line();
+    page.open("ul", {{"id", "shared-signatures"}}).line();
     for (const auto& entry : shared) {
         std::string archives;
-        for (const auto& archive : entry.archives) {
-            archives += (archives.empty() ? "" : ", ") + escapeHtml(archive);
-        }
-        items += "<li><q>" + escapeHtml(entry.signature) + "</q>: " + archives + "</li>\n";
+        for (const auto& archive : entry.archives)
+            archives += (archives.empty() ? "" : ", ") + archive;
+        page.open("li").element("q", entry.signature).text(": " + archives).close().line();
     }
-    return "<section>\n<h2>Signatures on more than one archive</h2>\n<ul "
-           "id=\"shared-signatures\">\n" +
-           items + "</ul>\n</section>\n";
+    page.close().line().close().line();
 }
 
 }  // namespace
@@ -166,13 +196,19 @@ std::string sharedSignaturesSection(const std::vector<Grade>& grades) {
 std::string classReport(const std::vector<Grade>& grades, const RunFacts& run,
                         const std::string& feedbackFolder) {
     std::vector<Grade> current = standing(grades);
-    std::string body = "<h1>Class report</h1>\n<p id=\"summary\">" +
-                       escapeHtml(summary(current.size(), grades.size())) + "</p>\n";
-    body += "<div class=\"summary\">\n" + runSection(run) + buildsSection(current) +
-            passRatesSection(current) + histogramSection(current) + "</div>\n";
-    body += sharedSignaturesSection(grades);
-    body += failuresSection(current, feedbackFolder);
-    body += "<section>\n<h2>Submissions</h2>\n" +
-            gradesTable(grades, feedbackFolder, TableUse::ClassReport) + "</section>\n";
-    return htmlPage("Class report", body, tableScript());
+    HtmlWriter body;
+    body.element("h1", "Class report").line();
+    body.element("p", {{"id", "summary"}}, summary(current.size(), grades.size())).line();
+    body.open("div", {{"class", "summary"}}).line();
+    runSection(body, run);
+    buildsSection(body, current);
+    passRatesSection(body, current);
+    histogramSection(body, current);
+    body.close().line();
+    sharedSignaturesSection(body, grades);
+    failuresSection(body, current, feedbackFolder);
+    body.open("section").line().element("h2", "Submissions").line();
+    gradesTable(body, grades, feedbackFolder, TableUse::ClassReport);
+    body.close().line();
+    return htmlPage("Class report", body.take(), tableScript());
 }

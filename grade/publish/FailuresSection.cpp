@@ -35,73 +35,88 @@ std::string answers(const TestFeedback& failure) {
     return submission + " gives no answer; " + reference;
 }
 
-std::string smallestList(const TestFeedback& reason) {
+void smallestList(HtmlWriter& page, const TestFeedback& reason) {
     const std::vector<Album>& albums = *reason.smallest;
-    std::string html = "<p>Smallest failing list: " +
-                       (albums.empty() ? std::string("the empty archive.")
-                                       : count(albums.size(), "album", "albums") + ":") +
-                       "</p>\n";
+    page.element("p", "Smallest failing list: " +
+                          (albums.empty() ? std::string("the empty archive.")
+                                          : count(albums.size(), "album", "albums") + ":"));
+    page.line();
     if (!albums.empty()) {
         std::ostringstream lines;
         for (std::size_t i = 0; i < albums.size(); ++i) {
             lines << "  " << i + 1 << ". " << albums[i] << '\n';
         }
-        html += "<pre>" + escapeHtml(lines.str()) + "</pre>\n";
+        page.element("pre", lines.str()).line();
     }
     if (reason.mayNotBeSmallest) {
-        html +=
-            "<p class=\"warning\">The search ran out of time first: the list may not be the "
-            "smallest.</p>\n";
+        page.element("p", {{"class", "warning"}},
+                     "The search ran out of time first: the list may not be the smallest.")
+            .line();
     }
-    return html + "<p>On it " + escapeHtml(answers(reason)) + ".</p>\n";
+    page.element("p", "On it " + answers(reason) + ".").line();
 }
 
-std::string groupSection(const FailureGroup& group, const std::string& feedbackFolder) {
+void groupSection(HtmlWriter& page, const FailureGroup& group, const std::string& feedbackFolder) {
     const TestFeedback& reason = *group.reason;
-    std::string html = "<div class=\"failure-group\" data-size=\"" +
-                       std::to_string(group.members.size()) + "\">\n<h4>" +
-                       count(group.members.size(), "submission", "submissions") + ": " +
-                       escapeHtml(reason.kind) + "</h4>\n";
+    page.open("div",
+              {{"class", "failure-group"}, {"data-size", std::to_string(group.members.size())}});
+    page.line();
+    page.element("h4",
+                 count(group.members.size(), "submission", "submissions") + ": " + reason.kind);
+    page.line();
     if (reason.smallest) {
-        html += smallestList(reason) + "<ul class=\"members inline\">";
+        smallestList(page, reason);
+        page.open("ul", {{"class", "members inline"}});
         for (const auto& member : group.members) {
-            html += "<li>" + archiveLink(member.grade->archive, feedbackFolder) + "</li>";
+            page.open("li");
+            archiveLink(page, member.grade->archive, feedbackFolder);
+            page.close();
         }
-        return html + "</ul>\n</div>\n";
+        page.close().line().close().line();
+        return;
     }
     // Without a smallest list the members share only the kind; each shows its own answers.
-    html += "<p>At the compare where each failed:</p>\n<ul class=\"members\">";
+    page.element("p", "At the compare where each failed:").line();
+    page.open("ul", {{"class", "members"}});
     for (const auto& member : group.members) {
-        html += "<li>" + archiveLink(member.grade->archive, feedbackFolder) + ": " +
-                escapeHtml(answers(*member.failure)) + "</li>\n";
+        page.open("li");
+        archiveLink(page, member.grade->archive, feedbackFolder);
+        page.text(": " + answers(*member.failure)).close().line();
     }
-    return html + "</ul>\n</div>\n";
+    page.close().line().close().line();
 }
 
-std::string testSection(const std::vector<Grade>& grades, int test,
-                        const std::string& feedbackFolder) {
+void testSection(HtmlWriter& page, const std::vector<Grade>& grades, int test,
+                 const std::string& feedbackFolder) {
     std::vector<FailureGroup> groups = failureGroups(grades, test);
     std::string name = "test" + std::to_string(test);
-    std::string html = "<section class=\"failures\" id=\"failures-" + name + "\">\n<h3>" + name +
-                       " (" + queryNames[test - 1] + ")</h3>\n";
-    if (groups.empty()) return html + "<p>No submission that built fails it.</p>\n</section>\n";
+    page.open("section", {{"class", "failures"}, {"id", "failures-" + name}}).line();
+    page.element("h3", name + " (" + queryNames[test - 1] + ")").line();
+    if (groups.empty()) {
+        page.element("p", "No submission that built fails it.").line().close().line();
+        return;
+    }
     std::size_t failing = 0;
     for (const auto& group : groups) failing += group.members.size();
-    html += "<p>" + count(failing, "submission fails", "submissions fail") + " it, " +
-            count(groups.size(), "group", "groups") + ".</p>\n";
-    for (const auto& group : groups) html += groupSection(group, feedbackFolder);
-    return html + "</section>\n";
+    page.element("p", count(failing, "submission fails", "submissions fail") + " it, " +
+                          count(groups.size(), "group", "groups") + ".");
+    page.line();
+    for (const auto& group : groups) groupSection(page, group, feedbackFolder);
+    page.close().line();
 }
 
 }  // namespace
 
-std::string failuresSection(const std::vector<Grade>& grades, const std::string& feedbackFolder) {
-    std::string html =
-        "<section id=\"failures\">\n<h2>Where the class went wrong</h2>\n<p>For each test, the "
-        "submissions that fail it, grouped by their smallest failing list and both answers on "
-        "it where the grader searched for one (with feedback pages), and otherwise by the kind "
-        "of failure; the largest group first. Copies of one source are always in one "
-        "group.</p>\n";
-    for (int test = 1; test <= testCount; ++test) html += testSection(grades, test, feedbackFolder);
-    return html + "</section>\n";
+void failuresSection(HtmlWriter& page, const std::vector<Grade>& grades,
+                     const std::string& feedbackFolder) {
+    page.open("section", {{"id", "failures"}}).line().element("h2", "Where the class went wrong");
+    page.line().element(
+        "p",
+        "For each test, the submissions that fail it, grouped by their smallest failing list and "
+        "both answers on it where the grader searched for one (with feedback pages), and "
+        "otherwise by the kind of failure; the largest group first. Copies of one source are "
+        "always in one group.");
+    page.line();
+    for (int test = 1; test <= testCount; ++test) testSection(page, grades, test, feedbackFolder);
+    page.close().line();
 }

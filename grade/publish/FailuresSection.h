@@ -4,10 +4,12 @@
 #pragma once
 
 #include "Grade.h"
+#include "Html.h"
 
 #include <string>
 #include <vector>
 
 // `feedbackFolder`, a URL path ending in "/", links each member to its
 // feedback page there; empty, the members are not links.
-std::string failuresSection(const std::vector<Grade>& grades, const std::string& feedbackFolder);
+void failuresSection(HtmlWriter& page, const std::vector<Grade>& grades,
+                     const std::string& feedbackFolder);

@@ -38,8 +38,10 @@ std::string feedbackFileName(const std::string& archive) {
     return encoded + ".html";
 }
 
-std::string archiveLink(const std::string& archive, const std::string& feedbackFolder) {
-    if (feedbackFolder.empty()) return escapeHtml(archive);
-    return "<a href=\"" + escapeHtml(feedbackFolder + feedbackFileName(archive)) + "\">" +
-           escapeHtml(archive) + "</a>";
+void archiveLink(HtmlWriter& page, const std::string& archive, const std::string& feedbackFolder) {
+    if (feedbackFolder.empty()) {
+        page.text(archive);
+        return;
+    }
+    page.element("a", {{"href", feedbackFolder + feedbackFileName(archive)}}, archive);
 }

@@ -2,42 +2,54 @@
 
 #include "GradeTable.h"
 #include "Html.h"
+#include "HtmlPage.h"
 
 namespace {
 
 // The messages as the judge kept them: their first lines, and a note of how
 // much was cut.
-std::string compilerSection(const std::string& messages) {
-    std::string html = "<section id=\"compiler\">\n<h2>The compiler's messages</h2>\n";
-    if (messages.empty()) return html + "<p>The compiler wrote nothing.</p>\n</section>\n";
-    return html + "<pre>" + escapeHtml(messages) + "</pre>\n</section>\n";
+void compilerSection(HtmlWriter& page, const std::string& messages) {
+    page.open("section", {{"id", "compiler"}}).line();
+    page.element("h2", "The compiler's messages").line();
+    if (messages.empty()) {
+        page.element("p", "The compiler wrote nothing.").line();
+    } else {
+        page.element("pre", messages).line();
+    }
+    page.close().line();
 }
 
-std::string testSection(const TestFeedback& feedback) {
+void testSection(HtmlWriter& page, const TestFeedback& feedback) {
     std::string number = std::to_string(feedback.test);
-    std::string html = "<section class=\"test\" id=\"test-" + number + "\">\n<h2>Test " + number +
-                       ": " + escapeHtml(feedback.kind) + "</h2>\n";
-    if (!feedback.detail.empty()) html += "<p>" + escapeHtml(feedback.detail) + "</p>\n";
+    page.open("section", {{"class", "test"}, {"id", "test-" + number}}).line();
+    page.element("h2", "Test " + number + ": " + feedback.kind).line();
+    if (!feedback.detail.empty()) page.element("p", feedback.detail).line();
     if (feedback.mayNotBeSmallest) {
-        html +=
-            "<p class=\"warning\">The time for the search ran out first: the list shown "
-            "may not be the smallest.</p>\n";
+        page.element("p", {{"class", "warning"}},
+                     "The time for the search ran out first: the list shown may not be the "
+                     "smallest.")
+            .line();
     }
-    if (feedback.explanation.empty()) return html + "<p>No failing list to show.</p>\n</section>\n";
-    return html + "<pre>" + escapeHtml(feedback.explanation) + "</pre>\n</section>\n";
+    if (feedback.explanation.empty()) {
+        page.element("p", "No failing list to show.").line();
+    } else {
+        page.element("pre", feedback.explanation).line();
+    }
+    page.close().line();
 }
 
 }  // namespace
 
 std::string feedbackPage(const Grade& grade) {
-    std::string body = "<h1>Feedback: " + escapeHtml(grade.archive) + "</h1>\n";
-    body += gradesTable({grade}, "", TableUse::FeedbackPage);
+    HtmlWriter body;
+    body.element("h1", "Feedback: " + grade.archive).line();
+    gradesTable(body, {grade}, "", TableUse::FeedbackPage);
     if (grade.build == builds::compileError || grade.build == builds::linkError) {
-        body += compilerSection(grade.compilerMessages);
+        compilerSection(body, grade.compilerMessages);
     }
-    for (const auto& feedback : grade.feedback) body += testSection(feedback);
+    for (const auto& feedback : grade.feedback) testSection(body, feedback);
     if (grade.passed == static_cast<int>(grade.tests.size())) {
-        body += "<p>Every test passes.</p>\n";
+        body.element("p", "Every test passes.").line();
     }
-    return htmlPage("Feedback: " + grade.archive, body);
+    return htmlPage("Feedback: " + grade.archive, body.take());
 }

@@ -24,39 +24,48 @@ std::string sortedAs(const std::string& column) {
     return "text";
 }
 
-std::string heading(const std::string& column, TableUse use) {
-    if (use == TableUse::FeedbackPage) return "<th>" + column + "</th>";
+void heading(HtmlWriter& page, const std::string& column, TableUse use) {
+    if (use == TableUse::FeedbackPage) {
+        page.element("th", column);
+        return;
+    }
+    Attributes attributes{{"data-sort", sortedAs(column)}};
     // The rows come sorted by archive, with or without the script.
-    std::string sorted = column == "archive" ? " aria-sort=\"ascending\"" : "";
-    return "<th data-sort=\"" + sortedAs(column) + "\"" + sorted + ">" + column + "</th>";
+    if (column == "archive") attributes.push_back({"aria-sort", "ascending"});
+    page.element("th", attributes, column);
 }
 
-std::string row(const Grade& grade, const std::string& feedbackFolder, TableUse use) {
+void row(HtmlWriter& page, const Grade& grade, const std::string& feedbackFolder, TableUse use) {
     const std::vector<std::string>& columns = gradeColumns();
     std::vector<std::string> fields = gradeFields(grade);
-    std::string html = "<tr>";
+    page.open("tr");
     for (std::size_t i = 0; i < columns.size(); ++i) {
-        std::string text = escapeHtml(fields[i]);
-        std::string title;
-        if (columns[i] == "archive") text = archiveLink(grade.archive, feedbackFolder);
-        if (columns[i] == "sha256" && use == TableUse::ClassReport && !fields[i].empty()) {
-            title = " title=\"" + text + "\"";
-            text = escapeHtml(fields[i].substr(0, shortDigestLength));
-        }
+        Attributes attributes{{"data-label", columns[i]}};
         std::string style = cellClass(columns[i], fields[i]);
-        html += "<td data-label=\"" + columns[i] + "\"" +
-                (style.empty() ? "" : " class=\"" + style + "\"") + title + ">" + text + "</td>";
+        if (!style.empty()) attributes.push_back({"class", style});
+        std::string text = fields[i];
+        if (columns[i] == "sha256" && use == TableUse::ClassReport && !fields[i].empty()) {
+            attributes.push_back({"title", fields[i]});
+            text = fields[i].substr(0, shortDigestLength);
+        }
+        page.open("td", attributes);
+        if (columns[i] == "archive") {
+            archiveLink(page, grade.archive, feedbackFolder);
+        } else {
+            page.text(text);
+        }
+        page.close();
     }
-    return html + "</tr>\n";
+    page.close().line();
 }
 
 }  // namespace
 
-std::string gradesTable(const std::vector<Grade>& grades, const std::string& feedbackFolder,
-                        TableUse use) {
-    std::string html = "<table class=\"grades\">\n<thead><tr>";
-    for (const auto& column : gradeColumns()) html += heading(column, use);
-    html += "</tr></thead>\n<tbody>\n";
-    for (const auto& grade : grades) html += row(grade, feedbackFolder, use);
-    return html + "</tbody>\n</table>\n";
+void gradesTable(HtmlWriter& page, const std::vector<Grade>& grades,
+                 const std::string& feedbackFolder, TableUse use) {
+    page.open("table", {{"class", "grades"}}).line().open("thead").open("tr");
+    for (const auto& column : gradeColumns()) heading(page, column, use);
+    page.close().close().line().open("tbody").line();
+    for (const auto& grade : grades) row(page, grade, feedbackFolder, use);
+    page.close().line().close().line();
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "Grade.h"
+#include "Html.h"
 
 #include <string>
 #include <vector>
@@ -17,5 +18,5 @@ constexpr std::size_t shortDigestLength = 12;
 
 // `feedbackFolder`, a URL path ending in "/", links each archive to its
 // feedback page there; empty, the archives are not links.
-std::string gradesTable(const std::vector<Grade>& grades, const std::string& feedbackFolder,
-                        TableUse use);
+void gradesTable(HtmlWriter& page, const std::vector<Grade>& grades,
+                 const std::string& feedbackFolder, TableUse use);

@@ -1,10 +1,11 @@
-// What the grader's HTML pages are made of: the one escaping of text that may
-// come from a submission, links to files, and a self-contained page that reads
-// well on a phone and printed.
+// What the grader's HTML pages are written with: the one escaping of text
+// that may come from a submission, a writer that applies it to every element,
+// attribute and text of a page, and links to files.
 #pragma once
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 // The text with &, <, >, " and ' replaced by their character references: safe
 // as an element's content and inside a quoted attribute value.
@@ -14,7 +15,42 @@ std::string escapeHtml(std::string_view text);
 // "-._~/" percent-encoded.
 std::string urlPath(std::string_view path);
 
-// A whole UTF-8 page with its styles inline, that fetches nothing; `title` is
-// text, `body` is HTML, `script` (when not empty) the page's one script, run
-// at the end of the body and the only script the page's policy allows.
-std::string htmlPage(std::string_view title, std::string_view body, std::string_view script = {});
+// One attribute of an element; its value is text, escaped by the writer.
+struct Attribute {
+    std::string_view name;
+    std::string value;
+};
+using Attributes = std::vector<Attribute>;
+
+// Writes a page's markup in order, one element at a time: tag and attribute
+// names are the page's own, every attribute value (in double quotes) and
+// every text is escaped here. Line breaks go where the page asks for them.
+class HtmlWriter {
+  public:
+    // <tag name="value" ...>, ended by close().
+    HtmlWriter& open(std::string_view tag, const Attributes& attributes = {});
+    // The end tag of the element opened last.
+    HtmlWriter& close();
+    // An element that holds text alone: <tag ...>text</tag>.
+    HtmlWriter& element(std::string_view tag, std::string_view text);
+    HtmlWriter& element(std::string_view tag, const Attributes& attributes, std::string_view text);
+    // An element without content or end tag: <wbr>, <meta ...>.
+    HtmlWriter& empty(std::string_view tag, const Attributes& attributes = {});
+    // A drawing's element without content, closed in its start tag as SVG
+    // wants it: <rect .../>.
+    HtmlWriter& shape(std::string_view tag, const Attributes& attributes);
+    HtmlWriter& text(std::string_view text);
+    HtmlWriter& line();
+    // Markup that is whole already: another writer's, or the page's own
+    // script and styles.
+    HtmlWriter& markup(std::string_view html);
+
+    // The markup written; throws std::logic_error while an element is open.
+    std::string take();
+
+  private:
+    void startTag(std::string_view tag, const Attributes& attributes);
+
+    std::string html;
+    std::vector<std::string> opened;
+};
