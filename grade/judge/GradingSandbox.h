@@ -3,7 +3,7 @@
 // host runs, their limits, and a trial of both before anything is graded.
 #pragma once
 
-#include "Grading.h"
+#include "GradingSettings.h"
 #include "Sandbox.h"
 
 #include <string>
