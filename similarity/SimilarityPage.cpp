@@ -45,7 +45,7 @@ void breakableName(HtmlWriter& page, const std::string& name) {
         if (end < name.size()) page.empty("wbr");
         start = end;
     }
-    page.close();
+    page.close("span");
 }
 
 enum class Look { Name, Number, Text };
@@ -68,11 +68,11 @@ void pairsHead(HtmlWriter& page) {
     for (const char* column : {"signature_a", "signature_b", "copied queries", "group"}) {
         page.element("th", {{"rowspan", "2"}}, column);
     }
-    page.close().line().open("tr");
+    page.close("tr").line().open("tr");
     for (std::size_t query = 0; query < queryCount; ++query) {
         page.element("th", {{"title", queryName(query)}}, std::to_string(query + 1));
     }
-    page.close().close().line();
+    page.close("tr").close("thead").line();
 }
 
 void pairsTable(HtmlWriter& page, const Comparison& comparison,
@@ -89,26 +89,28 @@ void pairsTable(HtmlWriter& page, const Comparison& comparison,
         page.open("tr");
         openCell(page, "archive_a", Look::Name).open("a", {{"href", "#" + pairAnchor(rank)}});
         breakableName(page, sources[pair.a].name);
-        page.close().close();
+        page.close("a").close("td");
         openCell(page, "archive_b", Look::Name);
         breakableName(page, sources[pair.b].name);
-        page.close();
-        openCell(page, "similarity", Look::Number).text(std::to_string(pair.similarity)).close();
+        page.close("td");
+        openCell(page, "similarity", Look::Number)
+            .text(std::to_string(pair.similarity))
+            .close("td");
         for (std::size_t query = 0; query < queryCount; ++query) {
             openCell(page, queryName(query), Look::Number)
                 .text(std::to_string(pair.queries[query]))
-                .close();
+                .close("td");
         }
-        openCell(page, "signature_a", Look::Text).text(sources[pair.a].signature).close();
-        openCell(page, "signature_b", Look::Text).text(sources[pair.b].signature).close();
+        openCell(page, "signature_a", Look::Text).text(sources[pair.a].signature).close("td");
+        openCell(page, "signature_b", Look::Text).text(sources[pair.b].signature).close("td");
         page.element("td", {{"data-label", "copied queries"}}, copiedQueries(pair, threshold));
         auto group = groupOfPair.find(shown[rank]);
         openCell(page, "group", Look::Number)
             .text(group == groupOfPair.end() ? "" : std::to_string(group->second + 1))
-            .close();
-        page.close().line();
+            .close("td");
+        page.close("tr").line();
     }
-    page.close().line().close().line().close().line();
+    page.close("tbody").line().close("table").line().close("div").line();
 }
 
 void groupsSection(HtmlWriter& page, const Comparison& comparison,
@@ -127,11 +129,11 @@ void groupsSection(HtmlWriter& page, const Comparison& comparison,
         for (std::uint32_t member : group.members) {
             page.open("li");
             named(page, comparison.sources()[member]);
-            page.close().line();
+            page.close("li").line();
         }
-        page.close().line().close().line();
+        page.close("ul").line().close("div").line();
     }
-    page.close().line();
+    page.close("section").line();
 }
 
 // Which run marks each lexed token of one side of a pair.
@@ -199,9 +201,9 @@ void sourceColumn(HtmlWriter& page, const Comparison& comparison, std::uint32_t 
               {{"class", "source"}, {"data-side", sideA ? "a" : "b"}, {"style", "min-width:0"}});
     page.line().open("h4");
     named(page, file);
-    page.close().line().open("pre");
+    page.close("h4").line().open("pre");
     markSource(page, file.text, tokens, runsOfTokens(tokens.size(), runs, sideA));
-    page.close().line().close().line();
+    page.close("pre").line().close("div").line();
 }
 
 void pairSection(HtmlWriter& page, const Comparison& comparison, std::size_t rank,
@@ -219,9 +221,9 @@ void pairSection(HtmlWriter& page, const Comparison& comparison, std::size_t ran
     named(page, comparison.sources()[pair.b]);
     page.text(": ").element("span", {{"class", "similarity"}},
                             std::to_string(pair.similarity) + "%");
-    page.close().line().open("p").text(figures + ". Copied queries: ");
+    page.close("h3").line().open("p").text(figures + ". Copied queries: ");
     page.element("span", {{"class", "copied"}}, copiedQueries(pair, threshold));
-    page.text(". " + std::to_string(runs.size()) + " matched runs.").close().line();
+    page.text(". " + std::to_string(runs.size()) + " matched runs.").close("p").line();
     page.open("div", {{"class", "side-by-side"},
                       {"style",
                        "display:grid;grid-template-columns:repeat(auto-fit,minmax(22rem,1fr));"
@@ -229,7 +231,7 @@ void pairSection(HtmlWriter& page, const Comparison& comparison, std::size_t ran
     page.line();
     sourceColumn(page, comparison, pair.a, runs, true);
     sourceColumn(page, comparison, pair.b, runs, false);
-    page.close().line().close().line();
+    page.close("div").line().close("section").line();
 }
 
 void problemsSection(HtmlWriter& page, const Comparison& comparison) {
@@ -243,9 +245,9 @@ void problemsSection(HtmlWriter& page, const Comparison& comparison) {
     for (std::size_t i : unread) {
         page.open("li");
         named(page, comparison.sources()[i]);
-        page.text(": " + comparison.problem(i)).close().line();
+        page.text(": " + comparison.problem(i)).close("li").line();
     }
-    page.close().line().close().line();
+    page.close("ul").line().close("section").line();
 }
 
 }  // namespace
@@ -278,7 +280,7 @@ std::string similarityPage(const Comparison& comparison, int threshold) {
     body.open("section").line();
     body.element("h2", "Pairs at or above " + std::to_string(threshold) + "%").line();
     pairsTable(body, comparison, shown, groupOfPair, threshold);
-    body.close().line();
+    body.close("section").line();
     for (std::size_t rank = 0; rank < shown.size(); ++rank) {
         pairSection(body, comparison, rank, comparison.pairs()[shown[rank]], threshold);
     }

@@ -34,11 +34,11 @@ void buildsSection(HtmlWriter& page, const std::vector<Grade>& grades) {
     for (const auto& grade : grades) ++counts[grade.build];
     page.open("section").line().element("h2", "Builds").line();
     page.open("table", {{"id", "builds"}}).line().open("thead").open("tr");
-    page.element("th", "build").element("th", "submissions").close().close().line();
+    page.element("th", "build").element("th", "submissions").close("tr").close("thead").line();
     page.open("tbody").line();
     auto addRow = [&](const std::string& build, std::size_t count) {
         page.open("tr").element("td", build);
-        page.element("td", {{"class", "number"}}, std::to_string(count)).close().line();
+        page.element("td", {{"class", "number"}}, std::to_string(count)).close("tr").line();
     };
     for (const char* build : usualBuilds) {
         auto found = counts.find(build);
@@ -47,7 +47,7 @@ void buildsSection(HtmlWriter& page, const std::vector<Grade>& grades) {
         counts.erase(found);
     }
     for (const auto& [build, count] : counts) addRow(build, count);
-    page.close().line().close().line().close().line();
+    page.close("tbody").line().close("table").line().close("section").line();
 }
 
 // A bar of the share, drawn in 1000ths of its width.
@@ -59,24 +59,24 @@ void bar(HtmlWriter& page, std::size_t part, std::size_t whole) {
                       {"aria-hidden", "true"}});
     page.shape("rect", {{"width", "1000"}, {"height", "10"}, {"fill", "#ddd"}});
     page.shape("rect", {{"width", std::to_string(length)}, {"height", "10"}, {"fill", "#2f7d32"}});
-    page.close();
+    page.close("svg");
 }
 
 void passRatesSection(HtmlWriter& page, const std::vector<Grade>& grades) {
     page.open("section").line().element("h2", "Pass rate of each test").line();
     page.open("table", {{"id", "pass-rates"}}).line().open("thead").open("tr");
     page.element("th", "test").element("th", "pass rate").element("th", "submissions passing");
-    page.close().close().line().open("tbody").line();
+    page.close("tr").close("thead").line().open("tbody").line();
     for (std::size_t test = 0; test < testCount; ++test) {
         auto passes = static_cast<std::size_t>(std::count_if(
             grades.begin(), grades.end(),
             [&](const Grade& grade) { return grade.tests[test].outcome == Verdict::Pass; }));
         page.open("tr").element("td", "test" + std::to_string(test + 1)).open("td");
         bar(page, passes, grades.size());
-        page.close().element("td", {{"class", "number"}}, share(passes, grades.size()));
-        page.close().line();
+        page.close("td").element("td", {{"class", "number"}}, share(passes, grades.size()));
+        page.close("tr").line();
     }
-    page.close().line().close().line().close().line();
+    page.close("tbody").line().close("table").line().close("section").line();
 }
 
 void histogramSection(HtmlWriter& page, const std::vector<Grade>& grades) {
@@ -120,10 +120,10 @@ void histogramSection(HtmlWriter& page, const std::vector<Grade>& grades) {
             "text",
             {{"x", middle}, {"y", std::to_string(baseline + 16)}, {"text-anchor", "middle"}},
             std::to_string(passed));
-        page.close().line();
+        page.close("g").line();
     }
     page.element("text", {{"x", "160"}, {"y", "176"}, {"text-anchor", "middle"}}, "tests passed");
-    page.line().close().line().close().line();
+    page.line().close("svg").line().close("section").line();
 }
 
 void runSection(HtmlWriter& page, const RunFacts& run) {
@@ -137,25 +137,25 @@ void runSection(HtmlWriter& page, const RunFacts& run) {
     page.open("dl", {{"class", "run"}, {"id", "run"}}).line();
     std::string started = isoLocalTime(run.startedAt);
     fact("Graded at").element("time", {{"id", "run-started"}, {"datetime", started}}, started);
-    page.close().line();
-    fact("Kit version", {{"id", "run-version"}}).text(run.kitVersion).close().line();
-    fact("Time limit").text(std::to_string(run.timeoutSeconds) + " s a test").close().line();
-    fact("Compile options").element("code", options).close().line();
-    fact("Jobs").text(std::to_string(run.jobs)).close().line();
+    page.close("dd").line();
+    fact("Kit version", {{"id", "run-version"}}).text(run.kitVersion).close("dd").line();
+    fact("Time limit").text(std::to_string(run.timeoutSeconds) + " s a test").close("dd").line();
+    fact("Compile options").element("code", options).close("dd").line();
+    fact("Jobs").text(std::to_string(run.jobs)).close("dd").line();
     fact("Archives", {{"id", "run-archives"}})
         .text(std::to_string(run.archivesRead) + " read, " + std::to_string(run.archivesGraded) +
               " graded")
-        .close()
+        .close("dd")
         .line();
     if (run.feedbackSeconds) {
         fact("Feedback")
             .text("up to " + std::to_string(*run.feedbackSeconds) +
                   " s a submission for its smallest failing lists")
-            .close()
+            .close("dd")
             .line();
     }
-    fact("Grading took").text(spokenDuration(run.gradingTime)).close().line();
-    page.close().line().close().line();
+    fact("Grading took").text(spokenDuration(run.gradingTime)).close("dd").line();
+    page.close("dl").line().close("section").line();
 }
 
 // The archives that no later hand-in of the same student replaces: one a student.
@@ -186,9 +186,9 @@ void sharedSignaturesSection(HtmlWriter& page, const std::vector<Grade>& grades)
         std::string archives;
         for (const auto& archive : entry.archives)
             archives += (archives.empty() ? "" : ", ") + archive;
-        page.open("li").element("q", entry.signature).text(": " + archives).close().line();
+        page.open("li").element("q", entry.signature).text(": " + archives).close("li").line();
     }
-    page.close().line().close().line();
+    page.close("ul").line().close("section").line();
 }
 
 }  // namespace
@@ -204,11 +204,11 @@ std::string classReport(const std::vector<Grade>& grades, const RunFacts& run,
     buildsSection(body, current);
     passRatesSection(body, current);
     histogramSection(body, current);
-    body.close().line();
+    body.close("div").line();
     sharedSignaturesSection(body, grades);
     failuresSection(body, current, feedbackFolder);
     body.open("section").line().element("h2", "Submissions").line();
     gradesTable(body, grades, feedbackFolder, TableUse::ClassReport);
-    body.close().line();
+    body.close("section").line();
     return htmlPage("Class report", body.take(), tableScript());
 }

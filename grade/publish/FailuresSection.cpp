@@ -70,9 +70,9 @@ void groupSection(HtmlWriter& page, const FailureGroup& group, const std::string
         for (const auto& member : group.members) {
             page.open("li");
             archiveLink(page, member.grade->archive, feedbackFolder);
-            page.close();
+            page.close("li");
         }
-        page.close().line().close().line();
+        page.close("ul").line().close("div").line();
         return;
     }
     // Without a smallest list the members share only the kind; each shows its own answers.
@@ -81,9 +81,9 @@ void groupSection(HtmlWriter& page, const FailureGroup& group, const std::string
     for (const auto& member : group.members) {
         page.open("li");
         archiveLink(page, member.grade->archive, feedbackFolder);
-        page.text(": " + answers(*member.failure)).close().line();
+        page.text(": " + answers(*member.failure)).close("li").line();
     }
-    page.close().line().close().line();
+    page.close("ul").line().close("div").line();
 }
 
 void testSection(HtmlWriter& page, const std::vector<Grade>& grades, int test,
@@ -93,7 +93,7 @@ void testSection(HtmlWriter& page, const std::vector<Grade>& grades, int test,
     page.open("section", {{"class", "failures"}, {"id", "failures-" + name}}).line();
     page.element("h3", name + " (" + queryNames[test - 1] + ")").line();
     if (groups.empty()) {
-        page.element("p", "No submission that built fails it.").line().close().line();
+        page.element("p", "No submission that built fails it.").line().close("section").line();
         return;
     }
     std::size_t failing = 0;
@@ -102,7 +102,7 @@ void testSection(HtmlWriter& page, const std::vector<Grade>& grades, int test,
                           count(groups.size(), "group", "groups") + ".");
     page.line();
     for (const auto& group : groups) groupSection(page, group, feedbackFolder);
-    page.close().line();
+    page.close("section").line();
 }
 
 }  // namespace
@@ -118,5 +118,5 @@ void failuresSection(HtmlWriter& page, const std::vector<Grade>& grades,
         "always in one group.");
     page.line();
     for (int test = 1; test <= testCount; ++test) testSection(page, grades, test, feedbackFolder);
-    page.close().line();
+    page.close("section").line();
 }

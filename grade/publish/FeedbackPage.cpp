@@ -16,7 +16,7 @@ void compilerSection(HtmlWriter& page, const std::string& messages) {
     } else {
         page.element("pre", messages).line();
     }
-    page.close().line();
+    page.close("section").line();
 }
 
 void testSection(HtmlWriter& page, const TestFeedback& feedback) {
@@ -35,7 +35,7 @@ void testSection(HtmlWriter& page, const TestFeedback& feedback) {
     } else {
         page.element("pre", feedback.explanation).line();
     }
-    page.close().line();
+    page.close("section").line();
 }
 
 }  // namespace

@@ -54,9 +54,9 @@ void row(HtmlWriter& page, const Grade& grade, const std::string& feedbackFolder
         } else {
             page.text(text);
         }
-        page.close();
+        page.close("td");
     }
-    page.close().line();
+    page.close("tr").line();
 }
 
 }  // namespace
@@ -65,7 +65,7 @@ void gradesTable(HtmlWriter& page, const std::vector<Grade>& grades,
                  const std::string& feedbackFolder, TableUse use) {
     page.open("table", {{"class", "grades"}}).line().open("thead").open("tr");
     for (const auto& column : gradeColumns()) heading(page, column, use);
-    page.close().close().line().open("tbody").line();
+    page.close("tr").close("thead").line().open("tbody").line();
     for (const auto& grade : grades) row(page, grade, feedbackFolder, use);
-    page.close().line().close().line();
+    page.close("tbody").line().close("table").line();
 }

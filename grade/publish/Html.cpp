@@ -78,9 +78,11 @@ HtmlWriter& HtmlWriter::open(std::string_view tag, const Attributes& attributes)
     return *this;
 }
 
-HtmlWriter& HtmlWriter::close() {
-    if (opened.empty()) throw std::logic_error("no element is open");
-    html += "</" + opened.back() + ">";
+HtmlWriter& HtmlWriter::close(std::string_view tag) {
+    std::string end = "</" + std::string(tag) + ">";
+    if (opened.empty()) throw std::logic_error(end + " ends no element");
+    if (opened.back() != tag) throw std::logic_error(end + " would end <" + opened.back() + ">");
+    html += end;
     opened.pop_back();
     return *this;
 }
@@ -91,7 +93,7 @@ HtmlWriter& HtmlWriter::element(std::string_view tag, std::string_view content) 
 
 HtmlWriter& HtmlWriter::element(std::string_view tag, const Attributes& attributes,
                                 std::string_view content) {
-    return open(tag, attributes).text(content).close();
+    return open(tag, attributes).text(content).close(tag);
 }
 
 HtmlWriter& HtmlWriter::empty(std::string_view tag, const Attributes& attributes) {

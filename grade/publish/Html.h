@@ -27,10 +27,11 @@ using Attributes = std::vector<Attribute>;
 // every text is escaped here. Line breaks go where the page asks for them.
 class HtmlWriter {
   public:
-    // <tag name="value" ...>, ended by close().
+    // <tag name="value" ...>, ended by close(tag).
     HtmlWriter& open(std::string_view tag, const Attributes& attributes = {});
-    // The end tag of the element opened last.
-    HtmlWriter& close();
+    // </tag>, which must end the element opened last: the page says what it
+    // closes, and the writer throws std::logic_error when that is not so.
+    HtmlWriter& close(std::string_view tag);
     // An element that holds text alone: <tag ...>text</tag>.
     HtmlWriter& element(std::string_view tag, std::string_view text);
     HtmlWriter& element(std::string_view tag, const Attributes& attributes, std::string_view text);

@@ -88,9 +88,9 @@ std::string htmlPage(std::string_view title, std::string_view body, std::string_
     page.empty("meta", {{"http-equiv", "Content-Security-Policy"}, {"content", policy}}).line();
     page.empty("meta", {{"name", "viewport"}, {"content", "width=device-width, initial-scale=1"}})
         .line();
-    page.element("title", title).line().open("style").markup(styles).close().line();
-    page.close().line().open("body").line().markup(body);
-    if (!script.empty()) page.open("script").markup(script).close().line();
-    page.close().line().close().line();
+    page.element("title", title).line().open("style").markup(styles).close("style").line();
+    page.close("head").line().open("body").line().markup(body);
+    if (!script.empty()) page.open("script").markup(script).close("script").line();
+    page.close("body").line().close("html").line();
     return page.take();
 }
