@@ -6,8 +6,8 @@
 #include <cstdlib>
 
 const char* const explainUsage =
-    "usage: explain TEST [--timeout SECONDS]  (TEST is 1 to 4; each try may run SECONDS, "
-    "default 3)";
+    "usage: explain TEST [--timeout SECONDS]  (TEST is 1 to 4; each try may spend SECONDS of "
+    "CPU time, default 3)";
 
 namespace {
 
@@ -47,7 +47,7 @@ ParsedExplainOptions parseExplainOptions(const std::vector<std::string>& argumen
         ->type_name("")
         ->check(acceptedBy(parseTest, "a test number from 1 to 4"));
     app.add_option("--timeout", seconds,
-                   "Seconds each try may run, more than 0 and up to 3600 (default 3)")
+                   "Seconds of CPU time each try may spend, more than 0 and up to 3600 (default 3)")
         ->type_name("SECONDS")
         ->check(acceptedBy(parseSeconds, "a number of seconds above 0 and up to 3600"));
     // The library takes the arguments last first.

@@ -1,5 +1,7 @@
 #include "ChildLimits.h"
 
+#include "TestTimeLimit.h"
+
 #include <csignal>
 #include <sys/prctl.h>
 #include <sys/syscall.h>
@@ -13,6 +15,13 @@ bool limit(int resource, rlim_t value) {
 }
 
 }  // namespace
+
+void allowProcessorTime(Limits& limits, int seconds) {
+    limits.processorSeconds = seconds;
+    limits.cpuSeconds = static_cast<rlim_t>(seconds) + 1;
+    limits.wallSeconds =
+        static_cast<int>(wallClockBackstop(std::chrono::seconds(seconds)).count() / 1000);
+}
 
 bool applyLimits(const Limits& limits) {
     rlimit cpu{limits.cpuSeconds, limits.cpuSeconds + 1};

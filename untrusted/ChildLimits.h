@@ -8,13 +8,24 @@
 #include <sys/types.h>
 
 struct Limits {
+    // The judge's limits: the processor time that a host's tests may spend,
+    // read from the kernel's count of it (0: none, as for the compiler), and
+    // the time on the clock, which for a host is only a backstop against one
+    // that waits.
+    int processorSeconds = 0;
     int wallSeconds = 10;
+    // The kernel's: RLIMIT_CPU, which stands behind the judge's limit.
     rlim_t cpuSeconds = 11;
     rlim_t addressSpace = rlim_t{1} << 30;
     rlim_t fileSize = rlim_t{1} << 20;
     // The most processes the identity may own; 0 leaves the limit alone.
     rlim_t processes = 0;
 };
+
+// Gives a host `seconds` of processor time for its test: the judge's limit,
+// the kernel's a second behind it (SIGXCPU, and a kill one second later),
+// and the clock's backstop several times as long, as in the runner.
+void allowProcessorTime(Limits& limits, int seconds);
 
 // Whom the program runs as: the grader's own user, or an unprivileged one.
 struct Identity {

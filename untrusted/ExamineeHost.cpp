@@ -12,8 +12,6 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
 FileDescriptor openNull() {
     FileDescriptor null(open("/dev/null", O_RDONLY | O_CLOEXEC));
     if (null.get() < 0) throw std::runtime_error("cannot open /dev/null");
@@ -35,12 +33,15 @@ ExamineeHost::ExamineeHost(const SandboxedProgram& program) {
     Pipe err = makePipe();
     FileDescriptor input = openNull();
 
-    deadline = Clock::now() + std::chrono::seconds(program.limits.wallSeconds);
     process = std::make_unique<SandboxedProcess>(
         program,
         std::array<int, 4>{input.get(), out.writeEnd.get(), err.writeEnd.get(), hostEnd.get()});
     output = std::move(out.readEnd);
     errors = std::move(err.readEnd);
+    const Limits& limits = program.limits;
+    int processorSeconds = limits.processorSeconds > 0 ? limits.processorSeconds : limits.wallSeconds;
+    allowance.emplace(process->programPid(), std::chrono::seconds(processorSeconds),
+                      std::chrono::seconds(limits.wallSeconds));
 }
 
 ExamineeHost::~ExamineeHost() {
@@ -78,9 +79,8 @@ bool ExamineeHost::send(const std::string& bytes) {
             return false;
         }
         Wait wait = waitFor(channel.get(), POLLOUT);
-        if (wait == Wait::Deadline) {
-            ended.timedOut = true;
-            stop();
+        if (wait == Wait::OutOfTime) {
+            outOfTime();
             return false;
         }
         if (wait == Wait::HostEnded) {
@@ -117,9 +117,8 @@ bool ExamineeHost::receiveExactly(std::string& into, std::size_t count) {
             lose();
             return false;
         }
-        if (waitFor(channel.get(), POLLIN) == Wait::Deadline) {
-            ended.timedOut = true;
-            stop();
+        if (waitFor(channel.get(), POLLIN) == Wait::OutOfTime) {
+            outOfTime();
             return false;
         }
         // A host that has ended may still have left its answer in the
@@ -144,12 +143,22 @@ ExamineeHost::Wait ExamineeHost::waitFor(int channelEnd, short events) {
     // dropped, so that a chatty query never blocks.
     PipeReader streams({{output.get(), &printed}, {errors.get(), &printedErrors}});
     for (;;) {
+        TimeAllowance::Spent spent = allowance->spent();
+        if (spent != TimeAllowance::Spent::Neither) {
+            ended.waited = spent == TimeAllowance::Spent::WallClock;
+            return Wait::OutOfTime;
+        }
         std::array<pollfd, 2> watched{
             {{channelEnd, events, 0}, {process->endDescriptor(), POLLIN, 0}}};
-        if (!streams.readReady(deadline, watched.data(), watched.size())) return Wait::Deadline;
+        if (!streams.readReady(allowance->nextLook(), watched.data(), watched.size())) continue;
         if (watched[0].revents != 0) return Wait::Ready;
         if (watched[1].revents != 0) return Wait::HostEnded;
     }
+}
+
+void ExamineeHost::outOfTime() {
+    ended.timedOut = true;
+    stop();
 }
 
 // The host is killed and waited for; how it ended stays as it was seen.
@@ -165,9 +174,8 @@ void ExamineeHost::lose() {
     lost = true;
     // The channel may be at its end and readable for ever: only the host's
     // own end is waited for.
-    if (waitFor(-1, 0) == Wait::Deadline) {
-        ended.timedOut = true;
-        stop();
+    if (waitFor(-1, 0) == Wait::OutOfTime) {
+        outOfTime();
         return;
     }
     SandboxEnd end = process->wait();

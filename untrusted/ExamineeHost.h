@@ -1,10 +1,11 @@
 // The judge's end of an examinee's host: starts the host in the sandbox and
 // asks it for one query on one list at a time. Everything the host sends is
 // hostile input: no more than one message is held at a time, a short, garbled
-// or oversized one ends the host as a protocol error, the test's wall-clock
-// limit holds across all of its answers, what is kept of an answer for later
-// is bounded, and whatever the host writes on its output streams is drained
-// and dropped, never read as a verdict.
+// or oversized one ends the host as a protocol error, the test's limit on the
+// host's own processor time (and the clock's backstop) holds across all of
+// its answers, what is kept of an answer for later is bounded, and whatever
+// the host writes on its output streams is drained and dropped, never read as
+// a verdict.
 #pragma once
 
 #include "Album.h"
@@ -12,6 +13,7 @@
 #include "HostProtocol.h"
 #include "PipeReader.h"
 #include "Sandbox.h"
+#include "TimeAllowance.h"
 
 #include <chrono>
 #include <list>
@@ -25,7 +27,10 @@ struct HostEnd {
     // The walls could not be raised: the host never ran.
     bool unsandboxed = false;
     bool protocolError = false;
+    // Stopped by its time limit; `waited` when the clock's backstop came
+    // first, before the host had spent its processor time.
     bool timedOut = false;
+    bool waited = false;
     // When it ended by itself: its exit status, or the signal that ended it.
     int exitCode = -1;
     int signal = 0;
@@ -33,7 +38,8 @@ struct HostEnd {
 
 class ExamineeHost {
   public:
-    // Starts the host; the wall-clock limit counts from now. Throws
+    // Starts the host; its time counts from its start, once the walls stand,
+    // and only its own processor time is charged. Throws
     // std::runtime_error when the host cannot be started; a wall that
     // bubblewrap cannot raise shows in end() instead.
     explicit ExamineeHost(const SandboxedProgram& program);
@@ -54,7 +60,7 @@ class ExamineeHost {
     const std::optional<QueryReply>& lastReply() const { return replied; }
 
   private:
-    enum class Wait { Ready, HostEnded, Deadline };
+    enum class Wait { Ready, HostEnded, OutOfTime };
 
     std::optional<QueryReply> exchange(int query, const std::list<Album>& albums);
     bool send(const std::string& bytes);
@@ -64,8 +70,11 @@ class ExamineeHost {
     bool receiveExactly(std::string& into, std::size_t count);
     bool sentUnasked() const;
     // Polls the channel end for `events` (none when it is -1) while draining
-    // the output streams, until the host ends or the deadline comes.
+    // the output streams, until the host ends or has used up its time (then
+    // ended says which limit it met).
     Wait waitFor(int channelEnd, short events);
+    // Stops a host that has used up its time.
+    void outOfTime();
     std::optional<QueryReply> protocolError();
     void stop();
     void lose();
@@ -77,7 +86,7 @@ class ExamineeHost {
     // Drained, nothing kept.
     PipeText printed{0};
     PipeText printedErrors{0};
-    std::chrono::steady_clock::time_point deadline;
+    std::optional<TimeAllowance> allowance;
     std::string header;
     std::string payload;
     std::vector<Album> asked;

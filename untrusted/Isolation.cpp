@@ -3,6 +3,8 @@
 #include "FileDescriptor.h"
 #include "Fork.h"
 #include "PipeReader.h"
+#include "TestTimeLimit.h"
+#include "TimeAllowance.h"
 #include "WriteAll.h"
 
 #include <cstdio>
@@ -15,8 +17,6 @@
 #include <unistd.h>
 
 namespace {
-
-using Clock = std::chrono::steady_clock;
 
 [[noreturn]] void runChild(const std::function<void(const ReportPipe&)>& work, int reportFd,
                            int errorFd) {
@@ -37,22 +37,27 @@ using Clock = std::chrono::steady_clock;
     _exit(0);
 }
 
-// Reads both pipes until the child closes them; false when it stays silent
-// on the report pipe for too long. The error stream is drained all along, so
-// that a child writing much there never waits for the parent.
-bool collect(int reportFd, int errorFd, std::chrono::milliseconds silence, ChildEnd& end) {
+// Reads both pipes until the child closes them; false when it spends its
+// processor time, or the clock's backstop, before it sends anything more.
+// The error stream is drained all along, so that a child writing much there
+// never waits for the parent.
+bool collect(pid_t child, int reportFd, int errorFd, std::chrono::milliseconds limit,
+             ChildEnd& end) {
     PipeText sent;
     PipeText errorOutput(errorOutputLimit);
     PipeReader pipes({{reportFd, &sent}, {errorFd, &errorOutput}});
-    Clock::time_point deadline = Clock::now() + silence;
+    TimeAllowance allowance(child, limit, wallClockBackstop(limit));
     bool answered = true;
     while (!pipes.allClosed()) {
-        std::size_t before = sent.received();
-        if (!pipes.readReady(deadline)) {
+        TimeAllowance::Spent spent = allowance.spent();
+        if (spent != TimeAllowance::Spent::Neither) {
             answered = !sent.open;
+            end.waited = spent == TimeAllowance::Spent::WallClock;
             break;
         }
-        if (sent.received() != before) deadline = Clock::now() + silence;
+        std::size_t before = sent.received();
+        pipes.readReady(allowance.nextLook());
+        if (sent.received() != before) allowance.restart();
     }
     end.sent = std::move(sent.kept);
     end.errorOutput = std::move(errorOutput.kept);
@@ -73,7 +78,7 @@ void ReportPipe::send(const std::string& bytes) const {
 }
 
 ChildEnd runIsolated(const std::function<void(const ReportPipe&)>& work,
-                     std::chrono::milliseconds silence) {
+                     std::chrono::milliseconds limit) {
     Pipe report = makePipe();
     Pipe errors = makePipe();
 
@@ -88,7 +93,7 @@ ChildEnd runIsolated(const std::function<void(const ReportPipe&)>& work,
     report.writeEnd.reset();
     errors.writeEnd.reset();
     ChildEnd end;
-    end.timedOut = !collect(report.readEnd.get(), errors.readEnd.get(), silence, end);
+    end.timedOut = !collect(child.pid(), report.readEnd.get(), errors.readEnd.get(), limit, end);
     if (end.timedOut) child.kill();
     ChildStatus status = child.wait();
     if (end.timedOut) return end;
@@ -97,8 +102,13 @@ ChildEnd runIsolated(const std::function<void(const ReportPipe&)>& work,
     return end;
 }
 
-std::string describeEnd(const ChildEnd& end, std::chrono::milliseconds silence) {
-    if (end.timedOut) return "ran past the time limit of " + formatSeconds(silence);
+std::string describeEnd(const ChildEnd& end, std::chrono::milliseconds limit) {
+    if (end.timedOut && end.waited) {
+        return "was stopped after " + formatSeconds(wallClockBackstop(limit)) +
+               " on the clock, before it had used its " + formatSeconds(limit) +
+               " of CPU time (it waits for something)";
+    }
+    if (end.timedOut) return "ran past the time limit of " + formatSeconds(limit) + " of CPU time";
     if (end.signal != 0) {
         return "was killed by signal " + std::to_string(end.signal) + " (" + strsignal(end.signal) +
                ")";

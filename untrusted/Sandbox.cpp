@@ -6,6 +6,8 @@
 #include "RetryOnInterrupt.h"
 #include "SystemCallFilter.h"
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
@@ -196,13 +198,39 @@ void adoptOrphans() {
     if (!adopting) throw std::runtime_error("prctl(PR_SET_CHILD_SUBREAPER) failed");
 }
 
-// The process id that bubblewrap reports in {"child-pid": N, ...}; 0 when
-// there is none.
-pid_t childPid(const std::string& status) {
-    const std::string key = "\"child-pid\":";
-    std::size_t at = status.find(key);
-    if (at == std::string::npos) return 0;
-    return static_cast<pid_t>(std::strtol(status.c_str() + at + key.size(), nullptr, 10));
+// How long bubblewrap may take to raise the walls and start the program
+// before the grader gives up on it: its own time, never the examinee's, and
+// room for a machine that is very busy.
+constexpr std::chrono::seconds statusWait{60};
+
+// bubblewrap's status: one JSON object a line, {"child-pid": N, ...} once the
+// program has started and {"exit-code": N} once it has ended. Only whole
+// lines count; one that is no object is passed over.
+std::vector<nlohmann::json> statusObjects(const std::string& text) {
+    std::vector<nlohmann::json> objects;
+    std::size_t start = 0;
+    for (std::size_t end = text.find('\n'); end != std::string::npos;
+         start = end + 1, end = text.find('\n', start)) {
+        nlohmann::json object = nlohmann::json::parse(text.substr(start, end - start), nullptr, false);
+        if (object.is_object()) objects.push_back(std::move(object));
+    }
+    return objects;
+}
+
+// The process id of the program's first process; 0 when the status names none.
+pid_t childPid(const std::string& text) {
+    for (const auto& object : statusObjects(text)) {
+        auto found = object.find("child-pid");
+        if (found != object.end() && found->is_number_integer()) return found->get<pid_t>();
+    }
+    return 0;
+}
+
+bool reportsExit(const std::string& text) {
+    for (const auto& object : statusObjects(text)) {
+        if (object.contains("exit-code")) return true;
+    }
+    return false;
 }
 
 }  // namespace
@@ -268,18 +296,28 @@ SandboxedProcess::SandboxedProcess(const SandboxedProgram& program,
 // while bubblewrap, its parent, lives, so that kill() reaches that process
 // and no other that took the id later.
 void SandboxedProcess::readStatusLine() {
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    auto deadline = std::chrono::steady_clock::now() + statusWait;
     PipeReader pipe({{status.get(), &statusText}});
     while (statusText.kept.find('\n') == std::string::npos) {
-        std::size_t before = statusText.received();
-        if (!pipe.readReady(deadline) || statusText.received() == before) return;
+        // Ended without a word: the walls could not be raised, as wait() tells.
+        if (!statusText.open) return;
+        if (!pipe.readReady(deadline)) giveUp("did not say within " + std::to_string(statusWait.count()) + " s that it had started the program");
     }
     pid_t first = childPid(statusText.kept);
-    if (first <= 0) return;
+    if (first <= 0) giveUp("named no program in its status: " + statusText.kept.substr(0, statusText.kept.find('\n')));
     firstProcess = openPidfd(first);
     std::optional<ProcessStatus> process = processStatus(first);
     bool bubblewrapsChild = process && process->parent == bubblewrap.pid();
     if (firstProcess.get() >= 0 && !bubblewrapsChild) firstProcess.reset();
+    // Gone already, and its id perhaps another's: nothing to charge.
+    if (firstProcess.get() >= 0) firstPid = first;
+}
+
+void SandboxedProcess::giveUp(const std::string& what) {
+    Running::instance().remove(bubblewrap.pid());
+    bubblewrap.kill(SIGKILL);
+    bubblewrap.wait();
+    throw std::runtime_error("bubblewrap " + what);
 }
 
 SandboxedProcess::~SandboxedProcess() {
@@ -307,7 +345,7 @@ SandboxEnd SandboxedProcess::wait() {
     // bubblewrap reports the program's exit once it has started it, as the
     // shell does: n for exit status n, 128 + n for signal n.
     PipeReader({{status.get(), &statusText}}).readAvailable();
-    end.ran = statusText.kept.find("\"exit-code\"") != std::string::npos;
+    end.ran = reportsExit(statusText.kept);
     // Adopted by the grader when bubblewrap did not reap it, and reaped here,
     // so that nothing of it is left. It is ended first: bubblewrap killed
     // before that process asked to die with its parent leaves it running.

@@ -60,7 +60,8 @@ class SandboxedProcess {
   public:
     // Starts the program with `descriptors` (-1 for none) as its descriptors
     // 0 to 3. Throws std::runtime_error that names the step that failed when
-    // bubblewrap cannot be started as the program's identity.
+    // bubblewrap cannot be started as the program's identity, or says what
+    // bubblewrap did not do when it does not report the program's start.
     SandboxedProcess(const SandboxedProgram& program, const std::array<int, 4>& descriptors);
     ~SandboxedProcess();
     SandboxedProcess(const SandboxedProcess&) = delete;
@@ -68,6 +69,9 @@ class SandboxedProcess {
 
     // Readable, for poll, once the program has ended.
     int endDescriptor() const { return bubblewrap.endDescriptor(); }
+    // The program's first process, in which the examinee's host runs, for
+    // the count of its processor time; 0 once it has gone.
+    pid_t programPid() const { return firstPid; }
     // Kills the program (all of its processes), which bubblewrap reaps.
     void kill() const;
     // Waits for the end; once only.
@@ -75,6 +79,8 @@ class SandboxedProcess {
 
   private:
     void readStatusLine();
+    // Ends bubblewrap and throws std::runtime_error saying `what` it did not do.
+    [[noreturn]] void giveUp(const std::string& what);
 
     Child bubblewrap;
     FileDescriptor status;
@@ -82,6 +88,7 @@ class SandboxedProcess {
     PipeText statusText{16 * 1024};
     // The first process inside the walls, once bubblewrap has made it.
     FileDescriptor firstProcess;
+    pid_t firstPid = 0;
 };
 
 // Kills every sandboxed program running now and starts no more: for a grader

@@ -16,8 +16,8 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// A candidate list gets at most this long: the failing list was answered
-// within the test's limit, and shorter lists rarely take longer.
+// A candidate list gets at most this much processor time: the failing list
+// was answered within the test's limit, and shorter lists rarely take longer.
 constexpr int candidateSeconds = 3;
 
 // Twice what the longest honest explanation takes (the 190 albums as a list,
@@ -26,7 +26,10 @@ constexpr std::size_t explanationBytes = 64 * 1024;
 constexpr std::size_t explanationLines = 1000;
 
 std::string describeEnd(const HostEnd& end) {
-    if (end.timedOut) return "ran past the time limit";
+    if (end.waited) {
+        return "was stopped by the clock before it had used its CPU time (it waits for something)";
+    }
+    if (end.timedOut) return "ran past its limit of CPU time";
     if (end.protocolError) return "sent the judge something that is no answer (protocol error)";
     if (end.signal != 0) return "was ended by " + signalName(end.signal);
     return "ended its process with exit status " + std::to_string(end.exitCode);
@@ -115,7 +118,8 @@ TestFeedback explainFailedCompare(const FailedCompare& failure, const SandboxedP
     TestFeedback feedback = described(failure, seen);
 
     SandboxedProgram candidateHost = host;
-    candidateHost.limits.wallSeconds = std::min(host.limits.wallSeconds, candidateSeconds);
+    allowProcessorTime(candidateHost.limits,
+                       std::min(host.limits.processorSeconds, candidateSeconds));
     auto withinBudget = [&] {
         if (Clock::now() < budgetEnd) return true;
         feedback.mayNotBeSmallest = true;

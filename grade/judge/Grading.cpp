@@ -161,9 +161,16 @@ int runHarness(int test, ExamineeHost& host) {
 }
 
 // The verdict of one test: the harness's, unless the host stopped answering.
-TestResult judge(int verdict, const HostEnd& end, int test, std::vector<std::string>& notes) {
+TestResult judge(int verdict, const HostEnd& end, int test, const Limits& limits,
+                 std::vector<std::string>& notes) {
     if (end.unsandboxed) throw std::runtime_error("cannot sandbox the examinee's host");
     std::string which = "test " + std::to_string(test) + ": ";
+    if (end.waited) {
+        notes.push_back(which + "stopped after " + std::to_string(limits.wallSeconds) +
+                        " s on the clock, before it had used its " +
+                        std::to_string(limits.processorSeconds) +
+                        " s of CPU time (it waits for something)");
+    }
     if (end.timedOut || end.signal == SIGXCPU) return {Verdict::Timeout, 0};
     if (end.signal != 0) return {Verdict::Crash, end.signal};
     if (end.protocolError) {
@@ -187,7 +194,7 @@ void runTests(const fs::path& scratch, const GradingSettings& settings, Grade& g
             // One host serves one whole test, as one process does in the test program.
             ExamineeHost host(program);
             int verdict = runHarness(test, host);
-            result = judge(verdict, host.end(), test, grade.notes);
+            result = judge(verdict, host.end(), test, program.limits, grade.notes);
             if (result.outcome != Verdict::Pass) {
                 failures.push_back({test, host.lastAsked(), host.lastReply(), host.end()});
             }

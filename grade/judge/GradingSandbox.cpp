@@ -30,8 +30,7 @@ Limits compileLimits(const GradingSettings& settings) {
 
 Limits testLimits(const GradingSettings& settings) {
     Limits limits;
-    limits.wallSeconds = settings.timeoutSeconds;
-    limits.cpuSeconds = static_cast<rlim_t>(settings.timeoutSeconds) + 1;
+    allowProcessorTime(limits, settings.timeoutSeconds);
     limits.addressSpace = settings.hostBytes;
     // bubblewrap's own two, as the slot's id; the grader's own user has the
     // grader's processes too, and the host can start none anyway.

@@ -105,7 +105,7 @@ TEST(ExplainUsage, EndsWithStatusTwoTheReasonAndTheUsage) {
         EXPECT_EQ(result.err,
                   "explain: " + testCase.error +
                       "\nusage: explain TEST [--timeout SECONDS]  (TEST is 1 to 4; each try may "
-                      "run SECONDS, default 3)\n");
+                      "spend SECONDS of CPU time, default 3)\n");
     }
 }
 

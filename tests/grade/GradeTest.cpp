@@ -126,6 +126,10 @@ std::vector<Case> folderCases() {
          false,
          {},
          "kevin10.tar.gz,,no source,not built,not built,not built,not built,0,empty archive"},
+        {"a query that sleeps costs one test, stopped by the clock", "lara.tar.gz", true,
+         submission(gradeExaminee("SleepsInTest4"), "Lara Lodi\n"),
+         "lara.tar.gz,Lara Lodi,built,pass,pass,pass,timeout,3,\"test 4: stopped after 8 s on the "
+         "clock, before it had used its 2 s of CPU time (it waits for something)\""},
     };
 }
 
@@ -188,7 +192,7 @@ TEST_F(GradeTest, EveryArchiveGetsItsRowInTheNaturalOrderOfNames) {
 }
 
 TEST_F(GradeTest, ProgressGoesToTheErrorStream) {
-    EXPECT_NE(firstRun->err.find("[13/13] "), std::string::npos) << firstRun->err;
+    EXPECT_NE(firstRun->err.find("[14/14] "), std::string::npos) << firstRun->err;
     EXPECT_NE(firstRun->err.find("] ivo.tar.gz: built, 3 passed\n"), std::string::npos);
 }
 

@@ -1,0 +1,47 @@
+// The time that a process running the examinee's code may take, the same in
+// the grader's hosts and in explain's children: a limit on its own processor
+// time, as the kernel counts it, and a wall-clock backstop several times as
+// long against a process that waits instead of computing. Neither the time
+// the machine gives to other programs nor the judge's own work is charged.
+#pragma once
+
+#include "Deadline.h"
+
+#include <chrono>
+#include <optional>
+#include <sys/types.h>
+
+class TimeAllowance {
+  public:
+    enum class Spent { Neither, ProcessorTime, WallClock };
+
+    // Starts charging `pid` now: what it spent before is not counted.
+    TimeAllowance(pid_t pid, std::chrono::milliseconds processorTime,
+                  std::chrono::milliseconds wallClock);
+
+    // Starts both clocks afresh, as after an answer that ends one compare.
+    void restart();
+
+    // Which limit the process has reached, if any. A process that has gone
+    // has spent nothing more.
+    Spent spent();
+
+    // When to look again at the latest, from the count that spent() read
+    // last: no limit can be reached before it, since a process of one thread
+    // spends its processor time no faster than the clock runs.
+    SteadyTime nextLook() const;
+
+    std::chrono::milliseconds processorLimit() const { return processor; }
+    std::chrono::milliseconds wallClockLimit() const { return wall; }
+
+  private:
+    std::chrono::nanoseconds processorSpent();
+
+    pid_t process;
+    std::chrono::milliseconds processor;
+    std::chrono::milliseconds wall;
+    std::chrono::nanoseconds processorAtStart{0};
+    SteadyTime wallDeadline;
+    // The last count read, so that one that cannot be read any more stays.
+    std::chrono::nanoseconds lastSpent{0};
+};
