@@ -55,7 +55,10 @@ int gradeFolder(const Options& options) {
     MemoryPlan plan = planForThisMachine(wanted);
     GradingSettings settings = gradingSettings(options, plan);
     std::string givenTemplate = similarityTemplate(options);
-    JudgingRun judging(settings, options.kit, plan.slots);
+    GradingIds ids;
+    ids.first = static_cast<uid_t>(options.firstId);
+    ids.wait = std::chrono::seconds(options.idWaitSeconds);
+    JudgingRun judging(settings, options.kit, plan.slots, ids);
 
     auto gradingStart = std::chrono::steady_clock::now();
     Progress progress(archives.size(), std::cerr, isatty(STDERR_FILENO) == 1);
@@ -66,7 +69,8 @@ int gradeFolder(const Options& options) {
     }
     progress.finish();
     compareHandIns(grades, options.folder);
-    RunFacts run = factsOf(options, grades, plan.slots < wanted ? plan.slots : options.jobs);
+    int slots = judging.slotCount();
+    RunFacts run = factsOf(options, grades, slots < wanted ? slots : options.jobs);
     run.startedAt = startedAt;
     run.gradingTime = std::chrono::duration_cast<std::chrono::milliseconds>(
         std::chrono::steady_clock::now() - gradingStart);

@@ -8,6 +8,9 @@ namespace {
 
 constexpr int longestTimeout = 3600;
 constexpr int mostJobs = 64;
+// Below, the ids of the system's own users and of people's accounts.
+constexpr int lowestFirstId = 1000;
+constexpr int highestFirstId = 2000000000;
 
 std::string defaultIs(const std::string& value) { return " (default " + value + ")"; }
 
@@ -63,6 +66,17 @@ ParsedOptions parseOptions(int argc, const char* const argv[], const Options& de
                        defaultIs(std::to_string(defaults.similarityThreshold)))
         ->type_name("PERCENT")
         ->transform(wholeNumber(0, 100, ""));
+    app.add_option("--first-id", options.firstId,
+                   "Run as root: the first of the 64 ids the submissions run as" +
+                       defaultIs(std::to_string(defaults.firstId)))
+        ->type_name("ID")
+        ->envname("KIT_GRADE_FIRST_ID")
+        ->transform(wholeNumber(lowestFirstId, highestFirstId, ""));
+    app.add_option("--id-wait", options.idWaitSeconds,
+                   "Run as root: seconds to wait for a free id, 1 to 3600" +
+                       defaultIs(std::to_string(defaults.idWaitSeconds)))
+        ->type_name("S")
+        ->transform(wholeNumber(1, longestTimeout, " of seconds"));
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp&) {

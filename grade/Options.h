@@ -27,6 +27,10 @@ struct Options {
     std::string similarityCsv;
     // The whole percentage at or above which the page shows a pair.
     int similarityThreshold = defaultThreshold;
+    // Run as root: the first of the ids the slots grade as, and how long to
+    // wait for one while other graders hold them all.
+    int firstId = 60100;
+    int idWaitSeconds = 60;
 };
 
 // What the command line asks for: grading with `options`, or else printing

@@ -5,7 +5,6 @@
 #include "PipeReader.h"
 #include "ProcStatus.h"
 
-#include <algorithm>
 #include <chrono>
 #include <fcntl.h>
 #include <signal.h>
@@ -30,11 +29,24 @@ void signalAllOf(const Identity& identity) {
     if (started.child.wait().error != 0) throw std::runtime_error("waitpid failed");
 }
 
-// True while a process, a zombie too, has `uid` as its real user.
-bool anyProcessOf(uid_t uid) {
-    std::vector<ProcessStatus> processes = listProcesses();
-    return std::any_of(processes.begin(), processes.end(),
-                       [uid](const ProcessStatus& process) { return process.uid == uid; });
+// The processes, zombies too, that have `uid` as their real user.
+std::vector<ProcessStatus> processesOf(uid_t uid) {
+    std::vector<ProcessStatus> found;
+    for (const auto& process : listProcesses()) {
+        if (process.uid == uid) found.push_back(process);
+    }
+    return found;
+}
+
+// "host (1234), cc1plus (1240)": the first few, for a person to look into.
+std::string named(const std::vector<ProcessStatus>& processes) {
+    std::string names;
+    for (std::size_t i = 0; i < processes.size() && i < 5; ++i) {
+        if (!names.empty()) names += ", ";
+        names += processes[i].name + " (" + std::to_string(processes[i].pid) + ")";
+    }
+    if (processes.size() > 5) names += " and " + std::to_string(processes.size() - 5) + " more";
+    return names;
 }
 
 }  // namespace
@@ -67,13 +79,20 @@ RunResult runLimited(const SandboxedProgram& program) {
     return result;
 }
 
-void endProcessesOf(const Identity& identity) {
+void endProcessesOf(const Identity& identity, std::chrono::milliseconds within) {
     if (!identity.switchUser) return;
     // Killed processes count against the user's process limit until they are
     // reaped, so the next program started as this user waits for that too.
-    for (int tries = 0; tries < 500; ++tries) {
+    auto deadline = std::chrono::steady_clock::now() + within;
+    for (;;) {
         signalAllOf(identity);
-        if (!anyProcessOf(identity.uid)) return;
+        std::vector<ProcessStatus> left = processesOf(identity.uid);
+        if (left.empty()) return;
+        if (std::chrono::steady_clock::now() >= deadline) {
+            throw std::runtime_error("the processes of grading id " + std::to_string(identity.uid) +
+                                     " did not end within " + std::to_string(within.count()) +
+                                     " ms of SIGKILL: " + named(left));
+        }
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
 }

@@ -4,6 +4,7 @@
 
 #include "Sandbox.h"
 
+#include <chrono>
 #include <string>
 
 struct RunResult {
@@ -22,5 +23,8 @@ struct RunResult {
 
 RunResult runLimited(const SandboxedProgram& program);
 
-// Ends every process left running as `identity`; nothing for the grader's own.
-void endProcessesOf(const Identity& identity);
+// Ends every process left running as `identity`, and waits until they have
+// gone, reaped too; nothing for the grader's own. Throws std::runtime_error
+// naming what is left when they are still there after `within`.
+void endProcessesOf(const Identity& identity,
+                    std::chrono::milliseconds within = std::chrono::seconds(30));

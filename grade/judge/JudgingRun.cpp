@@ -84,8 +84,9 @@ MemoryPlan planForThisMachine(int jobs) {
 
 std::string examineeCompiler() { return programOnPath("g++"); }
 
-JudgingRun::JudgingRun(const GradingSettings& settings, const std::string& kit, int slotCount)
-    : common(settings), slots(slotCount), interruption(root, slots.identities()) {
+JudgingRun::JudgingRun(const GradingSettings& settings, const std::string& kit, int slotsWanted,
+                       const GradingIds& ids)
+    : common(settings), slots(slotsWanted, ids, std::cerr), interruption(root, slots.identities()) {
     common.kit = copyKit(kit, root.path()).string();
     GradingSettings trial = common;
     trial.identity = slots.identities().front();

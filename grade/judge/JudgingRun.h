@@ -29,9 +29,15 @@ std::string examineeCompiler();
 class JudgingRun {
   public:
     // `settings` holds all but the kit and the identity, which the run gives
-    // each slot; `kit` is the unpacked examinee's kit. Throws
-    // std::runtime_error when the kit lacks a file or a wall cannot be raised.
-    JudgingRun(const GradingSettings& settings, const std::string& kit, int slots);
+    // each slot; `kit` is the unpacked examinee's kit; `ids` those the slots
+    // may take when run as root. Throws std::runtime_error when the kit lacks
+    // a file, no id comes free or a wall cannot be raised.
+    JudgingRun(const GradingSettings& settings, const std::string& kit, int slots,
+               const GradingIds& ids);
+
+    // How many submissions are graded at once: fewer than asked for when
+    // other graders hold the ids.
+    int slotCount() const { return static_cast<int>(slots.identities().size()); }
 
     // Grades every archive, in the slots at once; `graded` hears of each grade
     // as soon as it is made, in its slot's thread. An archive that cannot be

@@ -242,7 +242,8 @@ TEST(GradeCommandTest, HelpListsEveryOptionOnStandardOutput) {
     EXPECT_NE(result.out.find("Usage: grade [OPTIONS] DIR\n"), std::string::npos) << result.out;
     for (const char* option :
          {"-h,--help", "--version", "--timeout S", "--jobs N", "--csv FILE", "--json FILE",
-          "--report FILE", "--feedback DIR", "--feedback-seconds S", "--kit DIR"}) {
+          "--report FILE", "--feedback DIR", "--feedback-seconds S", "--kit DIR", "--first-id ID",
+          "--id-wait S"}) {
         EXPECT_NE(result.out.find(std::string("  ") + option + " "), std::string::npos) << option;
     }
     EXPECT_NE(result.out.find("(default 10)\n"), std::string::npos);

@@ -5,15 +5,17 @@
 #include "Child.h"
 #include "FileDescriptor.h"
 #include "Files.h"
-#include "GradingUsersLock.h"
+#include "GradingIdLock.h"
 #include "ProcStatus.h"
 #include "RunProgram.h"
 #include "Spawn.h"
 #include "Submissions.h"
 #include "TemporaryFolder.h"
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
+#include <cstdlib>
 #include <fcntl.h>
 #include <filesystem>
 #include <functional>
@@ -35,7 +37,13 @@ namespace {
 
 // The ordinary user of the runs that root makes as one; no grader uses it.
 constexpr uid_t examinerId = 60090;
-constexpr uid_t firstGradingUser = 60100;
+constexpr uid_t gradingIds = 64;
+
+// The first id of this test's range, as the grader reads it.
+uid_t firstGradingUser() {
+    const char* given = std::getenv("KIT_GRADE_FIRST_ID");
+    return given != nullptr ? static_cast<uid_t>(std::strtoul(given, nullptr, 10)) : 60100;
+}
 // What the test plants in the student's source, to look for it on disk.
 const std::string studentMarker = "planted-student-e41b";
 
@@ -48,10 +56,11 @@ bool waitUntil(const std::function<bool()>& condition, std::chrono::milliseconds
     return true;
 }
 
-std::vector<ProcessStatus> processesOf(uid_t first, uid_t last) {
+// The processes of the ids in `ids`.
+std::vector<ProcessStatus> processesOf(const std::vector<uid_t>& ids) {
     std::vector<ProcessStatus> found;
     for (const auto& process : listProcesses()) {
-        if (process.uid >= first && process.uid <= last) found.push_back(process);
+        if (std::find(ids.begin(), ids.end(), process.uid) != ids.end()) found.push_back(process);
     }
     return found;
 }
@@ -135,8 +144,10 @@ class KilledGraderTest : public testing::TestWithParam<Who> {
     }
 
     // The ids of whatever runs a submission.
-    uid_t firstId() const { return GetParam().asExaminer ? examinerId : firstGradingUser; }
-    uid_t lastId() const { return GetParam().asExaminer ? examinerId : firstGradingUser + 63; }
+    uid_t firstId() const { return GetParam().asExaminer ? examinerId : firstGradingUser(); }
+    uid_t lastId() const {
+        return GetParam().asExaminer ? examinerId : firstGradingUser() + gradingIds - 1;
+    }
 
     // Starts the grader on the looping submission and waits until its host
     // runs the endless query.
@@ -170,11 +181,20 @@ TEST_P(KilledGraderTest, NothingOfTheSubmissionOutlivesTheGrader) {
         ASSERT_EQ(end.error, 0);
         EXPECT_EQ(end.signalNumber(), current.signal) << end.status;
         {
-            // While the test holds it, no other grader uses the grading users' ids.
-            GradingUsersLock lock;
-            EXPECT_TRUE(waitUntil([&] { return processesOf(firstId(), lastId()).empty(); },
-                                  std::chrono::seconds(2)))
-                << testing::PrintToString(processesOf(firstId(), lastId()));
+            // While the test holds their locks, no other grader uses these ids.
+            std::vector<GradingIdLock> locks;
+            std::vector<uid_t> held;
+            for (uid_t id = firstId(); id <= lastId(); ++id) {
+                if (geteuid() != 0) {
+                    held.push_back(id);
+                } else if (std::optional<GradingIdLock> lock = GradingIdLock::tryTake(id)) {
+                    locks.push_back(std::move(*lock));
+                    held.push_back(id);
+                }
+            }
+            EXPECT_TRUE(
+                waitUntil([&] { return processesOf(held).empty(); }, std::chrono::seconds(2)))
+                << testing::PrintToString(processesOf(held));
         }
         EXPECT_EQ(scratchFoldersIn(temporary()).size(), current.leavesScratch ? 1u : 0u);
         EXPECT_EQ(anyFileHolds(temporary(), studentMarker), current.leavesScratch);
@@ -186,9 +206,9 @@ TEST_P(KilledGraderTest, NothingOfTheSubmissionOutlivesTheGrader) {
     }
 }
 
-// A run that is alive keeps its scratch folder when another one starts.
+// A run that is alive keeps its scratch folder when another one starts, and
+// graders run as root share the ids instead of taking turns.
 TEST_P(KilledGraderTest, TheNextRunLeavesALiveRunsFolderAlone) {
-    if (geteuid() == 0 && !GetParam().asExaminer) GTEST_SKIP() << "graders run as root take turns";
     Child grader = startGraderUntilTheHostRuns();
     ProgramResult next = runProgram(graderCommand(empty()));
     EXPECT_EQ(next.exitCode, 0) << next.err;

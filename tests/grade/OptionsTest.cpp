@@ -2,6 +2,7 @@
 // of misuse.
 #include "Options.h"
 
+#include <cstdlib>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -40,6 +41,10 @@ TEST(OptionsTest, ReadsEveryFlag) {
                                   "similar.csv",
                                   "--similarity-threshold",
                                   "0",
+                                  "--first-id",
+                                  "61000",
+                                  "--id-wait",
+                                  "5",
                                   "subs"});
     ASSERT_TRUE(parsed.options) << parsed.error;
     EXPECT_EQ(parsed.options->folder, "subs");
@@ -54,6 +59,8 @@ TEST(OptionsTest, ReadsEveryFlag) {
     EXPECT_EQ(parsed.options->similarityPage, "similar.html");
     EXPECT_EQ(parsed.options->similarityCsv, "similar.csv");
     EXPECT_EQ(parsed.options->similarityThreshold, 0);
+    EXPECT_EQ(parsed.options->firstId, 61000);
+    EXPECT_EQ(parsed.options->idWaitSeconds, 5);
 }
 
 TEST(OptionsTest, KeepsTheDefaults) {
@@ -69,6 +76,23 @@ TEST(OptionsTest, KeepsTheDefaults) {
     EXPECT_EQ(parsed.options->similarityPage, "");
     EXPECT_EQ(parsed.options->similarityCsv, "");
     EXPECT_EQ(parsed.options->similarityThreshold, defaultThreshold);
+    EXPECT_EQ(parsed.options->firstId, 60100);
+    EXPECT_EQ(parsed.options->idWaitSeconds, 60);
+}
+
+// The test suite gives each of its graders a range of its own this way.
+TEST(OptionsTest, TheFirstIdComesFromTheEnvironmentUnlessGiven) {
+    setenv("KIT_GRADE_FIRST_ID", "62000", 1);
+    ParsedOptions fromEnvironment = parse({"subs"});
+    ParsedOptions given = parse({"--first-id", "63000", "subs"});
+    ParsedOptions refused = parse({"--first-id", "999", "subs"});
+    unsetenv("KIT_GRADE_FIRST_ID");
+    ASSERT_TRUE(fromEnvironment.options) << fromEnvironment.error;
+    EXPECT_EQ(fromEnvironment.options->firstId, 62000);
+    ASSERT_TRUE(given.options) << given.error;
+    EXPECT_EQ(given.options->firstId, 63000);
+    EXPECT_FALSE(refused.options);
+    EXPECT_EQ(refused.error, "--first-id: 999 is not a whole number from 1000 to 2000000000");
 }
 
 TEST(OptionsTest, ReadsNumbersAsDecimalWhateverTheirForm) {

@@ -1,0 +1,187 @@
+// Graders run as root share the machine's grading ids, one grader an id: a
+// grader takes the ids that are free, grades with fewer when others hold the
+// rest, says so and gives up after its wait when none comes free, and skips
+// an id whose leftovers it cannot end, naming them.
+#include "Child.h"
+#include "Fork.h"
+#include "GradingIdLock.h"
+#include "LimitedRun.h"
+#include "ProcStatus.h"
+#include "RunProgram.h"
+#include "Submissions.h"
+#include "TemporaryFolder.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <optional>
+#include <string>
+#include <sys/syscall.h>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr uid_t gradingIds = 64;
+
+// The first id of this test's range, as the grader reads it.
+uid_t firstId() {
+    const char* given = std::getenv("KIT_GRADE_FIRST_ID");
+    return given != nullptr ? static_cast<uid_t>(std::strtoul(given, nullptr, 10)) : 60100;
+}
+
+std::string rangeText() {
+    return std::to_string(firstId()) + "-" + std::to_string(firstId() + gradingIds - 1);
+}
+
+// Holds the locks of every id of the range but the first `free` ones, as
+// other graders would.
+std::vector<GradingIdLock> holdAllBut(uid_t free) {
+    std::vector<GradingIdLock> locks;
+    for (uid_t id = firstId() + free; id < firstId() + gradingIds; ++id) {
+        std::optional<GradingIdLock> lock = GradingIdLock::tryTake(id);
+        EXPECT_TRUE(lock) << id;
+        if (lock) locks.push_back(std::move(*lock));
+    }
+    return locks;
+}
+
+// A process of `id` that nobody can end: a zombie whose parent, this test,
+// does not reap it while it lives.
+Child zombieOf(uid_t id) {
+    Started started = forkChild([id] {
+        if (syscall(SYS_setresuid, id, id, id) != 0) _exit(1);
+        _exit(0);
+    });
+    EXPECT_EQ(started.error, 0);
+    return std::move(started.child);
+}
+
+class GradingIdsTest : public testing::Test {
+  protected:
+    void SetUp() override {
+        if (geteuid() != 0) GTEST_SKIP() << "only a grader run as root grades as other ids";
+        fs::create_directories(submissions());
+        for (const char* name : {"a.tar.gz", "b.tar.gz", "c.tar.gz"}) {
+            writeArchive((submissions() / name).string(),
+                         submission(examinee("Correct"), "Right\n"));
+        }
+    }
+
+    fs::path submissions() const { return folder.path / "submissions"; }
+
+    ProgramResult grade(const std::vector<std::string>& options) const {
+        std::vector<std::string> argv{GRADE_PROGRAM, "--timeout", "5"};
+        argv.insert(argv.end(), options.begin(), options.end());
+        argv.push_back(submissions().string());
+        return runProgram(argv);
+    }
+
+    TemporaryFolder folder;
+};
+
+const std::string everyRowPasses = "built,pass,pass,pass,pass,4,";
+
+int passingRows(const std::string& table) {
+    int rows = 0;
+    for (std::size_t at = table.find(everyRowPasses); at != std::string::npos;
+         at = table.find(everyRowPasses, at + 1)) {
+        ++rows;
+    }
+    return rows;
+}
+
+TEST_F(GradingIdsTest, AGraderGradesWithTheIdsThatOthersLeaveFree) {
+    std::vector<GradingIdLock> others = holdAllBut(2);
+    ProgramResult graded = grade({"--jobs", "3"});
+    ASSERT_EQ(graded.exitCode, 0) << graded.err;
+    EXPECT_EQ(passingRows(graded.out), 3) << graded.out;
+    EXPECT_NE(graded.err.find("grade: only 2 of the grading ids " + rangeText() +
+                              " are free (other graders hold the rest); grading 2 at a time "
+                              "instead of 3\n"),
+              std::string::npos)
+        << graded.err;
+}
+
+TEST_F(GradingIdsTest, AGraderThatGetsNoIdWithinItsWaitSaysSoAndEnds) {
+    std::vector<GradingIdLock> others = holdAllBut(0);
+    ProgramResult graded = grade({"--id-wait", "1"});
+    EXPECT_EQ(graded.exitCode, 1);
+    EXPECT_EQ(graded.out, "");
+    EXPECT_NE(graded.err.find("grade: no grading id of " + rangeText() +
+                              " came free within 1 s: other graders hold them all"),
+              std::string::npos)
+        << graded.err;
+}
+
+TEST_F(GradingIdsTest, AnIdWhoseLeftoversCannotBeEndedIsNamedAndPassedOver) {
+    Child zombie = zombieOf(firstId());
+    ProgramResult graded = grade({"--jobs", "2"});
+    ASSERT_EQ(graded.exitCode, 0) << graded.err;
+    EXPECT_EQ(passingRows(graded.out), 3) << graded.out;
+    std::string named = "grade: the processes of grading id " + std::to_string(firstId()) +
+                        " did not end within 30000 ms of SIGKILL: ";
+    EXPECT_NE(graded.err.find(named), std::string::npos) << graded.err;
+    EXPECT_NE(graded.err.find("; grading without id " + std::to_string(firstId()) + "\n"),
+              std::string::npos)
+        << graded.err;
+}
+
+// A leftover that appears while a submission is graded costs that
+// submission its grade, with the reason, and never reads as a sandbox that
+// cannot be raised.
+TEST_F(GradingIdsTest, ALeftoverDuringGradingIsAGraderErrorThatSaysWhy) {
+    fs::remove_all(submissions());
+    fs::create_directories(submissions());
+    writeArchive((submissions() / "loops.tar.gz").string(),
+                 submission(gradeExaminee("LoopsInTest3"), "Loops\n"));
+    std::vector<GradingIdLock> others = holdAllBut(1);
+    ProgramResult graded;
+    std::thread grader([&] { graded = grade({"--jobs", "1"}); });
+    auto hostRuns = [] {
+        for (const auto& process : listProcesses()) {
+            if (process.name == "host" && process.uid == firstId()) return true;
+        }
+        return false;
+    };
+    auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+    while (!hostRuns() && std::chrono::steady_clock::now() < giveUp) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    Child zombie = zombieOf(firstId());
+    grader.join();
+    ASSERT_EQ(graded.exitCode, 0) << graded.err;
+    std::optional<ProcessStatus> left = processStatus(zombie.pid());
+    ASSERT_TRUE(left);
+    EXPECT_NE(graded.out.find(",not graded,not built,not built,not built,not built,0,grader "
+                              "error: the processes of grading id " +
+                              std::to_string(firstId()) +
+                              " did not end within 30000 ms of "
+                              "SIGKILL: " +
+                              left->name + " (" + std::to_string(zombie.pid()) + ")\r\n"),
+              std::string::npos)
+        << graded.out;
+    EXPECT_EQ(graded.out.find("cannot sandbox"), std::string::npos) << graded.out;
+}
+
+TEST(EndProcessesOf, SaysWhatIsLeftWhenItCannotEndIt) {
+    if (geteuid() != 0) GTEST_SKIP() << "needs root to make a process of another id";
+    uid_t id = firstId() + gradingIds - 1;
+    Child zombie = zombieOf(id);
+    try {
+        endProcessesOf({true, id, id}, std::chrono::milliseconds(200));
+        ADD_FAILURE() << "a zombie of " << id << " was ended";
+    } catch (const std::runtime_error& error) {
+        std::optional<ProcessStatus> left = processStatus(zombie.pid());
+        ASSERT_TRUE(left);
+        EXPECT_EQ(std::string(error.what()),
+                  "the processes of grading id " + std::to_string(id) +
+                      " did not end within 200 ms of SIGKILL: " + left->name + " (" +
+                      std::to_string(zombie.pid()) + ")");
+    }
+}
+
+}  // namespace
