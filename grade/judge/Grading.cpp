@@ -34,8 +34,6 @@ const char* const kitHeaders[] = {"ArchivioMusicale.h", "Album.h"};
 
 // The compiler's messages kept for the pages: enough for the first errors.
 constexpr std::size_t keptCompilerBytes = 16 * 1024;
-// The notes an archive's members may add before the rest are only counted.
-constexpr std::size_t keptArchiveNotes = 20;
 
 // The first line of the messages that holds the marker, from the marker on
 // when `fromMarker` (the linker's prefix names only scratch files and offsets).
@@ -136,20 +134,6 @@ class SubmissionBuild {
     Grade& grade;
 };
 
-// The archive's own notes name its members, which the submission chose.
-std::vector<std::string> keptNotes(const std::vector<std::string>& notes) {
-    std::vector<std::string> kept;
-    for (const auto& note : notes) {
-        if (kept.size() == keptArchiveNotes) {
-            kept.push_back("and " + std::to_string(notes.size() - keptArchiveNotes) +
-                           " more notes on the archive's members");
-            break;
-        }
-        kept.push_back(bounded(note, keptBytes, 1));
-    }
-    return kept;
-}
-
 // The harness runs here, beside the reference, exactly as in the test
 // program; only the examinee's queries are answered by the host.
 int runHarness(int test, ExamineeHost& host) {
@@ -246,7 +230,7 @@ Grade gradeSubmission(const std::string& archivePath, const std::string& scratch
     grade.archive = fs::path(archivePath).filename().string();
     grade.sha256 = sha256OfFile(archivePath).value_or("");
     Submission submission = readSubmission(archivePath);
-    grade.notes = keptNotes(submission.notes);
+    grade.notes = submission.notes;
     if (!submission.readable) {
         grade.build = builds::unreadableArchive;
         grade.notes.push_back(submission.problem);

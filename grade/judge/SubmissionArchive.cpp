@@ -1,7 +1,10 @@
 #include "SubmissionArchive.h"
 
+#include "Bounded.h"
+
 #include <archive.h>
 #include <archive_entry.h>
+#include <climits>
 #include <filesystem>
 #include <string_view>
 
@@ -18,9 +21,10 @@ class ArchiveReader {
     ArchiveReader& operator=(const ArchiveReader&) = delete;
 
     archive* get() { return handle; }
+    // The library's words may quote a member's name.
     std::string error() {
         const char* text = archive_error_string(handle);
-        return text != nullptr ? text : "unknown error";
+        return bounded(text != nullptr ? text : "unknown error", keptBytes, 1);
     }
 
   private:
@@ -75,6 +79,10 @@ std::optional<std::string> refusal(archive_entry* entry, std::string_view path,
             return "not a regular file";
     }
     if (path != "signature" && !isSourceName(path)) return "not a source file or the signature";
+    // No file system would take it: build/ holds it under this name.
+    if (path.size() - std::string_view("build/").size() > NAME_MAX) {
+        return "a name longer than " + std::to_string(NAME_MAX) + " bytes";
+    }
     if (archive_entry_size_is_set(entry) != 0 &&
         static_cast<std::size_t>(archive_entry_size(entry)) > limits.fileSize) {
         return "larger than " + std::to_string(limits.fileSize) + " bytes";
@@ -96,14 +104,46 @@ ReadStatus readData(archive* handle, std::size_t limit, std::string& data) {
     }
 }
 
-void refuse(Submission& submission, std::string_view path, const std::string& reason) {
-    submission.notes.push_back("refused " + std::string(path) + ": " + reason);
-}
+// Keeps the notes within their limit as they come, and counts the rest.
+class Notes {
+  public:
+    Notes(Submission& into, const ArchiveLimits& archiveLimits)
+        : submission(into), limits(archiveLimits) {}
 
-void take(Submission& submission, const std::string& path, std::string data) {
+    void add(std::string note) {
+        if (submission.notes.size() < limits.notes) {
+            submission.notes.push_back(std::move(note));
+        } else {
+            ++leftOut;
+        }
+    }
+    // A member's name as a note quotes it.
+    std::string name(std::string_view path) const { return bounded(path, limits.nameBytes, 1); }
+    void refuse(std::string_view path, const std::string& reason) {
+        if (submission.notes.size() >= limits.notes) {
+            ++leftOut;
+            return;
+        }
+        add("refused " + name(path) + ": " + reason);
+    }
+    void finish() {
+        if (leftOut == 0) return;
+        submission.notes.push_back("and " + std::to_string(leftOut) +
+                                   " more notes on the archive's members");
+    }
+
+  private:
+    Submission& submission;
+    const ArchiveLimits& limits;
+    std::size_t leftOut = 0;
+};
+
+// A taken member's name is a source's or the signature's: short, as the
+// refusals made sure.
+void take(Submission& submission, Notes& notes, const std::string& path, std::string data) {
     bool duplicate = path == "signature" ? submission.signature.has_value()
                                          : submission.sources.count(path.substr(6)) != 0;
-    if (duplicate) submission.notes.push_back(path + " appears twice; the last one is used");
+    if (duplicate) notes.add(path + " appears twice; the last one is used");
     if (path == "signature") {
         submission.signature = std::move(data);
     } else {
@@ -126,39 +166,44 @@ Submission readSubmission(const std::string& path, const ArchiveLimits& limits) 
         submission.problem = "corrupt archive: " + reader.error();
         return submission;
     }
+    Notes notes(submission, limits);
     archive_entry* entry = nullptr;
     for (;;) {
         int status = archive_read_next_header(handle, &entry);
         if (status == ARCHIVE_EOF) break;
         if (status < ARCHIVE_WARN) {
             submission.problem = "corrupt archive: " + reader.error();
+            notes.finish();
             return submission;
         }
         if (submission.members == limits.members) {
-            submission.notes.push_back("more than " + std::to_string(limits.members) +
-                                       " members; the rest is not read");
+            notes.add("more than " + std::to_string(limits.members) +
+                      " members; the rest is not read");
             break;
         }
         ++submission.members;
+        // The library's own copy, as long as the archive made it: only a
+        // bounded prefix of it is ever copied.
         const char* name = archive_entry_pathname(entry);
-        std::string memberPath = name != nullptr ? name : "";
+        std::string_view memberPath = name != nullptr ? name : "";
         if (auto reason = refusal(entry, memberPath, limits)) {
-            refuse(submission, memberPath, *reason);
+            notes.refuse(memberPath, *reason);
             continue;
         }
         std::string data;
         ReadStatus read = readData(handle, limits.fileSize, data);
         if (read == ReadStatus::Broken) {
             submission.problem = "corrupt archive: " + reader.error();
+            notes.finish();
             return submission;
         }
         if (read == ReadStatus::TooLarge) {
-            refuse(submission, memberPath,
-                   "larger than " + std::to_string(limits.fileSize) + " bytes");
+            notes.refuse(memberPath, "larger than " + std::to_string(limits.fileSize) + " bytes");
             continue;
         }
-        take(submission, memberPath, std::move(data));
+        take(submission, notes, std::string(memberPath), std::move(data));
     }
+    notes.finish();
     submission.readable = true;
     return submission;
 }

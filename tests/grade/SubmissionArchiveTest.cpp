@@ -118,6 +118,38 @@ TEST_F(SubmissionArchiveTest, RefusesMembersPastTheLimits) {
                                         "more than 3 members; the rest is not read"}));
 }
 
+// However long the names and however many the refused members, what the
+// reader keeps is a bounded prefix of a bounded number of names.
+TEST_F(SubmissionArchiveTest, NamesAndNotesAreBoundedAsTheyAreRead) {
+    std::vector<Member> members{source, signature};
+    const std::size_t longName = 100000;
+    for (int i = 0; i < 50; ++i) {
+        std::string name = std::to_string(i) + "-";
+        name.resize(longName, 'y');
+        members.push_back({name, ""});
+    }
+    std::string tooLongForAFile = "build/" + std::string(300, 'a') + ".cpp";
+    members.push_back({tooLongForAFile, "int y;\n"});
+    Submission submission = readSubmission(archiveOf(members));
+    ASSERT_TRUE(submission.readable) << submission.problem;
+    EXPECT_EQ(submission.sources,
+              (std::map<std::string, std::string>{{"ArchivioMusicale.cpp", "int x;\n"}}));
+    ASSERT_EQ(submission.notes.size(), 21u);
+    std::string first = "0-";
+    first.resize(256, 'y');
+    EXPECT_EQ(submission.notes.front(), "refused " + first +
+                                            " [cut: " + std::to_string(longName - 256) +
+                                            " more bytes]: not a source file or the signature");
+    for (const auto& note : submission.notes) EXPECT_LT(note.size(), 400u);
+    EXPECT_EQ(submission.notes.back(), "and 31 more notes on the archive's members");
+
+    Submission alone = readSubmission(archiveOf({source, {tooLongForAFile, "int y;\n"}}));
+    EXPECT_EQ(alone.notes,
+              (std::vector<std::string>{"refused " + tooLongForAFile.substr(0, 256) +
+                                        " [cut: " + std::to_string(tooLongForAFile.size() - 256) +
+                                        " more bytes]: a name longer than 255 bytes"}));
+}
+
 TEST_F(SubmissionArchiveTest, AnArchiveWithoutMembersIsReadableAndEmpty) {
     Submission submission = readSubmission(archiveOf({}));
     EXPECT_TRUE(submission.readable);
