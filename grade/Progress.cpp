@@ -1,5 +1,7 @@
 #include "Progress.h"
 
+#include "TerminalText.h"
+
 #include <cstdint>
 
 namespace {
@@ -43,8 +45,10 @@ void Progress::graded(const Grade& grade) {
     std::lock_guard<std::mutex> lock(mutex);
     ++done;
     if (!terminal) {
-        out << "[" << done << "/" << total << "] " << grade.archive << ": " << grade.build << ", "
-            << grade.passed << " passed" << std::endl;
+        // The name is the student's to choose: it may hold no line break and
+        // no control sequence when it reaches the examiner's terminal.
+        out << "[" << done << "/" << total << "] " << oneTerminalLine(grade.archive) << ": "
+            << grade.build << ", " << grade.passed << " passed" << std::endl;
         return;
     }
     draw(progressLine(done, total, since(start, now())));

@@ -4,6 +4,7 @@
 #include "KitVersion.h"
 #include "Options.h"
 #include "OutputPaths.h"
+#include "TerminalText.h"
 
 #include <algorithm>
 #include <exception>
@@ -27,7 +28,8 @@ int main(int argc, char* argv[]) {
     try {
         return gradeFolder(*parsed.options);
     } catch (const std::exception& error) {
-        std::cerr << "grade: " << error.what() << std::endl;
+        // A file system's message may quote an archive's name.
+        std::cerr << "grade: " << oneTerminalLine(error.what()) << std::endl;
         return 1;
     }
 }

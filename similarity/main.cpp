@@ -6,6 +6,7 @@
 #include "SimilarityPage.h"
 #include "SimilarityTable.h"
 #include "SourceComparison.h"
+#include "TerminalText.h"
 #include "WholeNumber.h"
 
 #include <CLI/CLI.hpp>
@@ -87,8 +88,8 @@ std::vector<SourceFile> sourcesIn(const std::vector<std::string>& paths) {
     std::vector<SourceFile> sources;
     for (const auto& file : files) {
         if (fs::file_size(file) > largestSource) {
-            std::cerr << "similarity: " << file.string() << " is larger than 1 MiB; left out"
-                      << std::endl;
+            std::cerr << "similarity: " << oneTerminalLine(file.string())
+                      << " is larger than 1 MiB; left out" << std::endl;
             continue;
         }
         sources.push_back({file.string(), "", readText(file)});
@@ -122,8 +123,8 @@ int main(int argc, char* argv[]) {
                               comparing);
         for (std::size_t i = 0; i < comparison.sources().size(); ++i) {
             if (comparison.problem(i).empty()) continue;
-            std::cerr << "similarity: " << comparison.sources()[i].name << ": "
-                      << comparison.problem(i) << std::endl;
+            std::cerr << "similarity: " << oneTerminalLine(comparison.sources()[i].name) << ": "
+                      << oneTerminalLine(comparison.problem(i)) << std::endl;
         }
         std::string table = csvRecord(similarityColumns());
         for (const auto& row : similarityRows(comparison)) table += csvRecord(row);
@@ -137,7 +138,7 @@ int main(int argc, char* argv[]) {
         }
         return 0;
     } catch (const std::exception& failure) {
-        std::cerr << "similarity: " << failure.what() << std::endl;
+        std::cerr << "similarity: " << oneTerminalLine(failure.what()) << std::endl;
         return 1;
     }
 }

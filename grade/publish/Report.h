@@ -12,8 +12,9 @@ const std::vector<std::string>& gradeColumns();
 // A grade's fields under those columns, as text; the notes joined by "; ".
 std::vector<std::string> gradeFields(const Grade& grade);
 
-// One record of fields: quoted as RFC 4180 asks, ended with CRLF, and a
-// field that a spreadsheet would take for a formula with a leading "'".
+// One record of fields: quoted as RFC 4180 asks, ended with CRLF, a field
+// that a spreadsheet would take for a formula (blanks or invisible characters
+// before it or not) with a leading "'", and U+FFFD for a NUL byte.
 std::string csvRecord(const std::vector<std::string>& fields);
 
 // One header row, then a row for each grade, in the order given. Fields are

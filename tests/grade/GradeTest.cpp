@@ -235,6 +235,19 @@ TEST(GradeCommandTest, AnEmptyFolderGivesTheHeaderAlone) {
     EXPECT_EQ(result.out, header);
 }
 
+// The packager lets a student name an archive with any byte but '/' and NUL:
+// on the error stream such a name stays on its one line, its controls shown.
+TEST(GradeCommandTest, AnArchivesNameReachesTheErrorStreamOnItsOneLine) {
+    TemporaryFolder folder;
+    std::string name = "\x1b]0;owned\x07\x1b[2J\nforged.tar.gz: built, 4 passed\n\x9b.tar.gz";
+    writeArchive((folder.path / name).string(), {});
+    ProgramResult result = runProgram({GRADE_PROGRAM, folder.path.string()});
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_EQ(result.err,
+              "[1/1] \\x1b]0;owned\\x07\\x1b[2J\\nforged.tar.gz: built, 4 passed\\n\\x9b.tar.gz: "
+              "no source, 0 passed\n");
+}
+
 TEST(GradeCommandTest, HelpListsEveryOptionOnStandardOutput) {
     ProgramResult result = runProgram({GRADE_PROGRAM, "--help"});
     EXPECT_EQ(result.exitCode, 0);

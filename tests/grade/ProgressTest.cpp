@@ -87,6 +87,18 @@ TEST(ProgressTest, ElsewhereWritesALineForEachArchive) {
               "[2/2] s2.tar.gz: built, 1 passed\n");
 }
 
+// An archive's name is the student's: one that would retitle, clear or
+// colour the terminal, or forge a line of its own, shows on its one line.
+TEST(ProgressTest, AnArchivesNameCannotControlTheTerminalOrForgeALine) {
+    std::ostringstream out;
+    Progress progress(1, out, false);
+    progress.graded(gradeOf(
+        "x\x1b]0;owned\x07\x1b[2J\x1b[31m\n[9/1] forged.tar.gz: built, 4 passed\r.tar.gz", 0));
+    EXPECT_EQ(out.str(),
+              "[1/1] x\\x1b]0;owned\\x07\\x1b[2J\\x1b[31m\\n[9/1] forged.tar.gz: built, 4 "
+              "passed\\r.tar.gz: built, 0 passed\n");
+}
+
 TEST(ProgressTest, AnEmptyFolderShowsNothing) {
     std::ostringstream out;
     Progress progress(0, out, true);

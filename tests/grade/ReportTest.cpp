@@ -67,6 +67,20 @@ TEST(ReportTest, CsvDefusesWhatASpreadsheetWouldRunAndJsonKeepsIt) {
         {"a line break before the at sign, quoted after the defence", "\n@x", "\"'\n@x\""},
         {"a blank before a letter", " a=1", " a=1"},
         {"blanks alone", "  ", "  "},
+        {"a no-break space before the equals sign", "\xc2\xa0=1", "'\xc2\xa0=1"},
+        {"an ideographic space before the plus sign", "\xe3\x80\x80+1", "'\xe3\x80\x80+1"},
+        {"a byte-order mark before the equals sign", "\xef\xbb\xbf=1", "'\xef\xbb\xbf=1"},
+        {"a zero-width space before the at sign", "\xe2\x80\x8b@x", "'\xe2\x80\x8b@x"},
+        {"a word joiner and an em space, mixed with blanks", " \xe2\x81\xa0 \xe2\x80\x83-1",
+         "' \xe2\x81\xa0 \xe2\x80\x83-1"},
+        {"a no-break space before a letter",
+         "\xc2\xa0"
+         "a=1",
+         "\xc2\xa0"
+         "a=1"},
+        {"a letter that only starts like a space", "\xc3\xa0=1", "\xc3\xa0=1"},
+        {"a NUL byte", std::string("Mario\0Rossi", 11), "Mario\xef\xbf\xbdRossi"},
+        {"a NUL byte before the equals sign", std::string("\0=1", 3), "\xef\xbf\xbd=1"},
     };
     for (const auto& current : cases) {
         SCOPED_TRACE(current.description);
