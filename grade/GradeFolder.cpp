@@ -1,11 +1,15 @@
 #include "GradeFolder.h"
 
 #include "HandIns.h"
+#include "Interruption.h"
 #include "JudgingRun.h"
 #include "KitVersion.h"
 #include "OutputPaths.h"
 #include "Progress.h"
+#include "Results.h"
 #include "SimilarityReport.h"
+#include "StopRequest.h"
+#include "TerminalText.h"
 
 #include <algorithm>
 #include <chrono>
@@ -49,6 +53,8 @@ GradingSettings gradingSettings(const Options& options, const MemoryPlan& plan) 
 }  // namespace
 
 int gradeFolder(const Options& options) {
+    // Before anything the run makes, so that a stopped run removes all of it.
+    Interruption interruption;
     auto startedAt = std::chrono::system_clock::now();
     std::vector<fs::path> archives = archivesIn(options.folder);
     int wanted = std::max(1, std::min(options.jobs, static_cast<int>(archives.size())));
@@ -67,6 +73,7 @@ int gradeFolder(const Options& options) {
         ProgressTicker ticker(progress);
         grades = judging.gradeAll(archives, [&](const Grade& grade) { progress.graded(grade); });
     }
+    stopHereIfRequested();
     progress.finish();
     compareHandIns(grades, options.folder);
     int slots = judging.slotCount();
@@ -74,8 +81,19 @@ int gradeFolder(const Options& options) {
     run.startedAt = startedAt;
     run.gradingTime = std::chrono::duration_cast<std::chrono::milliseconds>(
         std::chrono::steady_clock::now() - gradingStart);
-    bool written = writeResults(options, grades, run);
-    // Last, so that the grades are written whatever becomes of the comparison.
-    writeSimilarity(options, grades, givenTemplate);
+
+    // Everything is written under temporary names first, the comparison too,
+    // and only then does each take its name: a run stopped before that
+    // leaves no result. A comparison that fails costs only its own files.
+    std::vector<PendingResult> pending;
+    bool written = prepareResults(options, grades, run, pending);
+    try {
+        prepareSimilarity(options, grades, givenTemplate, pending);
+    } catch (const std::exception& error) {
+        std::cerr << "grade: " << oneTerminalLine(error.what()) << std::endl;
+        written = false;
+    }
+    stopHereIfRequested();
+    written = commitResults(pending) && written;
     return written ? 0 : 1;
 }

@@ -1,10 +1,12 @@
 #include "OutputPaths.h"
 
 #include "Results.h"
+#include "StopRequest.h"
 
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -42,9 +44,32 @@ std::string fileProblem(const std::string& path) {
     return problem.empty() ? "" : "its folder " + folder.string() + ": " + problem;
 }
 
+// The folders on the way to `folder` that are not there yet, the deepest first.
+std::vector<fs::path> missingFolders(const fs::path& folder) {
+    std::vector<fs::path> missing;
+    std::error_code error;
+    for (fs::path at = fs::absolute(folder, error).lexically_normal();
+         !at.empty() && !fs::exists(at, error); at = at.parent_path()) {
+        missing.push_back(at);
+        if (at == at.parent_path()) break;
+    }
+    return missing;
+}
+
+// What the grader made for its results, removed when it is stopped: only
+// while empty, so that nothing of anyone else's goes.
+void removeWhenStopped(std::vector<fs::path> made) {
+    static std::vector<std::unique_ptr<OnStop>> removals;
+    removals.push_back(std::make_unique<OnStop>(OnStop::When::AfterTheWork, [made] {
+        for (const auto& folder : made) rmdir(folder.c_str());
+    }));
+}
+
 std::string feedbackFolderProblem(const std::string& folder) {
     std::error_code error;
+    std::vector<fs::path> missing = missingFolders(folder);
     fs::create_directories(folder, error);
+    removeWhenStopped(missing);
     if (error) return "cannot make the feedback folder " + folder + ": " + error.message();
     if (!fs::is_directory(folder)) return "the feedback folder " + folder + " is not a folder";
     std::string problem = unwritable(folder);
@@ -86,8 +111,9 @@ std::string outputPathProblem(const Options& options) {
     return feedbackFolderProblem(options.feedbackFolder);
 }
 
-bool writeResults(const Options& options, const std::vector<Grade>& grades, const RunFacts& run) {
+bool prepareResults(const Options& options, const std::vector<Grade>& grades, const RunFacts& run,
+                    std::vector<PendingResult>& pending) {
     ResultFiles files{options.csvFile, options.jsonFile, options.reportFile,
                       options.feedbackFolder};
-    return writeResults(files, grades, run);
+    return prepareResults(files, grades, run, pending);
 }

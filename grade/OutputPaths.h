@@ -5,15 +5,19 @@
 
 #include "Grade.h"
 #include "Options.h"
+#include "ResultFile.h"
 #include "RunFacts.h"
 
 #include <string>
 #include <vector>
 
-// Makes the feedback folder when it is missing. Empty when every path will
-// do, otherwise what is wrong with the first that will not.
+// Makes the feedback folder when it is missing, and removes the folders it
+// made should the run be stopped. Empty when every path will do, otherwise
+// what is wrong with the first that will not.
 std::string outputPathProblem(const Options& options);
 
 // Writes the table, the JSON, the feedback pages and the class report that
-// `options` ask for (see Results.h); false when one could not be written.
-bool writeResults(const Options& options, const std::vector<Grade>& grades, const RunFacts& run);
+// `options` ask for under temporary names, adding them to `pending` (see
+// Results.h); false when one could not be written.
+bool prepareResults(const Options& options, const std::vector<Grade>& grades, const RunFacts& run,
+                    std::vector<PendingResult>& pending);

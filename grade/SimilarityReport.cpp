@@ -27,8 +27,8 @@ std::string similarityTemplate(const Options& options) {
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-void writeSimilarity(const Options& options, const std::vector<Grade>& grades,
-                     const std::string& templateText) {
+void prepareSimilarity(const Options& options, const std::vector<Grade>& grades,
+                       const std::string& templateText, std::vector<PendingResult>& pending) {
     if (!wanted(options)) return;
     std::vector<SourceFile> sources;
     for (const auto& grade : grades) {
@@ -41,11 +41,12 @@ void writeSimilarity(const Options& options, const std::vector<Grade>& grades,
     settings.parallel = static_cast<unsigned>(options.jobs);
     Comparison comparison(std::move(sources), templateText, settings);
     if (!options.similarityPage.empty()) {
-        writeWhole(options.similarityPage, similarityPage(comparison, options.similarityThreshold));
+        pending.emplace_back(options.similarityPage,
+                             similarityPage(comparison, options.similarityThreshold));
     }
     if (!options.similarityCsv.empty()) {
         std::string table = csvRecord(similarityColumns());
         for (const auto& row : similarityRows(comparison)) table += csvRecord(row);
-        writeWhole(options.similarityCsv, table);
+        pending.emplace_back(options.similarityCsv, table);
     }
 }

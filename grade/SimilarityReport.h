@@ -4,6 +4,7 @@
 
 #include "Grade.h"
 #include "Options.h"
+#include "ResultFile.h"
 
 #include <string>
 #include <vector>
@@ -14,7 +15,9 @@
 std::string similarityTemplate(const Options& options);
 
 // Compares every pair of the grades that kept a source, leaving out hand-ins
-// that a later one of the same student supersedes, and writes the page
-// and the table asked for, each whole or not at all.
-void writeSimilarity(const Options& options, const std::vector<Grade>& grades,
-                     const std::string& templateText);
+// that a later one of the same student supersedes, and adds the page and the
+// table asked for to `pending`, written under temporary names to take their
+// names with the other results. Throws std::runtime_error when one cannot
+// be written.
+void prepareSimilarity(const Options& options, const std::vector<Grade>& grades,
+                       const std::string& templateText, std::vector<PendingResult>& pending);

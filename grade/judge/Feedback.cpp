@@ -6,6 +6,7 @@
 #include "Outcome.h"
 #include "QueryPairs.h"
 #include "Reducer.h"
+#include "StopRequest.h"
 
 #include <algorithm>
 #include <list>
@@ -121,6 +122,7 @@ TestFeedback explainFailedCompare(const FailedCompare& failure, const SandboxedP
     allowProcessorTime(candidateHost.limits,
                        std::min(host.limits.processorSeconds, candidateSeconds));
     auto withinBudget = [&] {
+        if (stopRequested()) throw std::runtime_error("the grader is stopping");
         if (Clock::now() < budgetEnd) return true;
         feedback.mayNotBeSmallest = true;
         return false;

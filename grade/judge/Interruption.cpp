@@ -1,13 +1,21 @@
 #include "Interruption.h"
 
-#include "LimitedRun.h"
 #include "Sandbox.h"
+#include "StopRequest.h"
 
+#include <iostream>
 #include <pthread.h>
-#include <utility>
 
-Interruption::Interruption(const ScratchRoot& root, std::vector<Identity> identities)
-    : scratch(root), users(std::move(identities)) {
+namespace {
+
+// How long the work may take to stop once its programs are ended: one step
+// of an archive's reading, a file's writing. Past it what the run made is
+// removed all the same, and the grader ends.
+constexpr std::chrono::seconds stoppingTime{15};
+
+}  // namespace
+
+Interruption::Interruption() {
     sigemptyset(&signals);
     sigaddset(&signals, SIGINT);
     sigaddset(&signals, SIGTERM);
@@ -28,8 +36,12 @@ void Interruption::waitForSignal() {
     }
     if (finished) return;
     endEverySandbox();
-    for (const auto& user : users) endProcessesOf(user);
-    scratch.remove();
+    requestStop();
+    if (!waitForTheWorkToStop(stoppingTime)) {
+        std::cerr << "grade: the work did not stop within " << stoppingTime.count()
+                  << " s of the signal; what the run made is removed all the same" << std::endl;
+    }
+    cleanUpAfterStop();
     // Pending while blocked here; delivered, with its default action, once
     // unblocked.
     std::signal(signal, SIG_DFL);

@@ -1,22 +1,22 @@
 // What an interrupted grader does before it ends: while an Interruption
-// lives, SIGINT or SIGTERM kills every sandboxed program, ends the processes
-// of the grading users, removes the scratch folders, and then ends the grader
-// by that signal, as it would have ended without all this.
+// lives, SIGINT or SIGTERM asks the run to stop (no more work is handed out),
+// kills every sandboxed program, waits for the work to stop at one of its
+// steps, removes what the run made (the scratch folders, the unfinished
+// result files), and then ends the grader by that signal, as it would have
+// ended without all this, having written no result.
 #pragma once
 
-#include "ChildLimits.h"
-#include "ScratchRoot.h"
-
 #include <atomic>
+#include <chrono>
 #include <csignal>
 #include <thread>
-#include <vector>
 
 class Interruption {
   public:
     // Blocks the signals in the calling thread, and so in every thread and
     // program it starts later, and waits for them in a thread of its own.
-    Interruption(const ScratchRoot& root, std::vector<Identity> identities);
+    // Made before anything that the run makes.
+    Interruption();
     ~Interruption();
     Interruption(const Interruption&) = delete;
     Interruption& operator=(const Interruption&) = delete;
@@ -24,8 +24,6 @@ class Interruption {
   private:
     void waitForSignal();
 
-    const ScratchRoot& scratch;
-    std::vector<Identity> users;
     sigset_t signals{};
     sigset_t previous{};
     std::atomic<bool> finished{false};

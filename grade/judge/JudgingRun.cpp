@@ -1,6 +1,7 @@
 #include "JudgingRun.h"
 
 #include "GradingSandbox.h"
+#include "LimitedRun.h"
 #include "Sandbox.h"
 
 #include <atomic>
@@ -69,6 +70,18 @@ Grade gradeSafely(const fs::path& archive, const fs::path& scratch,
     }
 }
 
+// What runs as the slots' users, ended for a grader being stopped: a user
+// whose processes cannot be ended is said, and the others are still ended.
+void endUsers(const std::vector<Identity>& users) {
+    for (const auto& user : users) {
+        try {
+            endProcessesOf(user);
+        } catch (const std::exception& error) {
+            std::cerr << "grade: " << error.what() << std::endl;
+        }
+    }
+}
+
 }  // namespace
 
 MemoryPlan planForThisMachine(int jobs) {
@@ -86,7 +99,9 @@ std::string examineeCompiler() { return programOnPath("g++"); }
 
 JudgingRun::JudgingRun(const GradingSettings& settings, const std::string& kit, int slotsWanted,
                        const GradingIds& ids)
-    : common(settings), slots(slotsWanted, ids, std::cerr), interruption(root, slots.identities()) {
+    : common(settings),
+      slots(slotsWanted, ids, std::cerr),
+      endUsersOnStop(OnStop::When::AtOnce, [this] { endUsers(slots.identities()); }) {
     common.kit = copyKit(kit, root.path()).string();
     GradingSettings trial = common;
     trial.identity = slots.identities().front();
@@ -100,7 +115,7 @@ std::vector<Grade> JudgingRun::gradeAll(const std::vector<fs::path>& archives,
     auto work = [&](const Identity& identity) {
         GradingSettings settings = common;
         settings.identity = identity;
-        for (std::size_t i = next++; i < archives.size(); i = next++) {
+        for (std::size_t i = next++; i < archives.size() && !stopRequested(); i = next++) {
             fs::path scratch = root.path() / std::to_string(i);
             grades[i] = gradeSafely(archives[i], scratch, settings);
             graded(grades[i]);

@@ -1,17 +1,17 @@
 // The judge of one grading run: its slots grade several submissions at once,
 // each in a scratch folder of its own under one root and as its slot's user,
 // against a copy of the kit that every grading user can read. Everything is
-// raised, and the sandbox tried, before the first archive; while the run
-// lives, an interruption ends every submission's program and removes the
-// scratch folders.
+// raised, and the sandbox tried, before the first archive; a stop request
+// (see Interruption.h) ends what runs as the slots' users, hands out no more
+// archives, and removes the scratch folders once the slots have stopped.
 #pragma once
 
 #include "Grade.h"
 #include "Grading.h"
 #include "GradingSlots.h"
-#include "Interruption.h"
 #include "MemoryPlan.h"
 #include "ScratchRoot.h"
+#include "StopRequest.h"
 
 #include <filesystem>
 #include <functional>
@@ -42,6 +42,7 @@ class JudgingRun {
     // Grades every archive, in the slots at once; `graded` hears of each grade
     // as soon as it is made, in its slot's thread. An archive that cannot be
     // graded gets a grade too, "not graded", with the reason in its notes.
+    // Once a stop is requested no slot starts another archive.
     std::vector<Grade> gradeAll(const std::vector<std::filesystem::path>& archives,
                                 const std::function<void(const Grade&)>& graded);
 
@@ -49,5 +50,5 @@ class JudgingRun {
     GradingSettings common;
     GradingSlots slots;
     ScratchRoot root;
-    Interruption interruption;
+    OnStop endUsersOnStop;
 };

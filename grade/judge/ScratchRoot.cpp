@@ -62,6 +62,7 @@ ScratchRoot::ScratchRoot() {
     if (mark.get() < 0) throw std::runtime_error("cannot mark " + folder.string());
     // Passable but not listable: each submission's folder is its own.
     fs::permissions(folder, fs::perms(0711));
+    removeOnStop.emplace(OnStop::When::AfterTheWork, [this] { remove(); });
 }
 
 ScratchRoot::~ScratchRoot() { remove(); }

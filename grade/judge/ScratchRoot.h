@@ -1,12 +1,15 @@
 // The folder under the system's temporary folder in which a grading run
 // builds its submissions. The run holds it locked while it lives, so that a
 // later run tells the folder of a run that was killed outright from a live
-// one's, and removes it with the students' sources in it.
+// one's, and removes it with the students' sources in it. A run that is
+// stopped removes it once its work has stopped.
 #pragma once
 
 #include "FileDescriptor.h"
+#include "StopRequest.h"
 
 #include <filesystem>
+#include <optional>
 
 class ScratchRoot {
   public:
@@ -24,4 +27,5 @@ class ScratchRoot {
   private:
     std::filesystem::path folder;
     FileDescriptor lock;
+    std::optional<OnStop> removeOnStop;
 };

@@ -1,6 +1,7 @@
 #include "SubmissionArchive.h"
 
 #include "Bounded.h"
+#include "StopRequest.h"
 
 #include <archive.h>
 #include <archive_entry.h>
@@ -173,6 +174,12 @@ Submission readSubmission(const std::string& path, const ArchiveLimits& limits) 
         if (status == ARCHIVE_EOF) break;
         if (status < ARCHIVE_WARN) {
             submission.problem = "corrupt archive: " + reader.error();
+            notes.finish();
+            return submission;
+        }
+        // A grader being stopped reads no further; the grade is never shown.
+        if (stopRequested()) {
+            submission.problem = "the grader is stopping";
             notes.finish();
             return submission;
         }

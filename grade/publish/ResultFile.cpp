@@ -1,6 +1,7 @@
 #include "ResultFile.h"
 
 #include "FileDescriptor.h"
+#include "StopRequest.h"
 #include "WriteAll.h"
 
 #include <atomic>
@@ -8,6 +9,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <iostream>
 #include <stdexcept>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -32,6 +34,11 @@ void writeInto(const std::string& path, const std::string& text) {
     }
 }
 
+void writeToStandardOutput(const std::string& text) {
+    std::cout << text << std::flush;
+    if (!std::cout) throw std::runtime_error("cannot write the table to standard output");
+}
+
 struct NewFile {
     std::string name;
     FileDescriptor file;
@@ -54,30 +61,69 @@ NewFile newFileBeside(const std::string& path) {
     }
 }
 
+// A device, a pipe or a terminal (/dev/stdout, /dev/null) is written into:
+// renaming a file over it would replace it.
+bool writtenInto(const std::string& path) {
+    struct stat target {};
+    return path.empty() || (stat(path.c_str(), &target) == 0 && !S_ISREG(target.st_mode));
+}
+
 }  // namespace
 
-void writeWhole(const std::string& path, const std::string& text) {
-    // A device, a pipe or a terminal (/dev/stdout, /dev/null) is written
-    // into: renaming a file over it would replace it.
-    struct stat target {};
-    if (stat(path.c_str(), &target) == 0 && !S_ISREG(target.st_mode)) {
-        writeInto(path, text);
+PendingResult::PendingResult(std::string path, std::string content) : target(std::move(path)) {
+    if (writtenInto(target)) {
+        text = std::move(content);
         return;
     }
-    NewFile beside = newFileBeside(path);
+    NewFile beside = newFileBeside(target);
+    temporary = beside.name;
+    removeOnStop = std::make_unique<OnStop>(OnStop::When::AfterTheWork,
+                                            [name = temporary] { unlink(name.c_str()); });
     try {
-        writeOrThrow(beside.file.get(), text);
+        writeOrThrow(beside.file.get(), content);
         if (fsync(beside.file.get()) != 0) throw std::runtime_error(std::strerror(errno));
     } catch (const std::runtime_error& error) {
-        unlink(beside.name.c_str());
+        removeTemporary();
         throw std::runtime_error("cannot write " + beside.name + ": " + error.what());
+    }
+}
+
+PendingResult::~PendingResult() { removeTemporary(); }
+
+PendingResult::PendingResult(PendingResult&& other) noexcept
+    : target(std::move(other.target)),
+      text(std::move(other.text)),
+      temporary(std::exchange(other.temporary, "")),
+      removeOnStop(std::move(other.removeOnStop)) {}
+
+void PendingResult::removeTemporary() {
+    if (temporary.empty()) return;
+    unlink(temporary.c_str());
+    temporary.clear();
+    removeOnStop.reset();
+}
+
+void PendingResult::commit() {
+    if (temporary.empty()) {
+        if (target.empty()) {
+            writeToStandardOutput(text);
+        } else {
+            writeInto(target, text);
+        }
+        text.clear();
+        return;
     }
     // fsync has reported every error of the writes: the file is whole on the
     // disk before it takes the name.
-    beside.file.reset();
-    if (std::rename(beside.name.c_str(), path.c_str()) != 0) {
+    if (std::rename(temporary.c_str(), target.c_str()) != 0) {
         std::string reason = std::strerror(errno);
-        unlink(beside.name.c_str());
-        throw std::runtime_error("cannot write " + path + ": " + reason);
+        removeTemporary();
+        throw std::runtime_error("cannot write " + target + ": " + reason);
     }
+    temporary.clear();
+    removeOnStop.reset();
+}
+
+void writeWhole(const std::string& path, const std::string& text) {
+    PendingResult(path, text).commit();
 }

@@ -6,6 +6,7 @@
 #include "Html.h"
 #include "Report.h"
 #include "ResultFile.h"
+#include "StopRequest.h"
 
 #include <exception>
 #include <filesystem>
@@ -29,15 +30,6 @@ std::string feedbackLinkFolder(const ResultFiles& files) {
     return urlPath(relative.generic_string()) + "/";
 }
 
-void writeTable(const std::string& file, const std::string& table) {
-    if (!file.empty()) {
-        writeWhole(file, table);
-        return;
-    }
-    std::cout << table << std::flush;
-    if (!std::cout) throw std::runtime_error("cannot write the table to standard output");
-}
-
 // Runs each writing step; a failure is said and counted, and the next step
 // still runs.
 class Writing {
@@ -59,21 +51,37 @@ class Writing {
 
 }  // namespace
 
-bool writeResults(const ResultFiles& files, const std::vector<Grade>& grades, const RunFacts& run) {
+bool prepareResults(const ResultFiles& files, const std::vector<Grade>& grades, const RunFacts& run,
+                    std::vector<PendingResult>& pending) {
     Writing writing;
-    writing.step([&] { writeTable(files.csv, toCsv(grades)); });
-    if (!files.json.empty()) {
-        writing.step([&] { writeWhole(files.json, toJson(grades)); });
-    }
+    auto prepare = [&](const std::string& path, const auto& text) {
+        writing.step([&] { pending.emplace_back(path, text()); });
+    };
+    prepare(files.csv, [&] { return toCsv(grades); });
+    if (!files.json.empty()) prepare(files.json, [&] { return toJson(grades); });
     if (!files.feedbackFolder.empty()) {
         for (const auto& grade : grades) {
             fs::path page = fs::path(files.feedbackFolder) / feedbackFileName(grade.archive);
-            writing.step([&] { writeWhole(page.string(), feedbackPage(grade)); });
+            prepare(page.string(), [&] { return feedbackPage(grade); });
+            // Many pages take a while: a grader being stopped stops between them.
+            stopHereIfRequested();
         }
     }
     if (!files.report.empty()) {
-        writing.step(
-            [&] { writeWhole(files.report, classReport(grades, run, feedbackLinkFolder(files))); });
+        prepare(files.report, [&] { return classReport(grades, run, feedbackLinkFolder(files)); });
     }
     return writing.wroteEverything();
+}
+
+bool commitResults(std::vector<PendingResult>& pending) {
+    Writing writing;
+    for (auto& result : pending) writing.step([&] { result.commit(); });
+    pending.clear();
+    return writing.wroteEverything();
+}
+
+bool writeResults(const ResultFiles& files, const std::vector<Grade>& grades, const RunFacts& run) {
+    std::vector<PendingResult> pending;
+    bool prepared = prepareResults(files, grades, run, pending);
+    return commitResults(pending) && prepared;
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "Grade.h"
+#include "ResultFile.h"
 #include "RunFacts.h"
 
 #include <string>
@@ -24,3 +25,13 @@ struct ResultFiles {
 // not at all; one that cannot be is said on the error stream, and the rest
 // are still written. Returns false when anything was not written.
 bool writeResults(const ResultFiles& files, const std::vector<Grade>& grades, const RunFacts& run);
+
+// The same in two steps, so that a run writes all its results under
+// temporary names before any takes its name: each result is added to
+// `pending` in that order (false when one could not be written), and a
+// grader being stopped stops between the feedback pages...
+bool prepareResults(const ResultFiles& files, const std::vector<Grade>& grades, const RunFacts& run,
+                    std::vector<PendingResult>& pending);
+// ...and then each takes its name, in the same order; false when one could
+// not.
+bool commitResults(std::vector<PendingResult>& pending);

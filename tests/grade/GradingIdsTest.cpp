@@ -5,11 +5,13 @@
 #include "Child.h"
 #include "Fork.h"
 #include "GradingIdLock.h"
+#include "GradingIdRange.h"
 #include "LimitedRun.h"
 #include "ProcStatus.h"
 #include "RunProgram.h"
 #include "Submissions.h"
 #include "TemporaryFolder.h"
+#include "WaitUntil.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -25,23 +27,16 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr uid_t gradingIds = 64;
-
-// The first id of this test's range, as the grader reads it.
-uid_t firstId() {
-    const char* given = std::getenv("KIT_GRADE_FIRST_ID");
-    return given != nullptr ? static_cast<uid_t>(std::strtoul(given, nullptr, 10)) : 60100;
-}
-
 std::string rangeText() {
-    return std::to_string(firstId()) + "-" + std::to_string(firstId() + gradingIds - 1);
+    return std::to_string(firstGradingId()) + "-" +
+           std::to_string(firstGradingId() + gradingIdCount - 1);
 }
 
 // Holds the locks of every id of the range but the first `free` ones, as
 // other graders would.
 std::vector<GradingIdLock> holdAllBut(uid_t free) {
     std::vector<GradingIdLock> locks;
-    for (uid_t id = firstId() + free; id < firstId() + gradingIds; ++id) {
+    for (uid_t id = firstGradingId() + free; id < firstGradingId() + gradingIdCount; ++id) {
         std::optional<GradingIdLock> lock = GradingIdLock::tryTake(id);
         EXPECT_TRUE(lock) << id;
         if (lock) locks.push_back(std::move(*lock));
@@ -118,14 +113,14 @@ TEST_F(GradingIdsTest, AGraderThatGetsNoIdWithinItsWaitSaysSoAndEnds) {
 }
 
 TEST_F(GradingIdsTest, AnIdWhoseLeftoversCannotBeEndedIsNamedAndPassedOver) {
-    Child zombie = zombieOf(firstId());
+    Child zombie = zombieOf(firstGradingId());
     ProgramResult graded = grade({"--jobs", "2"});
     ASSERT_EQ(graded.exitCode, 0) << graded.err;
     EXPECT_EQ(passingRows(graded.out), 3) << graded.out;
-    std::string named = "grade: the processes of grading id " + std::to_string(firstId()) +
+    std::string named = "grade: the processes of grading id " + std::to_string(firstGradingId()) +
                         " did not end within 30000 ms of SIGKILL: ";
     EXPECT_NE(graded.err.find(named), std::string::npos) << graded.err;
-    EXPECT_NE(graded.err.find("; grading without id " + std::to_string(firstId()) + "\n"),
+    EXPECT_NE(graded.err.find("; grading without id " + std::to_string(firstGradingId()) + "\n"),
               std::string::npos)
         << graded.err;
 }
@@ -143,22 +138,19 @@ TEST_F(GradingIdsTest, ALeftoverDuringGradingIsAGraderErrorThatSaysWhy) {
     std::thread grader([&] { graded = grade({"--jobs", "1"}); });
     auto hostRuns = [] {
         for (const auto& process : listProcesses()) {
-            if (process.name == "host" && process.uid == firstId()) return true;
+            if (process.name == "host" && process.uid == firstGradingId()) return true;
         }
         return false;
     };
-    auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(120);
-    while (!hostRuns() && std::chrono::steady_clock::now() < giveUp) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-    Child zombie = zombieOf(firstId());
+    EXPECT_TRUE(waitUntil(hostRuns, std::chrono::seconds(120)));
+    Child zombie = zombieOf(firstGradingId());
     grader.join();
     ASSERT_EQ(graded.exitCode, 0) << graded.err;
     std::optional<ProcessStatus> left = processStatus(zombie.pid());
     ASSERT_TRUE(left);
     EXPECT_NE(graded.out.find(",not graded,not built,not built,not built,not built,0,grader "
                               "error: the processes of grading id " +
-                              std::to_string(firstId()) +
+                              std::to_string(firstGradingId()) +
                               " did not end within 30000 ms of "
                               "SIGKILL: " +
                               left->name + " (" + std::to_string(zombie.pid()) + ")\r\n"),
@@ -169,7 +161,7 @@ TEST_F(GradingIdsTest, ALeftoverDuringGradingIsAGraderErrorThatSaysWhy) {
 
 TEST(EndProcessesOf, SaysWhatIsLeftWhenItCannotEndIt) {
     if (geteuid() != 0) GTEST_SKIP() << "needs root to make a process of another id";
-    uid_t id = firstId() + gradingIds - 1;
+    uid_t id = firstGradingId() + gradingIdCount - 1;
     Child zombie = zombieOf(id);
     try {
         endProcessesOf({true, id, id}, std::chrono::milliseconds(200));

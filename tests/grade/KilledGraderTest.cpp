@@ -6,23 +6,22 @@
 #include "FileDescriptor.h"
 #include "Files.h"
 #include "GradingIdLock.h"
+#include "GradingIdRange.h"
 #include "ProcStatus.h"
 #include "RunProgram.h"
 #include "Spawn.h"
 #include "Submissions.h"
 #include "TemporaryFolder.h"
+#include "WaitUntil.h"
 
 #include <algorithm>
 #include <chrono>
 #include <csignal>
-#include <cstdlib>
 #include <fcntl.h>
 #include <filesystem>
-#include <functional>
 #include <gtest/gtest.h>
 #include <ostream>
 #include <string>
-#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -37,24 +36,8 @@ namespace {
 
 // The ordinary user of the runs that root makes as one; no grader uses it.
 constexpr uid_t examinerId = 60090;
-constexpr uid_t gradingIds = 64;
-
-// The first id of this test's range, as the grader reads it.
-uid_t firstGradingUser() {
-    const char* given = std::getenv("KIT_GRADE_FIRST_ID");
-    return given != nullptr ? static_cast<uid_t>(std::strtoul(given, nullptr, 10)) : 60100;
-}
 // What the test plants in the student's source, to look for it on disk.
 const std::string studentMarker = "planted-student-e41b";
-
-bool waitUntil(const std::function<bool()>& condition, std::chrono::milliseconds limit) {
-    auto end = std::chrono::steady_clock::now() + limit;
-    while (!condition()) {
-        if (std::chrono::steady_clock::now() > end) return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-    return true;
-}
 
 // The processes of the ids in `ids`.
 std::vector<ProcessStatus> processesOf(const std::vector<uid_t>& ids) {
@@ -144,9 +127,9 @@ class KilledGraderTest : public testing::TestWithParam<Who> {
     }
 
     // The ids of whatever runs a submission.
-    uid_t firstId() const { return GetParam().asExaminer ? examinerId : firstGradingUser(); }
+    uid_t firstId() const { return GetParam().asExaminer ? examinerId : firstGradingId(); }
     uid_t lastId() const {
-        return GetParam().asExaminer ? examinerId : firstGradingUser() + gradingIds - 1;
+        return GetParam().asExaminer ? examinerId : firstGradingId() + gradingIdCount - 1;
     }
 
     // Starts the grader on the looping submission and waits until its host

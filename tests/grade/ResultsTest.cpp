@@ -3,6 +3,7 @@
 #include "FeedbackFiles.h"
 #include "Files.h"
 #include "OutputPaths.h"
+#include "Results.h"
 #include "TemporaryFolder.h"
 
 #include <filesystem>
@@ -35,6 +36,13 @@ Grade gradeOf(const std::string& archive) {
     grade.archive = archive;
     grade.build = "no source";
     return grade;
+}
+
+// As the grader writes them: all under temporary names, then all renamed.
+bool writeResults(const Options& options, const std::vector<Grade>& grades, const RunFacts& run) {
+    std::vector<PendingResult> pending;
+    bool prepared = prepareResults(options, grades, run, pending);
+    return commitResults(pending) && prepared;
 }
 
 Options optionsIn(const fs::path& folder) {

@@ -31,7 +31,10 @@ TEST(SimilarityReportTest, ComparesOnlyTheHandInsThatCount) {
     Options options;
     options.similarityCsv = (folder.path / "similar.csv").string();
     options.jobs = 2;
-    writeSimilarity(options, grades, readFile(KIT_TEMPLATE));
+    std::vector<PendingResult> pending;
+    prepareSimilarity(options, grades, readFile(KIT_TEMPLATE), pending);
+    ASSERT_EQ(pending.size(), 1u);
+    pending.front().commit();
 
     std::vector<std::vector<std::string>> rows = parseCsv(readFile(options.similarityCsv));
     ASSERT_EQ(rows.size(), 2u);

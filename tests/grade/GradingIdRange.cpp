@@ -1,0 +1,8 @@
+#include "GradingIdRange.h"
+
+#include <cstdlib>
+
+uid_t firstGradingId() {
+    const char* given = std::getenv("KIT_GRADE_FIRST_ID");
+    return given != nullptr ? static_cast<uid_t>(std::strtoul(given, nullptr, 10)) : 60100;
+}
