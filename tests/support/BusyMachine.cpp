@@ -1,12 +1,13 @@
 #include "BusyMachine.h"
 
-#include <cerrno>
+#include "FileDescriptor.h"
+#include "Fork.h"
+#include "RetryOnInterrupt.h"
+
 #include <csignal>
-#include <fcntl.h>
 #include <sched.h>
 #include <stdexcept>
 #include <sys/prctl.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -23,11 +24,6 @@ namespace {
     for (;;) turns = turns + 1;
 }
 
-void waitFor(pid_t pid) {
-    while (waitpid(pid, nullptr, 0) < 0 && errno == EINTR) {
-    }
-}
-
 }  // namespace
 
 int usableCores() {
@@ -38,36 +34,23 @@ int usableCores() {
 }
 
 BusyMachine::BusyMachine(int perCore) {
-    int ends[2];
-    if (pipe2(ends, O_CLOEXEC) != 0) throw std::runtime_error("pipe2 failed");
+    Pipe started = makePipe();
     int count = perCore * usableCores();
     for (int i = 0; i < count; ++i) {
-        pid_t pid = fork();
-        if (pid == 0) spin(ends[1]);
-        if (pid > 0) spinners.push_back(pid);
+        Started spinner = forkChild([&] { spin(started.writeEnd.get()); });
+        if (spinner.error == 0) spinners.push_back(std::move(spinner.child));
     }
-    close(ends[1]);
+    started.writeEnd.reset();
     // Each spinner writes one byte once it is in its own session; the read
     // ends early only when one of them could not get there.
     int ready = 0;
     char byte = 0;
-    while (ready < processes()) {
-        ssize_t got = read(ends[0], &byte, 1);
-        if (got < 0 && errno == EINTR) continue;
-        if (got <= 0) break;
+    while (ready < count &&
+           retryOnInterrupt([&] { return read(started.readEnd.get(), &byte, 1); }) == 1) {
         ++ready;
     }
-    close(ends[0]);
     if (ready < count) {
-        stop();
+        spinners.clear();
         throw std::runtime_error("could not start every busy process");
     }
-}
-
-BusyMachine::~BusyMachine() { stop(); }
-
-void BusyMachine::stop() {
-    for (pid_t pid : spinners) kill(pid, SIGKILL);
-    for (pid_t pid : spinners) waitFor(pid);
-    spinners.clear();
 }

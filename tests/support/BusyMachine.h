@@ -3,7 +3,8 @@
 // which shares the processor between sessions, gives each its own share.
 #pragma once
 
-#include <sys/types.h>
+#include "Child.h"
+
 #include <vector>
 
 class BusyMachine {
@@ -11,17 +12,14 @@ class BusyMachine {
     // Starts `perCore` spinning processes for each core this process may
     // run on, and returns once every one of them is in its own session.
     explicit BusyMachine(int perCore);
-    // Kills them all and waits for them.
-    ~BusyMachine();
     BusyMachine(const BusyMachine&) = delete;
     BusyMachine& operator=(const BusyMachine&) = delete;
 
     int processes() const { return static_cast<int>(spinners.size()); }
 
   private:
-    void stop();
-
-    std::vector<pid_t> spinners;
+    // Each is killed and waited for when it goes.
+    std::vector<Child> spinners;
 };
 
 // The number of cores this process may run on.
