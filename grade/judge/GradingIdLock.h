@@ -20,3 +20,10 @@ class GradingIdLock {
 
     FileDescriptor lock;
 };
+
+// Graders of earlier versions of the kit took turns on one lock of the whole
+// machine, /run/kit-grade.lock, and end the processes of the ids from 60100
+// on: a grader whose ids are among those shares that lock with the graders of
+// this version, so that it never runs beside one of those. Empty while one of
+// those holds it.
+std::optional<FileDescriptor> shareWithEarlierGraders();

@@ -23,6 +23,11 @@ GradingSlots::GradingSlots(int count, const GradingIds& ids, std::ostream& messa
         return;
     }
     auto deadline = std::chrono::steady_clock::now() + ids.wait;
+    // The ids those graders use; a range apart from them needs no turn.
+    const GradingIds earlier;
+    if (ids.first <= earlier.last() && ids.last() >= earlier.first) {
+        shareWithEarlierGraders(deadline, ids, messages);
+    }
     bool said = false;
     for (;;) {
         takeFreeIds(count, ids, messages);
@@ -44,6 +49,31 @@ GradingSlots::GradingSlots(int count, const GradingIds& ids, std::ostream& messa
         messages << "grade: only " << users.size() << " of the grading ids " << rangeOf(ids)
                  << " are free (other graders hold the rest); grading " << users.size()
                  << " at a time instead of " << count << std::endl;
+    }
+}
+
+void GradingSlots::shareWithEarlierGraders(std::chrono::steady_clock::time_point deadline,
+                                           const GradingIds& ids, std::ostream& messages) {
+    bool said = false;
+    for (;;) {
+        std::optional<FileDescriptor> shared = ::shareWithEarlierGraders();
+        if (shared) {
+            earlierGraders = std::move(*shared);
+            return;
+        }
+        if (std::chrono::steady_clock::now() >= deadline) {
+            throw std::runtime_error(
+                "a grader of an earlier version of the kit held "
+                "/run/kit-grade.lock for " +
+                std::to_string(ids.wait.count()) + " s");
+        }
+        if (!said) {
+            messages << "grade: waiting for a grader of an earlier version of the kit, which "
+                        "holds /run/kit-grade.lock"
+                     << std::endl;
+            said = true;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
     }
 }
 

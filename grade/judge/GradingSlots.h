@@ -29,14 +29,18 @@ class GradingSlots {
     // Takes up to `count` ids that no other grader holds, ending what a grader
     // killed outright left running as each; fewer when fewer are free, which
     // it says on `messages`. Throws std::runtime_error when an id it takes
-    // belongs to a user or a group, or when none comes free within the wait.
+    // belongs to a user or a group, or when none comes free within the wait
+    // (nor the lock of the graders of earlier versions).
     GradingSlots(int count, const GradingIds& ids, std::ostream& messages);
 
     const std::vector<Identity>& identities() const { return users; }
 
   private:
+    void shareWithEarlierGraders(std::chrono::steady_clock::time_point deadline,
+                                 const GradingIds& ids, std::ostream& messages);
     void takeFreeIds(int count, const GradingIds& ids, std::ostream& messages);
 
+    FileDescriptor earlierGraders;
     std::vector<Identity> users;
     std::vector<GradingIdLock> locks;
 };
