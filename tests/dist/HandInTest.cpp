@@ -356,6 +356,34 @@ TEST_F(HandInTest, GradingTheServersFolderGivesEveryArchiveItsRow) {
     EXPECT_EQ(seen, rows);
 }
 
+TEST_F(HandInTest, AKitMadeWithASignaturePatternRefusesSignaturesWithoutIt) {
+    std::map<std::string, std::string> settings = serverSettings();
+    settings["SIGNATURE_PATTERN"] = "^[A-Za-z ]+ [0-9]{6}$";
+    const fs::path folder = root() / "patterned";
+    ProgramResult result = pack(folder, settings);
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    const fs::path kit = folder / KIT_NAME;
+    EXPECT_NE(readFile(kit / "submit" / "Destination.h")
+                  .find("#define KIT_SIGNATURE_PATTERN \"^[A-Za-z ]+ [0-9]{6}$\"\n"),
+              std::string::npos);
+    // A client that sends nothing: only the signature is looked at here.
+    std::ofstream(kit / "transfer") << "true\n";
+
+    ProgramOptions options;
+    options.workingDirectory = kit.string();
+    ProgramResult unnumbered =
+        runProgram({"make", "submit", "SIGNATURE=echo Dave Neri", "ARCHIVE=neri"}, options);
+    ProgramResult numbered =
+        runProgram({"make", "submit", "SIGNATURE=echo Dave Neri 100004", "ARCHIVE=neri"}, options);
+
+    EXPECT_EQ(unnumbered.exitCode, 2) << unnumbered.err;  // make's own status for a failed recipe
+    EXPECT_NE(unnumbered.err.find("submit: the archive was sent with a signature that does not "
+                                  "fit the examiner's pattern ^[A-Za-z ]+ [0-9]{6}$ (Dave Neri)"),
+              std::string::npos)
+        << unnumbered.err;
+    EXPECT_EQ(numbered.exitCode, 0) << numbered.err;
+}
+
 TEST_F(HandInTest, TheClassReportCountsStudents) {
     std::string report = readFile(root() / "class.html");
     EXPECT_NE(report.find("<p id=\"summary\">3 students (4 archives, 1 of them superseded by a "
