@@ -77,7 +77,9 @@ class Decision {
 
     // The README promises an examinee who handed in unsigned that the next
     // hand-in with a signature stands for them: it does when only one student
-    // signed under that name afterwards.
+    // signed under that name afterwards, and had not signed under it before.
+    // A student who signed before it has another's unsigned hand-in beside
+    // theirs, as when two chose one name and one of them mistyped.
     void supersedeUnsigned(std::size_t i) {
         const HandIn& handIn = handIns[i];
         if (owners.count(i) || !handIn.signatureRead || !signsNobody(handIn) || !handIn.time ||
@@ -85,15 +87,13 @@ class Decision {
             return;
         }
         std::string base = handInBaseName(handIn.archive);
-        std::set<std::string> laterSigners;
+        std::set<std::string> laterSigners, earlierSigners;
         for (const auto& [other, owner] : owners) {
             const HandIn& signed_ = handIns[other];
-            if (signed_.time && *signed_.time > *handIn.time &&
-                handInBaseName(signed_.archive) == base) {
-                laterSigners.insert(owner);
-            }
+            if (!signed_.time || handInBaseName(signed_.archive) != base) continue;
+            (*signed_.time > *handIn.time ? laterSigners : earlierSigners).insert(owner);
         }
-        if (laterSigners.size() != 1) return;
+        if (laterSigners.size() != 1 || earlierSigners.count(*laterSigners.begin())) return;
         auto standing = standingOf.find(*laterSigners.begin());
         if (standing == standingOf.end()) return;
         const HandIn& stands = handIns[standing->second];

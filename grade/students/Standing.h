@@ -62,6 +62,6 @@ bool isReadmeExample(const std::string& signature);
 // standing hand-in is the latest whose name matches its content and that is
 // on time (or late and accepted): their earlier ones are superseded by it.
 // An unsigned hand-in is superseded by the standing one of the only student
-// who handed in signed under its base name after it.
+// who handed in signed under its base name after it and not before it.
 std::vector<Standing> decideStanding(const std::vector<HandIn>& handIns,
                                      const StandingRules& rules);
