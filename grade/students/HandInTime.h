@@ -10,6 +10,13 @@
 
 using TimePoint = std::chrono::system_clock::time_point;
 
+// "2024-05-06T14:03:22+02:00": the local time, to the second, with its
+// offset from UTC.
+std::string isoLocalTime(TimePoint time);
+
+// "21.4 s", "5 min 03 s", "2 h 05 min".
+std::string spokenDuration(std::chrono::milliseconds duration);
+
 // The file's modification time, to the nanosecond; nothing when it cannot be read.
 std::optional<TimePoint> fileTime(const std::string& path);
 
