@@ -60,12 +60,7 @@ TEST(Gradebook, CanvasGetsItsFiveColumnsAndTheAssignment) {
 }
 
 TEST(Gradebook, CanvasKeepsTheFieldsOfItsOwnExport) {
-    Roster roster = parseRoster(
-        "Student,ID,SIS User ID,SIS Login ID,Section,Exam (4411)\r\n"
-        "    Points Possible,,,,,30.00\r\n"
-        "\"Bianchi, Luca\",9001,100002,lbianchi,Lab A,\r\n"
-        "\"Neri, Dave\",9002,100004,dneri,Lab B,12\r\n",
-        "canvas.csv", {});
+    Roster roster = readRoster(ROSTERS "/canvas.csv", {});
     std::vector<StudentMark> marks(2);
     marks[0].mark = "18";
     std::vector<CsvRow> rows =

@@ -355,6 +355,18 @@ TEST_F(RosterGradeTest, AScreenshotOfTheReportWithTheRosterIsTaken) {
     expectScreenshot(reportFile(), screenshot, 1000, 2400);
 }
 
+TEST(RosterCommandTest, HelpListsTheOptionsAboutStudents) {
+    ProgramResult result = runProgram({GRADE_PROGRAM, "--help"});
+    EXPECT_EQ(result.exitCode, 0);
+    for (const char* option :
+         {"--roster FILE", "--roster-id COLUMN", "--roster-names COLUMNS", "--roster-email COLUMN",
+          "--roster-order roster|name", "--deadline TIME", "--accept-late", "--points MARKS",
+          "--gradebook FILE", "--gradebook-format moodle|canvas|csv", "--gradebook-column NAME",
+          "--gradebook-absent blank|zero"}) {
+        EXPECT_NE(result.out.find(std::string("  ") + option), std::string::npos) << option;
+    }
+}
+
 TEST(RosterCommandTest, ABadRosterOrItsOptionsStopTheGraderBeforeAnyGrading) {
     TemporaryFolder folder;
     std::ofstream(folder.path / "dup.csv") << "ID,Name\n1,a\n1,b\n";

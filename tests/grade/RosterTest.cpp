@@ -1,5 +1,5 @@
-// Rosters as Moodle, Canvas and spreadsheets export them, and every roster
-// that must stop the grader before it grades anything.
+// Rosters as Moodle, Canvas (rosters/canvas.csv, its gradebook export) and spreadsheets export
+// them, and every roster that must stop the grader before it grades anything.
 #include "Roster.h"
 #include "TemporaryFolder.h"
 
@@ -28,12 +28,7 @@ TEST(Roster, ASemicolonExportWithAByteOrderMarkReadsWithMoodlesHeadings) {
 }
 
 TEST(Roster, CanvasGradebookExportLeavesOutItsPointsPossibleRow) {
-    Roster roster = parseRoster(
-        "Student,ID,SIS User ID,SIS Login ID,Section,Exam (4411)\r\n"
-        "    Points Possible,,,,,30.00\r\n"
-        "\"Bianchi, Luca\",9001,100002,lbianchi,Lab A,\r\n"
-        "\"Neri, Dave\",9002,100004,dneri,Lab B,12\r\n",
-        "canvas.csv", {});
+    Roster roster = readRoster(ROSTERS "/canvas.csv", {});
 
     EXPECT_EQ(roster.idColumn, "SIS User ID");
     EXPECT_EQ(roster.nameColumns, std::vector<std::string>{"Student"});
