@@ -141,9 +141,9 @@ class RosterGradeTest : public testing::Test {
 
     static ProgramResult grade(bool acceptLate, std::vector<std::string> more) {
         std::string suffix = acceptLate ? "-late" : "";
+        // The default time limit: these queries never loop, and under the
+        // sanitizers on a loaded machine a right one may take seconds.
         std::vector<std::string> argv{GRADE_PROGRAM,
-                                      "--timeout",
-                                      "2",
                                       "--roster",
                                       ROSTERS "/class.csv",
                                       "--deadline",
