@@ -12,6 +12,9 @@
 #ifndef KIT_SUBMIT_DESTINATION
 #error "KIT_SUBMIT_DESTINATION (user@host:directory) is set by the build"
 #endif
+#ifndef KIT_SIGNATURE_PATTERN
+#error "KIT_SIGNATURE_PATTERN (a regular expression, or empty) is set by the build"
+#endif
 
 namespace {
 
@@ -47,6 +50,11 @@ std::string receiptLine(const std::string& destination, const Transfer& transfer
 }
 
 std::string signatureLine(const MissingSignature& missing, bool sent) {
+    if (missing.refused) {
+        return std::string("submit: ") +
+               (sent ? "the archive was sent with " : "the archive holds ") +
+               missing.refused->what + "; " + missing.refused->advice + "\n";
+    }
     std::string what = missing.blank ? (sent ? "the archive was sent without a signature"
                                              : "the archive holds no signature")
                                      : (sent ? "the archive was sent with a signature that "
@@ -73,7 +81,8 @@ int main(int argc, char* argv[]) {
     }
     const std::string archivePath = baseName + ".tar.gz";
 
-    std::optional<MissingSignature> missing = missingSignature(writeSignature(signatureCommand));
+    std::optional<MissingSignature> missing =
+        missingSignature(writeSignature(signatureCommand), KIT_SIGNATURE_PATTERN);
     packArchive(archivePath);
     removeSignature();
     Transfer transfer =

@@ -137,6 +137,8 @@ TEST_F(DistTest, HoldsTheExamineesFilesTheLibrariesAndThePackagerOnly) {
                                                "submit/Patterns.h",
                                                "submit/PrivateKey.cpp",
                                                "submit/PrivateKey.h",
+                                               "submit/SignatureCheck.cpp",
+                                               "submit/SignatureCheck.h",
                                                "submit/StepSignals.cpp",
                                                "submit/StepSignals.h",
                                                "submit/Steps.cpp",

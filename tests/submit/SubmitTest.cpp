@@ -51,7 +51,7 @@ class Workspace {
     }
 
     ProgramResult submit(const std::vector<std::string>& arguments) const {
-        std::vector<std::string> argv{submitProgram};
+        std::vector<std::string> argv{program};
         argv.insert(argv.end(), arguments.begin(), arguments.end());
         ProgramOptions options;
         options.workingDirectory = scratch.path();
@@ -90,6 +90,8 @@ class Workspace {
     }
 
     ScratchDirectory scratch;
+    // The packager to run: the kit's own, or one made with a signature pattern.
+    std::string program = submitProgram;
 };
 
 std::vector<std::string> namesOf(const std::vector<TarMember>& members) {
@@ -372,6 +374,67 @@ TEST(Submit, SignatureCommandThatFailsOrPrintsNothingIsSaidAfterEveryStepRan) {
         EXPECT_EQ(result.err.substr(result.err.size() - testCase.line.size() - 1),
                   testCase.line + "\n");
     }
+}
+
+TEST(Submit, SignatureThatNamesNobodyIsSaidAfterEveryStepRan) {
+    struct Case {
+        std::string description;
+        std::string program;
+        std::string command;
+        // The packager's last line.
+        std::string line;
+    };
+    const std::string example =
+        "; run it again with a signature command that prints your own name and student number: "
+        "SIGNATURE='echo YOUR NAME YOUR NUMBER' with yours in their place";
+    const std::string pattern = "^[A-Za-z' ]+ [0-9]{6}$";
+    const std::vector<Case> cases = {
+        {"the README's example", submitProgram, "echo Mario Rossi 123456",
+         "submit: the archive was sent with the README's example signature (Mario Rossi 123456) "
+         "instead of yours" +
+             example},
+        {"the README's example in other capitals", submitProgram, "echo 'mario ROSSI, 123456'",
+         "submit: the archive was sent with the README's example signature (mario ROSSI, 123456) "
+         "instead of yours" +
+             example},
+        {"the README's example under a pattern it fits", SUBMIT_PATTERNED_PROGRAM,
+         "echo Mario Rossi 123456",
+         "submit: the archive was sent with the README's example signature (Mario Rossi 123456) "
+         "instead of yours" +
+             example},
+        {"a name without the number the pattern asks for", SUBMIT_PATTERNED_PROGRAM,
+         "echo Dave Neri",
+         "submit: the archive was sent with a signature that does not fit the examiner's "
+         "pattern " +
+             pattern +
+             " (Dave Neri); run it again with a signature command whose first line fits it, "
+             "such as your name and student number"},
+    };
+    for (const auto& testCase : cases) {
+        SCOPED_TRACE(testCase.description);
+        Workspace workspace;
+        workspace.program = testCase.program;
+
+        ProgramResult result = workspace.submit(testCase.command, "handin");
+
+        EXPECT_EQ(result.exitCode, 1) << result.err;
+        EXPECT_TRUE(workspace.archivedSignature("handin"));
+        EXPECT_FALSE(workspace.scratch.exists("signature"));
+        ASSERT_TRUE(workspace.clientRan());
+        EXPECT_TRUE(receiptOf(result.out)) << result.out;
+        EXPECT_EQ(ownLines(result.err), std::vector<std::string>{testCase.line}) << result.err;
+    }
+}
+
+TEST(Submit, SignatureThatFitsThePatternIsSentAsAnyOther) {
+    Workspace workspace;
+    workspace.program = SUBMIT_PATTERNED_PROGRAM;
+
+    ProgramResult result = workspace.submit("echo Dave Neri 100004", "handin");
+
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_EQ(workspace.archivedSignature("handin"), "Dave Neri 100004\n");
+    EXPECT_TRUE(ownLines(result.err).empty()) << result.err;
 }
 
 TEST(Submit, UnsignedArchiveThatWasNotSentIsSaidToBoth) {
