@@ -31,44 +31,55 @@ CLI::Validator oneOf(const std::vector<std::string>& names) {
 }  // namespace
 
 void addRosterOptions(CLI::App& app, RosterOptions& options) {
-    app.add_option("--roster", options.rosterFile,
-                   "The course's students, a CSV as Moodle, Canvas or a spreadsheet exports it "
-                   "(default none)")
-        ->type_name("FILE");
+    // The options about a roster's columns and order mean nothing without one,
+    // and accepting late hand-ins nothing without a deadline: given alone,
+    // they are usage errors rather than settings silently ignored.
+    CLI::Option* roster =
+        app.add_option("--roster", options.rosterFile,
+                       "The course's students, a CSV as Moodle, Canvas or a spreadsheet exports it "
+                       "(default none)")
+            ->type_name("FILE");
     app.add_option("--roster-id", options.columns.id,
                    "The roster's column of ID numbers (default the first of \"ID number\", \"SIS "
                    "User ID\", \"Student ID\", \"ID\")")
-        ->type_name("COLUMN");
+        ->type_name("COLUMN")
+        ->needs(roster);
     app.add_option_function<std::string>(
            "--roster-names",
            [&options](const std::string& text) { options.columns.names = commaSeparated(text); },
            "The roster's columns of names, joined in this order (default \"Last name,First "
            "name\", \"Surname,First name\", \"Student\" or \"Name\")")
-        ->type_name("COLUMNS");
+        ->type_name("COLUMNS")
+        ->needs(roster);
     app.add_option("--roster-email", options.columns.email,
                    "The roster's column of e-mail addresses (default the first of \"Email "
                    "address\", \"Email\", \"E-mail\", or none)")
-        ->type_name("COLUMN");
+        ->type_name("COLUMN")
+        ->needs(roster);
     app.add_option_function<std::string>(
            "--roster-order",
            [&options](const std::string& order) { options.byName = order == "name"; },
            "The report lists the roster's students in its order or by name (default roster)")
         ->type_name("roster|name")
-        ->check(oneOf({"roster", "name"}));
-    app.add_option_function<std::string>(
-           "--deadline",
-           [&options](const std::string& text) { options.deadline = parseTime(text); },
-           "Hand-ins after it are late, e.g. 2025-06-12T14:00 (local) or "
-           "2025-06-12T14:00:00+02:00 (default none)")
-        ->type_name("TIME")
-        ->check(CLI::Validator(
-            [](std::string& text) -> std::string {
-                if (parseTime(text)) return "";
-                return text + " is no time such as 2025-06-12T14:00 or 2025-06-12T14:00:00+02:00";
-            },
-            ""));
+        ->check(oneOf({"roster", "name"}))
+        ->needs(roster);
+    CLI::Option* deadline =
+        app.add_option_function<std::string>(
+               "--deadline",
+               [&options](const std::string& text) { options.deadline = parseTime(text); },
+               "Hand-ins after it are late, e.g. 2025-06-12T14:00 (local) or "
+               "2025-06-12T14:00:00+02:00 (default none)")
+            ->type_name("TIME")
+            ->check(CLI::Validator(
+                [](std::string& text) -> std::string {
+                    if (parseTime(text)) return "";
+                    return text +
+                           " is no time such as 2025-06-12T14:00 or 2025-06-12T14:00:00+02:00";
+                },
+                ""));
     app.add_flag("--accept-late", options.acceptLate,
-                 "A student's latest hand-in stands even after the deadline");
+                 "A student's latest hand-in stands even after the deadline")
+        ->needs(deadline);
     app.add_option_function<std::string>(
            "--points",
            [&options](const std::string& text) { options.points = *parsePoints(text, 4); },
@@ -92,11 +103,13 @@ void addRosterOptions(CLI::App& app, RosterOptions& options) {
            "The gradebook's form: Moodle's grade import, Canvas's gradebook import, or a plain "
            "table (default moodle)")
         ->type_name("moodle|canvas|csv")
-        ->check(oneOf({"moodle", "canvas", "csv"}));
+        ->check(oneOf({"moodle", "canvas", "csv"}))
+        ->needs(roster);
     app.add_option("--gradebook-column", options.gradebook.column,
                    "The heading of the marks' column; for Canvas the assignment's, such as "
                    "\"Exam (4411)\" (default Exam)")
-        ->type_name("NAME");
+        ->type_name("NAME")
+        ->needs(roster);
     app.add_option_function<std::string>(
            "--gradebook-absent",
            [&options](const std::string& mark) {
@@ -105,7 +118,8 @@ void addRosterOptions(CLI::App& app, RosterOptions& options) {
            "The mark of a student without a standing hand-in: an empty cell, or 0 (default "
            "blank)")
         ->type_name("blank|zero")
-        ->check(oneOf({"blank", "zero"}));
+        ->check(oneOf({"blank", "zero"}))
+        ->needs(roster);
 }
 
 std::string settleRosterOptions(RosterOptions& options) {

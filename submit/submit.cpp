@@ -61,8 +61,8 @@ std::string signatureLine(const MissingSignature& missing, bool sent) {
                                                "may be incomplete"
                                              : "the archive's signature may be incomplete");
     return "submit: " + what + ": " + missing.reason +
-           "; run it again with a signature command that prints your name, such as "
-           "'echo Mario Rossi'\n";
+           "; run it again with a signature command that prints your name and student number, "
+           "such as 'echo YOUR NAME YOUR NUMBER' with yours in their place\n";
 }
 
 }  // namespace

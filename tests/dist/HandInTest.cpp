@@ -330,7 +330,8 @@ TEST_F(HandInTest, EachExamineeIsToldWhatTheirHandInNeeds) {
     EXPECT_NE(handInNumber(1).result.err.find(
                   "submit: the archive was sent without a signature: the signature command "
                   "exited with status 127 and printed nothing; run it again with a signature "
-                  "command that prints your name, such as 'echo Mario Rossi'\n"),
+                  "command that prints your name and student number, such as 'echo YOUR NAME YOUR "
+                  "NUMBER' with yours in their place\n"),
               std::string::npos)
         << handInNumber(1).result.err;
     // Carla: her key is private again, and she was told.

@@ -448,7 +448,8 @@ TEST(Submit, UnsignedArchiveThatWasNotSentIsSaidToBoth) {
               (std::vector<std::string>{
                   "submit: the archive holds no signature: the signature command exited with "
                   "status 127 and printed nothing; run it again with a signature command that "
-                  "prints your name, such as 'echo Mario Rossi'",
+                  "prints your name and student number, such as 'echo YOUR NAME YOUR NUMBER' with "
+                  "yours in their place",
                   "submit: the submission was not sent: cannot read transfer: No such file or "
                   "directory; handin.tar.gz is kept, so the same command can be run again"}))
         << result.err;
