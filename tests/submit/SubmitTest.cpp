@@ -333,8 +333,8 @@ TEST(Submit, SignatureCommandThatFailsOrPrintsNothingIsSaidAfterEveryStepRan) {
         std::string line;
     };
     const std::string runAgain =
-        "; run it again with a signature command that prints your name, such as 'echo Mario "
-        "Rossi'";
+        "; run it again with a signature command that prints your name and student number, "
+        "such as 'echo YOUR NAME YOUR NUMBER' with yours in their place";
     const std::vector<Case> cases = {
         {"a typo in the command", "ehco Mario Rossi", "",
          "submit: the archive was sent without a signature: the signature command exited with "
