@@ -140,12 +140,16 @@ TEST_F(DistTest, ExplainsAndSanitizesWithThePrecompiledVariants) {
          {"explain", "T=4"},
          "Test 4 (metodo4) fails.\nFirst failing compare: after adding album 7 of 190.\n",
          ""},
-        {"a read past the end that every verdict misses",
+        {"a read past the end that every verdict misses, stopped by the debug mode",
          fs::path(EXPLAIN_EXAMINEES) / "OverreadsPrices.cpp",
          {"sanitize"},
          "ALL: 0",
-         "SUMMARY: AddressSanitizer: heap-buffer-overflow build/ArchivioMusicale.cpp:19 in "
-         "ArchivioMusicale::metodo2()"},
+         "in ArchivioMusicale::metodo2() build/ArchivioMusicale.cpp:19\n"},
+        {"the first album of an empty list, which only the debug mode stops at",
+         fs::path(EXAMINEES) / "FrontOfEmpty.cpp",
+         {"sanitize"},
+         "ALL: 111",
+         "in ArchivioMusicale::metodo4() build/ArchivioMusicale.cpp:10\n"},
     };
     fs::copy_file(fs::path(EXAMINEES) / "CorrectQueries.h", kit() / "build" / "CorrectQueries.h");
     for (const auto& current : cases) {

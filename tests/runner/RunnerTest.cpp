@@ -210,9 +210,11 @@ const int limitSeconds = 6;
 const std::string nullWrite = "runtime error: store to null pointer";
 const std::string stackOverflow = "ERROR: AddressSanitizer: stack-overflow";
 const std::string crashNote =
-    "Test 2 (metodo2) stopped at the sanitizer's report above and counts as failed.\n";
+    "Test 2 (metodo2) stopped at the sanitizer's report above and counts as failed; "
+    "`out/sanitize/explain 2` finds the smallest list that stops it.\n";
 const std::string overflowNote =
-    "Test 1 (metodo1) stopped at the sanitizer's report above and counts as failed.\n";
+    "Test 1 (metodo1) stopped at the sanitizer's report above and counts as failed; "
+    "`out/sanitize/explain 1` finds the smallest list that stops it.\n";
 #else
 const bool sanitized = false;
 const int limitSeconds = 2;
