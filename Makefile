@@ -56,8 +56,9 @@ submit: out/CMakeCache.txt
 	out/submit $(call quoted,SIGNATURE) $(call quoted,ARCHIVE) $(call quoted,TRANSFER)
 
 # All four tests; `out/main 3` runs one, `out/main 3 7093` says why it fails.
+# After the verdicts, the runner adds the next step for the first failing test.
 run: out/main
-	@out/main
+	@KIT_NEXT_STEP=1 out/main
 
 # The smallest list on which test T fails, e.g. `make explain T=3`.
 ifeq ($(strip $(T)),)

@@ -47,3 +47,11 @@ std::string describeLoss(const LostTest& lost, std::chrono::milliseconds limit, 
     }
     return note.str();
 }
+
+const char* const nextStepVariable = "KIT_NEXT_STEP";
+
+std::string describeNextStep(int test) {
+    std::string number = std::to_string(test);
+    return testName(test) + " fails: `out/main " + number +
+           " 7093` shows where it goes wrong, `make explain T=" + number + "` the smallest list.";
+}

@@ -84,6 +84,21 @@ TEST_F(DistTest, BuildsAsShippedAndPassesWithARightSource) {
     EXPECT_EQ(run.out, "ALL: 1111\nTOT: 4\n");
 }
 
+TEST_F(DistTest, MakeRunEndsWithTheNextStepForTheFirstWrongAnswer) {
+    useExaminee(fs::path(EXAMINEES) / "LastAlbumStart.cpp");
+    fs::copy_file(fs::path(EXAMINEES) / "CorrectQueries.h", kit() / "build" / "CorrectQueries.h");
+    ProgramResult run = make({"run"});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.out, "ALL: 1110\nTOT: 3\n");
+    const std::string nextStep =
+        "Test 4 (metodo4) fails: `out/main 4 7093` shows where it goes "
+        "wrong, `make explain T=4` the smallest list.\n";
+    ASSERT_GE(run.err.size(), nextStep.size()) << run.err;
+    EXPECT_EQ(run.err.substr(run.err.size() - nextStep.size()), nextStep) << run.err;
+    // The runner itself keeps to its verdicts.
+    EXPECT_EQ(shell("out/main").err, "");
+}
+
 TEST_F(DistTest, HoldsTheExamineesFilesTheLibrariesAndThePackagerOnly) {
     std::vector<std::string> files;
     for (const auto& entry : fs::recursive_directory_iterator(kit())) {
