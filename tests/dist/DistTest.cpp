@@ -317,7 +317,8 @@ TEST_F(DistTest, MakeSubmitBuildsThePackagerAndHandsInWithTheValuesAsTyped) {
 
     ProgramResult usage = make({"submit"});
     EXPECT_EQ(usage.exitCode, 2);
-    EXPECT_NE(usage.err.find("usage: make submit SIGNATURE='echo YOUR NAME' ARCHIVE=NAME\n"),
+    EXPECT_NE(usage.err.find(
+                  "usage: make submit SIGNATURE='echo YOUR NAME' ARCHIVE=NAME [TRANSFER=FILE]\n"),
               std::string::npos)
         << usage.err;
     EXPECT_FALSE(fs::exists(kit() / "client-argv"));
@@ -337,6 +338,20 @@ TEST_F(DistTest, MakeSubmitBuildsThePackagerAndHandsInWithTheValuesAsTyped) {
                                 handInName(kit(), "it's $x")),
               std::string::npos)
         << handedIn.out;
+}
+
+TEST_F(DistTest, MakeSubmitTakesAnotherTransferFileAsTyped) {
+    std::ofstream(kit() / "transfer") << "false\n";
+    std::ofstream(kit() / "the other's transfer") << RECORDING_CLIENT << " -v\n";
+
+    ProgramResult handedIn =
+        make({"submit", "SIGNATURE=echo Nina", "ARCHIVE=nina", "TRANSFER=the other's transfer"});
+
+    EXPECT_EQ(handedIn.exitCode, 0) << handedIn.err;
+    std::string argv = readFile(kit() / "client-argv");
+    EXPECT_EQ(argv.substr(0, argv.find('\0', argv.find('\0') + 1) + 1),
+              std::string(RECORDING_CLIENT) + '\0' + "-v" + '\0')
+        << argv;
 }
 
 // Every line of a secret source long enough to say something, less comments,
