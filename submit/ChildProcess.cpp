@@ -7,8 +7,10 @@
 #include <cstring>
 #include <fcntl.h>
 #include <iostream>
+#include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 
 extern char** environ;
@@ -50,6 +52,9 @@ class FileActions {
 
     void moveInto(int descriptor, int standardStream) {
         posix_spawn_file_actions_adddup2(&actions, descriptor, standardStream);
+    }
+    void openNull(int standardStream, int flags) {
+        posix_spawn_file_actions_addopen(&actions, standardStream, "/dev/null", flags, 0);
     }
     const posix_spawn_file_actions_t* get() const { return &actions; }
 
@@ -122,6 +127,29 @@ ProgramEnd runToEnd(const ArgumentVector& argv) {
 }
 
 void runAndWait(const ArgumentVector& argv) { reportIfNotStarted(runToEnd(argv), argv[0]); }
+
+ProgramEnd runSilentlyWithin(const ArgumentVector& argv, std::chrono::milliseconds limit) {
+    StepSignals signals;
+    signals.startChildrenInOwnGroup();
+    FileActions actions;
+    actions.openNull(STDIN_FILENO, O_RDONLY);
+    actions.openNull(STDOUT_FILENO, O_WRONLY);
+    actions.openNull(STDERR_FILENO, O_WRONLY);
+    Spawn spawn = start(argv, actions.get(), signals);
+    if (spawn.pid < 0) return spawn.end;
+    auto deadline = std::chrono::steady_clock::now() + limit;
+    int status = 0;
+    while (true) {
+        pid_t ended = waitpid(spawn.pid, &status, WNOHANG);
+        if (ended == spawn.pid) return {ProgramEnd::Kind::Ended, 0, status};
+        if (ended < 0 && errno != EINTR) return {ProgramEnd::Kind::NotWaitedFor, errno, 0};
+        if (std::chrono::steady_clock::now() >= deadline) break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    // The program's own children, a compiler's, go with it.
+    kill(-spawn.pid, SIGKILL);
+    return waitFor(spawn);
+}
 
 CapturedRun runCapturing(const ArgumentVector& argv, int input, std::size_t limit) {
     StepSignals signals;

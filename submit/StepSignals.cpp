@@ -31,6 +31,13 @@ StepSignals::StepSignals() {
     posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK);
 }
 
+void StepSignals::startChildrenInOwnGroup() {
+    short flags = 0;
+    posix_spawnattr_getflags(&attributes, &flags);
+    posix_spawnattr_setpgroup(&attributes, 0);
+    posix_spawnattr_setflags(&attributes, static_cast<short>(flags | POSIX_SPAWN_SETPGROUP));
+}
+
 StepSignals::~StepSignals() {
     posix_spawnattr_destroy(&attributes);
     sigaction(SIGINT, &previousInterrupt, nullptr);

@@ -17,6 +17,10 @@ class StepSignals {
     // mask that the packager had before the step began.
     const posix_spawnattr_t* childAttributes() const { return &attributes; }
 
+    // The children started after this call begin a process group of their
+    // own, which can be ended as a whole.
+    void startChildrenInOwnGroup();
+
   private:
     struct sigaction previousInterrupt {};
     struct sigaction previousQuit {};

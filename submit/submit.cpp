@@ -1,7 +1,9 @@
 // submit SIGNATURE-COMMAND ARCHIVE-NAME TRANSFER-COMMAND-FILE: hands in the
 // examinee's sources. Every step runs whatever the steps before it did; the
-// exit status says whether the archive was sent, and sent signed.
+// exit status says whether the archive was sent, and sent signed. A source
+// that does not compile is said, and changes neither.
 #include "ArchiveName.h"
+#include "SourceCheck.h"
 #include "Steps.h"
 
 #include <iostream>
@@ -11,6 +13,13 @@
 
 #ifndef KIT_SUBMIT_DESTINATION
 #error "KIT_SUBMIT_DESTINATION (user@host:directory) is set by the build"
+#endif
+
+// A source compiles in about a second; far longer is a compiler that will not
+// end, which is no reason to keep the examinee waiting. A test's packager
+// waits less.
+#ifndef KIT_SUBMIT_COMPILE_SECONDS
+#define KIT_SUBMIT_COMPILE_SECONDS 30
 #endif
 
 namespace {
@@ -57,6 +66,16 @@ std::string signatureLine(const MissingSignature& missing, bool sent) {
            "'echo Mario Rossi'\n";
 }
 
+// The grader will build what was handed in, so the examinee learns now that
+// it does not compile; the hand-in itself stands as it was made.
+std::string compileLine(bool sent) {
+    std::string what = sent ? "it was handed in as it is, and the examiner will see a compile error"
+                            : "the archive holds it as it is, and the examiner would see a "
+                              "compile error";
+    return std::string("submit: ") + checkedSource + " does not compile: " + what +
+           "; `make` shows the compiler's messages\n";
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -81,6 +100,8 @@ int main(int argc, char* argv[]) {
 
     bool sent = transfer.notSent.empty();
     if (sent) std::cout << receiptLine(KIT_SUBMIT_DESTINATION, transfer) << std::flush;
+    if (checkSource(std::chrono::seconds(KIT_SUBMIT_COMPILE_SECONDS)) ==
+        SourceCheck::DoesNotCompile) std::cerr << compileLine(sent);
     if (missing) std::cerr << signatureLine(*missing, sent);
     if (!sent) std::cerr << notSentLine(transfer.notSent, archivePath);
     return sent && !missing ? 0 : runAgainStatus;

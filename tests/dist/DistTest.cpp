@@ -131,6 +131,8 @@ TEST_F(DistTest, HoldsTheExamineesFilesTheLibrariesAndThePackagerOnly) {
                                                "submit/Patterns.h",
                                                "submit/PrivateKey.cpp",
                                                "submit/PrivateKey.h",
+                                               "submit/SourceCheck.cpp",
+                                               "submit/SourceCheck.h",
                                                "submit/StepSignals.cpp",
                                                "submit/StepSignals.h",
                                                "submit/Steps.cpp",

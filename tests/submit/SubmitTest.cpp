@@ -7,6 +7,7 @@
 #include "TarMembers.h"
 
 #include <algorithm>
+#include <chrono>
 #include <climits>
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -16,6 +17,7 @@
 #include <signal.h>
 #include <sstream>
 #include <string>
+#include <sys/stat.h>
 #include <vector>
 
 namespace {
@@ -51,7 +53,12 @@ class Workspace {
     }
 
     ProgramResult submit(const std::vector<std::string>& arguments) const {
-        std::vector<std::string> argv{submitProgram};
+        return submitWith(submitProgram, arguments);
+    }
+
+    ProgramResult submitWith(const std::string& program,
+                             const std::vector<std::string>& arguments) const {
+        std::vector<std::string> argv{program};
         argv.insert(argv.end(), arguments.begin(), arguments.end());
         ProgramOptions options;
         options.workingDirectory = scratch.path();
@@ -531,6 +538,91 @@ TEST(Submit, ARunAgainKeepsTheCopyThatWasSentBefore) {
     EXPECT_EQ(workspace.scratch.read(firstSent), firstArchive);
     EXPECT_EQ(sha256sumOf(workspace.scratch.pathOf(firstSent)).substr(0, 16),
               firstSent.substr(std::string("handin.").size(), 16));
+}
+
+// The packager's own line for a source that does not compile, sent or not.
+std::string compileLine(bool sent) {
+    return std::string("submit: build/ArchivioMusicale.cpp does not compile: ") +
+           (sent ? "it was handed in as it is, and the examiner will see a compile error"
+                 : "the archive holds it as it is, and the examiner would see a compile error") +
+           "; `make` shows the compiler's messages";
+}
+
+// The deadline comes first: a source that does not compile is handed in as it
+// is, the exit status stays what the hand-in makes it, and one line says it.
+TEST(Submit, ASourceThatDoesNotCompileIsHandedInAsItIsAndSaidInOneLine) {
+    struct Case {
+        std::string description;
+        // build/ArchivioMusicale.cpp, none when empty.
+        std::string source;
+        std::string transfer;
+        int exitCode;
+        std::vector<std::string> ownLines;
+    };
+    const std::string broken = "int ArchivioMusicale::metodo1() { return missing; }\n";
+    // A header of the kit's archive/, where both kits keep Album.h.
+    const std::string usesTheKitsHeader =
+        "#include \"Record.h\"\nint price() { return Record().price; }\n";
+    const std::string client = recordingClient + "\n";
+    const std::string notSent =
+        "submit: the submission was not sent: false exited with status 1; handin.tar.gz is kept, "
+        "so the same command can be run again";
+    const std::vector<Case> cases = {
+        {"sent", broken, client, 0, {compileLine(true)}},
+        {"not sent: the line before the reason",
+         broken,
+         "false\n",
+         1,
+         {compileLine(false), notSent}},
+        {"a source that compiles with the kit's include folders", usesTheKitsHeader, client, 0, {}},
+        {"no source", "", client, 0, {}},
+    };
+    for (const auto& testCase : cases) {
+        SCOPED_TRACE(testCase.description);
+        Workspace workspace;
+        workspace.scratch.write("archive/Record.h", "struct Record { int price = 1; };\n");
+        workspace.scratch.write("transfer", testCase.transfer);
+        if (testCase.source.empty()) {
+            workspace.scratch.remove("build/ArchivioMusicale.cpp");
+        } else {
+            workspace.scratch.write("build/ArchivioMusicale.cpp", testCase.source);
+        }
+
+        ProgramResult result = workspace.submit("echo examinee", "handin");
+
+        EXPECT_EQ(result.exitCode, testCase.exitCode) << result.err;
+        std::vector<std::string> lines = ownLines(result.out + result.err);
+        lines.erase(std::remove_if(lines.begin(), lines.end(),
+                                   [](const std::string& line) {
+                                       return line.rfind("submit: handed in as ", 0) == 0;
+                                   }),
+                    lines.end());
+        EXPECT_EQ(lines, testCase.ownLines) << result.err;
+        EXPECT_EQ(
+            memberContent(workspace.archive("handin"), "build/ArchivioMusicale.cpp"),
+            testCase.source.empty() ? std::nullopt : std::optional<std::string>(testCase.source));
+        EXPECT_EQ(receiptOf(result.out).has_value(), testCase.exitCode == 0) << result.out;
+    }
+}
+
+// A compiler that does not end is stopped with everything it started, and the
+// hand-in ends as if nothing had been checked.
+TEST(Submit, ACompilerThatDoesNotEndIsStoppedAndSaysNothing) {
+    Workspace workspace;
+    // Opening a pipe with no writer waits for ever.
+    ASSERT_EQ(mkfifo(workspace.scratch.pathOf("build/never").c_str(), 0600), 0);
+    workspace.scratch.write("build/ArchivioMusicale.cpp", "#include \"never\"\n");
+
+    auto start = std::chrono::steady_clock::now();
+    ProgramResult result =
+        workspace.submitWith(QUICK_CHECK_PROGRAM, {"echo examinee", "handin", "transfer"});
+    auto seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start);
+
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_EQ(ownLines(result.err), std::vector<std::string>{}) << result.err;
+    EXPECT_TRUE(receiptOf(result.out)) << result.out;
+    // Only a bound that no run near the 2 s limit comes close to.
+    EXPECT_LT(seconds.count(), 30);
 }
 
 TEST(Submit, FewerThanThreeArgumentsRunNoStep) {
