@@ -90,6 +90,11 @@ int main(int argc, char* argv[]) {
         std::cerr << "submit: " << *problem << "\n" << usage;
         return usageStatus;
     }
+    // No file has that name; `make submit TRANSFER=` gives it.
+    if (transferCommandFile.empty()) {
+        std::cerr << "submit: the transfer-command file name must not be empty\n" << usage;
+        return usageStatus;
+    }
     const std::string archivePath = baseName + ".tar.gz";
 
     std::optional<MissingSignature> missing = missingSignature(writeSignature(signatureCommand));
@@ -101,7 +106,8 @@ int main(int argc, char* argv[]) {
     bool sent = transfer.notSent.empty();
     if (sent) std::cout << receiptLine(KIT_SUBMIT_DESTINATION, transfer) << std::flush;
     if (checkSource(std::chrono::seconds(KIT_SUBMIT_COMPILE_SECONDS)) ==
-        SourceCheck::DoesNotCompile) std::cerr << compileLine(sent);
+        SourceCheck::DoesNotCompile)
+        std::cerr << compileLine(sent);
     if (missing) std::cerr << signatureLine(*missing, sent);
     if (!sent) std::cerr << notSentLine(transfer.notSent, archivePath);
     return sent && !missing ? 0 : runAgainStatus;

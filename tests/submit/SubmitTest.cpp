@@ -278,21 +278,37 @@ TEST(Submit, HostileBaseNameIsTakenLiterallyAndThatArchiveIsCopied) {
     }
 }
 
-TEST(Submit, ArchiveNameThatCannotWorkIsAUsageErrorAndNothingRuns) {
+// Every usage error: a line naming the rule (none for too few arguments) and
+// the usage line, status 2, and no step run.
+TEST(Submit, AUsageErrorRunsNoStep) {
     struct Case {
         std::string description;
-        std::string baseName;
+        std::vector<std::string> arguments;
         std::string message;
     };
+    const std::string usage =
+        "usage: submit SIGNATURE-COMMAND ARCHIVE-NAME TRANSFER-COMMAND-FILE\n";
+    const std::string slash =
+        "submit: the archive name must not hold a /: the archive is a file in this folder\n";
     const std::vector<Case> cases = {
-        {"empty", "", "submit: the archive name must not be empty\n"},
-        {"a slash", "mine/final",
-         "submit: the archive name must not hold a /: the archive is a file in this folder\n"},
-        {"only a slash", "/",
-         "submit: the archive name must not hold a /: the archive is a file in this folder\n"},
-        {"one byte longer than its hand-in name allows", std::string(NAME_MAX - 23, 'n'),
+        {"no arguments", {}, usage},
+        {"one argument", {"echo examinee"}, usage},
+        {"two arguments", {"echo examinee", "handin"}, usage},
+        {"an empty archive name",
+         {"echo examinee", "", "transfer"},
+         "submit: the archive name must not be empty\n" + usage},
+        {"an archive name with a slash",
+         {"echo examinee", "mine/final", "transfer"},
+         slash + usage},
+        {"an archive name of only a slash", {"echo examinee", "/", "transfer"}, slash + usage},
+        {"an archive name one byte longer than its hand-in name allows",
+         {"echo examinee", std::string(NAME_MAX - 23, 'n'), "transfer"},
          "submit: the archive name must be at most 231 bytes long: the server keeps it as "
-         "NAME.<16 hex digits>.tar.gz, and a file name holds at most 255 bytes\n"},
+         "NAME.<16 hex digits>.tar.gz, and a file name holds at most 255 bytes\n" +
+             usage},
+        {"an empty transfer-command file name",
+         {"echo examinee", "handin", ""},
+         "submit: the transfer-command file name must not be empty\n" + usage},
     };
     for (const auto& testCase : cases) {
         SCOPED_TRACE(testCase.description);
@@ -300,13 +316,11 @@ TEST(Submit, ArchiveNameThatCannotWorkIsAUsageErrorAndNothingRuns) {
         workspace.scratch.write("signature", "kept\n");
         const std::set<std::string> before = workspace.scratch.entries();
 
-        ProgramResult result = workspace.submit("echo examinee", testCase.baseName);
+        ProgramResult result = workspace.submit(testCase.arguments);
 
         EXPECT_EQ(result.exitCode, 2);
         EXPECT_EQ(result.out, "");
-        EXPECT_EQ(result.err, testCase.message +
-                                  "usage: submit SIGNATURE-COMMAND ARCHIVE-NAME "
-                                  "TRANSFER-COMMAND-FILE\n");
+        EXPECT_EQ(result.err, testCase.message);
         EXPECT_EQ(workspace.scratch.entries(), before);
         EXPECT_EQ(workspace.scratch.read("signature"), "kept\n");
         EXPECT_FALSE(workspace.clientRan());
@@ -623,26 +637,6 @@ TEST(Submit, ACompilerThatDoesNotEndIsStoppedAndSaysNothing) {
     EXPECT_TRUE(receiptOf(result.out)) << result.out;
     // Only a bound that no run near the 2 s limit comes close to.
     EXPECT_LT(seconds.count(), 30);
-}
-
-TEST(Submit, FewerThanThreeArgumentsRunNoStep) {
-    const std::vector<std::vector<std::string>> argumentLists = {
-        {}, {"echo examinee"}, {"echo examinee", "handin"}};
-    for (const auto& arguments : argumentLists) {
-        SCOPED_TRACE(std::to_string(arguments.size()) + " arguments");
-        Workspace workspace;
-        workspace.scratch.write("signature", "kept\n");
-        const std::set<std::string> before = workspace.scratch.entries();
-
-        ProgramResult result = workspace.submit(arguments);
-
-        EXPECT_EQ(result.exitCode, 2);
-        EXPECT_EQ(result.out, "");
-        EXPECT_EQ(result.err,
-                  "usage: submit SIGNATURE-COMMAND ARCHIVE-NAME TRANSFER-COMMAND-FILE\n");
-        EXPECT_EQ(workspace.scratch.entries(), before);
-        EXPECT_EQ(workspace.scratch.read("signature"), "kept\n");
-    }
 }
 
 // Gives the test process the default interrupt and quit actions while it
