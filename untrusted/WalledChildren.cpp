@@ -1,7 +1,9 @@
 #include "WalledChildren.h"
 
 #include "FileDescriptor.h"
+#include "Fork.h"
 #include "Isolation.h"
+#include "PipeReader.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -10,13 +12,11 @@
 #include <cstdio>
 #include <fcntl.h>
 #include <memory>
-#include <poll.h>
 #include <sched.h>
 #include <seccomp.h>
 #include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/syscall.h>
-#include <sys/wait.h>
 #include <system_error>
 #include <unistd.h>
 
@@ -124,26 +124,22 @@ bool raiseWalls(int keptDescriptor) {
 
 using Clock = std::chrono::steady_clock;
 
-struct Child {
+struct Worker {
     std::size_t index = 0;
-    pid_t pid = -1;
+    // Killed and reaped with the worker, when it still runs.
+    Child child;
     FileDescriptor report;
-    std::string sent;
+    PipeText sent;
+    // What of `sent` had arrived when the deadline was last moved.
+    std::size_t heard = 0;
     Clock::time_point deadline;
 };
 
-std::string describeStatus(const std::string& who, int status) {
-    if (WIFSIGNALED(status)) {
-        return who + " was killed by signal " + std::to_string(WTERMSIG(status));
+std::string describeStatus(const std::string& who, const ChildStatus& status) {
+    if (status.signalNumber() != 0) {
+        return who + " was killed by signal " + std::to_string(status.signalNumber());
     }
-    return who + " ended with exit status " + std::to_string(WEXITSTATUS(status));
-}
-
-int waitFor(pid_t pid) {
-    int status = 0;
-    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-    }
-    return status;
+    return who + " ended with exit status " + std::to_string(status.exitCode());
 }
 
 // Runs the children from this one thread: a child forked while another
@@ -153,22 +149,20 @@ class Children {
     Children(const std::function<std::string(std::size_t)>& childWork, const std::string& childName,
              std::vector<WalledEnd>& results)
         : work(childWork), who(childName), ends(results) {}
-    ~Children() {
-        for (auto& child : running) {
-            kill(child.pid, SIGKILL);
-            waitFor(child.pid);
-        }
-    }
-    Children(const Children&) = delete;
-    Children& operator=(const Children&) = delete;
 
     void start(std::size_t index) {
         Pipe pipe = makePipe();
         std::fflush(nullptr);
-        pid_t pid = fork();
-        if (pid < 0) throw std::system_error(errno, std::generic_category(), "fork");
-        if (pid == 0) workInChild(work, index, pipe.writeEnd.get());
-        running.push_back({index, pid, std::move(pipe.readEnd), "", Clock::now() + silence});
+        Started started = forkChild([&] { workInChild(work, index, pipe.writeEnd.get()); });
+        if (started.error != 0) {
+            throw std::system_error(started.error, std::generic_category(), "fork");
+        }
+        Worker worker;
+        worker.index = index;
+        worker.child = std::move(started.child);
+        worker.report = std::move(pipe.readEnd);
+        worker.deadline = Clock::now() + silence;
+        running.push_back(std::move(worker));
     }
 
     bool busy() const { return !running.empty(); }
@@ -176,54 +170,45 @@ class Children {
 
     // Reads what the children sent until one of them ends or falls silent.
     void collect() {
-        std::vector<pollfd> ready;
+        PipeReader pipes;
         Clock::time_point soonest = Clock::time_point::max();
-        for (const auto& child : running) {
-            ready.push_back({child.report.get(), POLLIN, 0});
-            soonest = std::min(soonest, child.deadline);
+        for (auto& worker : running) {
+            pipes.add(worker.report.get(), worker.sent);
+            soonest = std::min(soonest, worker.deadline);
         }
-        auto left = std::chrono::ceil<std::chrono::milliseconds>(soonest - Clock::now());
-        int count =
-            poll(ready.data(), ready.size(), static_cast<int>(std::max<long>(0, left.count())));
-        if (count < 0 && errno != EINTR)
-            throw std::system_error(errno, std::generic_category(), "poll");
+        pipes.readReady(soonest);
         for (std::size_t i = running.size(); i-- > 0;) {
-            Child& child = running[i];
-            bool ended = false;
-            if (count > 0 && ready[i].revents != 0) ended = readFrom(child);
-            if (!ended && Clock::now() >= child.deadline) {
-                kill(child.pid, SIGKILL);
-                waitFor(child.pid);
-                ends[child.index].problem = who + " stopped answering";
-                running.erase(running.begin() + static_cast<std::ptrdiff_t>(i));
+            Worker& worker = running[i];
+            if (worker.sent.received() != worker.heard) {
+                worker.heard = worker.sent.received();
+                worker.deadline = Clock::now() + silence;
+            }
+            if (!worker.sent.open) {
+                finish(worker);
+            } else if (Clock::now() >= worker.deadline) {
+                worker.child.kill();
+                worker.child.wait();
+                ends[worker.index].problem = who + " stopped answering";
+            } else {
                 continue;
             }
-            if (ended) running.erase(running.begin() + static_cast<std::ptrdiff_t>(i));
+            running.erase(running.begin() + static_cast<std::ptrdiff_t>(i));
         }
     }
 
   private:
-    // True when the child has closed its end and has been waited for.
-    bool readFrom(Child& child) {
-        char buffer[65536];
-        ssize_t got = read(child.report.get(), buffer, sizeof buffer);
-        if (got < 0 && errno == EINTR) return false;
-        if (got > 0) {
-            child.sent.append(buffer, static_cast<std::size_t>(got));
-            child.deadline = Clock::now() + silence;
-            return false;
-        }
-        int status = waitFor(child.pid);
-        bool clean = WIFEXITED(status) && WEXITSTATUS(status) == 0;
-        ends[child.index] = clean ? WalledEnd{std::move(child.sent), ""}
-                                  : WalledEnd{"", describeStatus(who, status)};
-        return true;
+    // The child has closed its end: how it ended decides what it sent.
+    void finish(Worker& worker) {
+        ChildStatus status = worker.child.wait();
+        bool clean = status.exitCode() == 0;
+        ends[worker.index] = clean ? WalledEnd{std::move(worker.sent.kept), ""}
+                                   : WalledEnd{"", describeStatus(who, status)};
     }
 
     const std::function<std::string(std::size_t)>& work;
     const std::string& who;
     std::vector<WalledEnd>& ends;
-    std::vector<Child> running;
+    std::vector<Worker> running;
 };
 
 }  // namespace

@@ -1,12 +1,13 @@
 // Lexing a hostile source: the files its #include and __has_include name are
 // never opened by the walled children, whereas libclang unwalled opens them;
 // and the tokens still come back, as libclang lexes them.
+#include "Readable.h"
 #include "TemporaryFolder.h"
 #include "WalledLexer.h"
 
+#include <chrono>
 #include <fstream>
 #include <gtest/gtest.h>
-#include <poll.h>
 #include <sys/inotify.h>
 #include <unistd.h>
 
@@ -25,10 +26,7 @@ class OpenWatch {
     OpenWatch(const OpenWatch&) = delete;
     OpenWatch& operator=(const OpenWatch&) = delete;
 
-    bool sawOpen() const {
-        pollfd ready{fd, POLLIN, 0};
-        return poll(&ready, 1, 200) > 0;
-    }
+    bool sawOpen() const { return readableWithin(fd, std::chrono::milliseconds(200)); }
 
   private:
     int fd;
