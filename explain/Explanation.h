@@ -29,7 +29,7 @@ void printSmallest(std::ostream& out, const QueryPair& pair, const std::vector<A
 // (`sanitized`: this program stops at memory that is not the query's
 // already), then shows that list and what the procedure saw on it.
 void printNotAlone(std::ostream& out, const QueryPair& pair, const std::vector<Album>& albums,
-                   const Outcome& seen, const Outcome& alone, bool sanitized = false);
+                   const Outcome& seen, const Outcome& alone, bool sanitized);
 
 void printSnippet(std::ostream& out, const QueryPair& pair, const std::vector<Album>& albums,
                   const Outcome& outcome);
