@@ -30,6 +30,10 @@ RunFacts factsOf(const Options& options, const std::vector<Grade>& grades, int s
         std::count_if(grades.begin(), grades.end(),
                       [](const Grade& grade) { return grade.build != builds::notGraded; }));
     if (!options.feedbackFolder.empty()) run.feedbackSeconds = options.feedbackSeconds;
+    run.roster = options.students.rosterFile;
+    run.deadline = options.students.deadline;
+    run.acceptLate = options.students.acceptLate;
+    run.points = options.students.points;
     return run;
 }
 
@@ -65,7 +69,14 @@ int gradeFolder(const Options& options) {
         grades = judging.gradeAll(archives, [&](const Grade& grade) { progress.graded(grade); });
     }
     progress.finish();
-    compareHandIns(grades, options.folder);
+    const RosterOptions& students = options.students;
+    compareHandIns(
+        grades, options.folder,
+        {students.roster ? &*students.roster : nullptr, students.deadline, students.acceptLate});
+    for (auto& grade : grades) {
+        auto passed = static_cast<std::size_t>(std::clamp(grade.passed, 0, 4));
+        grade.mark = students.points[passed];
+    }
     RunFacts run = factsOf(options, grades, plan.slots < wanted ? plan.slots : options.jobs);
     run.startedAt = startedAt;
     run.gradingTime = std::chrono::duration_cast<std::chrono::milliseconds>(

@@ -63,6 +63,7 @@ ParsedOptions parseOptions(int argc, const char* const argv[], const Options& de
                        defaultIs(std::to_string(defaults.similarityThreshold)))
         ->type_name("PERCENT")
         ->transform(wholeNumber(0, 100, ""));
+    addRosterOptions(app, options.students);
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp&) {
@@ -72,5 +73,7 @@ ParsedOptions parseOptions(int argc, const char* const argv[], const Options& de
     } catch (const CLI::ParseError& error) {
         return {std::nullopt, "", error.what()};
     }
+    std::string problem = settleRosterOptions(options.students);
+    if (!problem.empty()) return {std::nullopt, "", problem};
     return {options, "", ""};
 }

@@ -2,6 +2,7 @@
 // set limits, parallelism, result files, pages and the kit to grade against.
 #pragma once
 
+#include "RosterOptions.h"
 #include "SimilarityPage.h"
 
 #include <optional>
@@ -27,6 +28,8 @@ struct Options {
     std::string similarityCsv;
     // The whole percentage at or above which the page shows a pair.
     int similarityThreshold = defaultThreshold;
+    // The roster, the deadline, the marks and the gradebook.
+    RosterOptions students;
 };
 
 // What the command line asks for: grading with `options`, or else printing

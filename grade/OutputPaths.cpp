@@ -69,7 +69,8 @@ std::string outputPathProblem(const Options& options) {
     for (const Output& output :
          {Output{"--csv", options.csvFile}, Output{"--json", options.jsonFile},
           Output{"--report", options.reportFile}, Output{"--similarity", options.similarityPage},
-          Output{"--similarity-csv", options.similarityCsv}}) {
+          Output{"--similarity-csv", options.similarityCsv},
+          Output{"--gradebook", options.students.gradebookFile}}) {
         if (output.path.empty()) continue;
         std::string problem = fileProblem(output.path);
         if (!problem.empty())
@@ -87,7 +88,13 @@ std::string outputPathProblem(const Options& options) {
 }
 
 bool writeResults(const Options& options, const std::vector<Grade>& grades, const RunFacts& run) {
-    ResultFiles files{options.csvFile, options.jsonFile, options.reportFile,
-                      options.feedbackFolder};
+    const RosterOptions& students = options.students;
+    ResultFiles files{options.csvFile,
+                      options.jsonFile,
+                      options.reportFile,
+                      options.feedbackFolder,
+                      students.gradebookFile,
+                      students.gradebook,
+                      {students.roster ? &*students.roster : nullptr, students.byName}};
     return writeResults(files, grades, run);
 }

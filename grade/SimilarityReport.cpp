@@ -33,7 +33,7 @@ void writeSimilarity(const Options& options, const std::vector<Grade>& grades,
     std::vector<SourceFile> sources;
     for (const auto& grade : grades) {
         // A student's earlier hand-in would only show as a copy of the later one.
-        if (grade.source && grade.supersededBy.empty()) {
+        if (grade.source && stands(grade)) {
             sources.push_back({grade.archive, grade.signature, *grade.source});
         }
     }

@@ -14,6 +14,9 @@
 #ifndef KIT_SUBMIT_DESTINATION
 #error "KIT_SUBMIT_DESTINATION (user@host:directory) is set by the build"
 #endif
+#ifndef KIT_SIGNATURE_PATTERN
+#error "KIT_SIGNATURE_PATTERN (a regular expression, or empty) is set by the build"
+#endif
 
 // A source compiles in about a second; far longer is a compiler that will not
 // end, which is no reason to keep the examinee waiting. A test's packager
@@ -56,14 +59,19 @@ std::string receiptLine(const std::string& destination, const Transfer& transfer
 }
 
 std::string signatureLine(const MissingSignature& missing, bool sent) {
+    if (missing.refused) {
+        return std::string("submit: ") +
+               (sent ? "the archive was sent with " : "the archive holds ") +
+               missing.refused->what + "; " + missing.refused->advice + "\n";
+    }
     std::string what = missing.blank ? (sent ? "the archive was sent without a signature"
                                              : "the archive holds no signature")
                                      : (sent ? "the archive was sent with a signature that "
                                                "may be incomplete"
                                              : "the archive's signature may be incomplete");
     return "submit: " + what + ": " + missing.reason +
-           "; run it again with a signature command that prints your name, such as "
-           "'echo Mario Rossi'\n";
+           "; run it again with a signature command that prints your name and student number, "
+           "such as 'echo YOUR NAME YOUR NUMBER' with yours in their place\n";
 }
 
 // The grader will build what was handed in, so the examinee learns now that
@@ -97,7 +105,8 @@ int main(int argc, char* argv[]) {
     }
     const std::string archivePath = baseName + ".tar.gz";
 
-    std::optional<MissingSignature> missing = missingSignature(writeSignature(signatureCommand));
+    std::optional<MissingSignature> missing =
+        missingSignature(writeSignature(signatureCommand), KIT_SIGNATURE_PATTERN);
     packArchive(archivePath);
     removeSignature();
     Transfer transfer =
@@ -105,9 +114,8 @@ int main(int argc, char* argv[]) {
 
     bool sent = transfer.notSent.empty();
     if (sent) std::cout << receiptLine(KIT_SUBMIT_DESTINATION, transfer) << std::flush;
-    if (checkSource(std::chrono::seconds(KIT_SUBMIT_COMPILE_SECONDS)) ==
-        SourceCheck::DoesNotCompile)
-        std::cerr << compileLine(sent);
+    SourceCheck source = checkSource(std::chrono::seconds(KIT_SUBMIT_COMPILE_SECONDS));
+    if (source == SourceCheck::DoesNotCompile) std::cerr << compileLine(sent);
     if (missing) std::cerr << signatureLine(*missing, sent);
     if (!sent) std::cerr << notSentLine(transfer.notSent, archivePath);
     return sent && !missing ? 0 : runAgainStatus;

@@ -1,28 +1,10 @@
 #include "Report.h"
 
+#include "HandInTime.h"
+
 #include <nlohmann/json.hpp>
-#include <string_view>
 
 namespace {
-
-// A spreadsheet runs a cell that starts with one of these as a formula, and
-// may skip the blanks before it.
-bool looksLikeFormula(const std::string& text) {
-    std::size_t first = text.find_first_not_of(" \n\v\f");
-    return first != std::string::npos &&
-           std::string_view("=+-@\t\r").find(text[first]) != std::string_view::npos;
-}
-
-std::string csvField(const std::string& text) {
-    std::string field = looksLikeFormula(text) ? "'" + text : text;
-    if (field.find_first_of(",\"\r\n") == std::string::npos) return field;
-    std::string quoted = "\"";
-    for (char c : field) {
-        if (c == '"') quoted += '"';
-        quoted += c;
-    }
-    return quoted + "\"";
-}
 
 std::string joined(const std::vector<std::string>& parts, const std::string& separator) {
     std::string text;
@@ -33,6 +15,15 @@ std::string joined(const std::vector<std::string>& parts, const std::string& sep
     return text;
 }
 
+std::string handedIn(const Grade& grade) {
+    return grade.handedIn ? isoLocalTime(*grade.handedIn) : "";
+}
+
+std::string lateness(const Grade& grade) {
+    if (!grade.late) return "";
+    return spokenDuration(std::chrono::duration_cast<std::chrono::milliseconds>(*grade.late));
+}
+
 std::vector<std::string> outcomes(const Grade& grade) {
     std::vector<std::string> described;
     for (const auto& test : grade.tests) described.push_back(describe(test));
@@ -41,19 +32,10 @@ std::vector<std::string> outcomes(const Grade& grade) {
 
 }  // namespace
 
-std::string csvRecord(const std::vector<std::string>& fields) {
-    std::string record;
-    for (const auto& field : fields) {
-        if (!record.empty()) record += ',';
-        record += csvField(field);
-    }
-    return record + "\r\n";
-}
-
 const std::vector<std::string>& gradeColumns() {
-    static const std::vector<std::string> columns{"archive", "sha256", "signature", "build",
-                                                  "test1",   "test2",  "test3",     "test4",
-                                                  "passed",  "notes"};
+    static const std::vector<std::string> columns{
+        "archive", "sha256", "signature", "build", "test1",   "test2",   "test3", "test4",
+        "passed",  "notes",  "handed_in", "late",  "student", "matched", "mark"};
     return columns;
 }
 
@@ -62,6 +44,11 @@ std::vector<std::string> gradeFields(const Grade& grade) {
     for (const auto& outcome : outcomes(grade)) fields.push_back(outcome);
     fields.push_back(std::to_string(grade.passed));
     fields.push_back(joined(grade.notes, "; "));
+    // After the old columns, so that a script that reads them by their place reads them still.
+    for (const auto& field :
+         {handedIn(grade), lateness(grade), grade.studentId, grade.matched, grade.mark}) {
+        fields.push_back(field);
+    }
     return fields;
 }
 
@@ -81,7 +68,20 @@ std::string toJson(const std::vector<Grade>& grades) {
                            {"tests", outcomes(grade)},
                            {"passed", grade.passed},
                            {"notes", grade.notes},
-                           {"compilerMessages", grade.compilerMessages}});
+                           {"compilerMessages", grade.compilerMessages},
+                           {"handedIn", handedIn(grade)},
+                           {"late", lateness(grade)},
+                           {"mark", grade.mark}});
+        nlohmann::ordered_json& object = objects.back();
+        if (grade.late) {
+            object["lateSeconds"] =
+                std::chrono::duration_cast<std::chrono::seconds>(*grade.late).count();
+            object["lateAccepted"] = !grade.lateRefused;
+        }
+        if (!grade.matched.empty()) {
+            object["student"] = {
+                {"id", grade.studentId}, {"name", grade.studentName}, {"matched", grade.matched}};
+        }
     }
     return objects.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + "\n";
 }

@@ -1,6 +1,7 @@
 // The grades as a CSV table and as JSON.
 #pragma once
 
+#include "Csv.h"
 #include "Grade.h"
 
 #include <string>
@@ -11,10 +12,6 @@ const std::vector<std::string>& gradeColumns();
 
 // A grade's fields under those columns, as text; the notes joined by "; ".
 std::vector<std::string> gradeFields(const Grade& grade);
-
-// One record of fields: quoted as RFC 4180 asks, ended with CRLF, and a
-// field that a spreadsheet would take for a formula with a leading "'".
-std::string csvRecord(const std::vector<std::string>& fields);
 
 // One header row, then a row for each grade, in the order given. Fields are
 // quoted as RFC 4180 asks, records end with CRLF. A field that a spreadsheet

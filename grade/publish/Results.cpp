@@ -6,6 +6,7 @@
 #include "Html.h"
 #include "Report.h"
 #include "ResultFile.h"
+#include "StudentHandIns.h"
 
 #include <exception>
 #include <filesystem>
@@ -65,6 +66,13 @@ bool writeResults(const ResultFiles& files, const std::vector<Grade>& grades, co
     if (!files.json.empty()) {
         writing.step([&] { writeWhole(files.json, toJson(grades)); });
     }
+    if (!files.gradebook.empty() && files.students.roster) {
+        const Roster& roster = *files.students.roster;
+        writing.step([&] {
+            writeWhole(files.gradebook,
+                       gradebook(roster, studentMarks(roster, grades), files.gradebookSettings));
+        });
+    }
     if (!files.feedbackFolder.empty()) {
         for (const auto& grade : grades) {
             fs::path page = fs::path(files.feedbackFolder) / feedbackFileName(grade.archive);
@@ -72,8 +80,10 @@ bool writeResults(const ResultFiles& files, const std::vector<Grade>& grades, co
         }
     }
     if (!files.report.empty()) {
-        writing.step(
-            [&] { writeWhole(files.report, classReport(grades, run, feedbackLinkFolder(files))); });
+        writing.step([&] {
+            writeWhole(files.report,
+                       classReport(grades, run, feedbackLinkFolder(files), files.students));
+        });
     }
     return writing.wroteEverything();
 }

@@ -152,6 +152,8 @@ TEST_F(DistTest, HoldsTheExamineesFilesTheLibrariesAndThePackagerOnly) {
                                                "submit/Patterns.h",
                                                "submit/PrivateKey.cpp",
                                                "submit/PrivateKey.h",
+                                               "submit/SignatureCheck.cpp",
+                                               "submit/SignatureCheck.h",
                                                "submit/SourceCheck.cpp",
                                                "submit/SourceCheck.h",
                                                "submit/StepSignals.cpp",

@@ -180,6 +180,18 @@ TEST(OptionsTest, RefusesMisuseNamingWhatIsWrong) {
         {"a similarity page without its file",
          {"subs", "--similarity"},
          "--similarity: 1 required PAGE missing"},
+        {"a roster's column without a roster",
+         {"--roster-id", "Matricola", "subs"},
+         "--roster-id requires --roster"},
+        {"a roster's order without a roster",
+         {"--roster-order", "name", "subs"},
+         "--roster-order requires --roster"},
+        {"a gradebook's format without a roster",
+         {"--gradebook-format", "canvas", "subs"},
+         "--gradebook-format requires --roster"},
+        {"late hand-ins accepted without a deadline",
+         {"--accept-late", "subs"},
+         "--accept-late requires --deadline"},
     };
     for (const auto& current : cases) {
         SCOPED_TRACE(current.description);

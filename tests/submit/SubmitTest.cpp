@@ -53,11 +53,6 @@ class Workspace {
     }
 
     ProgramResult submit(const std::vector<std::string>& arguments) const {
-        return submitWith(submitProgram, arguments);
-    }
-
-    ProgramResult submitWith(const std::string& program,
-                             const std::vector<std::string>& arguments) const {
         std::vector<std::string> argv{program};
         argv.insert(argv.end(), arguments.begin(), arguments.end());
         ProgramOptions options;
@@ -97,6 +92,8 @@ class Workspace {
     }
 
     ScratchDirectory scratch;
+    // The packager to run: the kit's own, or one made with a signature pattern.
+    std::string program = submitProgram;
 };
 
 std::vector<std::string> namesOf(const std::vector<TarMember>& members) {
@@ -395,6 +392,67 @@ TEST(Submit, SignatureCommandThatFailsOrPrintsNothingIsSaidAfterEveryStepRan) {
     }
 }
 
+TEST(Submit, SignatureThatNamesNobodyIsSaidAfterEveryStepRan) {
+    struct Case {
+        std::string description;
+        std::string program;
+        std::string command;
+        // The packager's last line.
+        std::string line;
+    };
+    const std::string example =
+        "; run it again with a signature command that prints your own name and student number: "
+        "SIGNATURE='echo YOUR NAME YOUR NUMBER' with yours in their place";
+    const std::string pattern = "^[A-Za-z' ]+ [0-9]{6}$";
+    const std::vector<Case> cases = {
+        {"the README's example", submitProgram, "echo Mario Rossi 123456",
+         "submit: the archive was sent with the README's example signature (Mario Rossi 123456) "
+         "instead of yours" +
+             example},
+        {"the README's example in other capitals", submitProgram, "echo 'mario ROSSI, 123456'",
+         "submit: the archive was sent with the README's example signature (mario ROSSI, 123456) "
+         "instead of yours" +
+             example},
+        {"the README's example under a pattern it fits", SUBMIT_PATTERNED_PROGRAM,
+         "echo Mario Rossi 123456",
+         "submit: the archive was sent with the README's example signature (Mario Rossi 123456) "
+         "instead of yours" +
+             example},
+        {"a name without the number the pattern asks for", SUBMIT_PATTERNED_PROGRAM,
+         "echo Dave Neri",
+         "submit: the archive was sent with a signature that does not fit the examiner's "
+         "pattern " +
+             pattern +
+             " (Dave Neri); run it again with a signature command whose first line fits it, "
+             "such as your name and student number"},
+    };
+    for (const auto& testCase : cases) {
+        SCOPED_TRACE(testCase.description);
+        Workspace workspace;
+        workspace.program = testCase.program;
+
+        ProgramResult result = workspace.submit(testCase.command, "handin");
+
+        EXPECT_EQ(result.exitCode, 1) << result.err;
+        EXPECT_TRUE(workspace.archivedSignature("handin"));
+        EXPECT_FALSE(workspace.scratch.exists("signature"));
+        ASSERT_TRUE(workspace.clientRan());
+        EXPECT_TRUE(receiptOf(result.out)) << result.out;
+        EXPECT_EQ(ownLines(result.err), std::vector<std::string>{testCase.line}) << result.err;
+    }
+}
+
+TEST(Submit, SignatureThatFitsThePatternIsSentAsAnyOther) {
+    Workspace workspace;
+    workspace.program = SUBMIT_PATTERNED_PROGRAM;
+
+    ProgramResult result = workspace.submit("echo Dave Neri 100004", "handin");
+
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_EQ(workspace.archivedSignature("handin"), "Dave Neri 100004\n");
+    EXPECT_TRUE(ownLines(result.err).empty()) << result.err;
+}
+
 TEST(Submit, UnsignedArchiveThatWasNotSentIsSaidToBoth) {
     Workspace workspace;
     workspace.scratch.remove("transfer");
@@ -406,7 +464,8 @@ TEST(Submit, UnsignedArchiveThatWasNotSentIsSaidToBoth) {
               (std::vector<std::string>{
                   "submit: the archive holds no signature: the signature command exited with "
                   "status 127 and printed nothing; run it again with a signature command that "
-                  "prints your name, such as 'echo Mario Rossi'",
+                  "prints your name and student number, such as 'echo YOUR NAME YOUR NUMBER' with "
+                  "yours in their place",
                   "submit: the submission was not sent: cannot read transfer: No such file or "
                   "directory; handin.tar.gz is kept, so the same command can be run again"}))
         << result.err;
@@ -627,9 +686,9 @@ TEST(Submit, ACompilerThatDoesNotEndIsStoppedAndSaysNothing) {
     ASSERT_EQ(mkfifo(workspace.scratch.pathOf("build/never").c_str(), 0600), 0);
     workspace.scratch.write("build/ArchivioMusicale.cpp", "#include \"never\"\n");
 
+    workspace.program = QUICK_CHECK_PROGRAM;
     auto start = std::chrono::steady_clock::now();
-    ProgramResult result =
-        workspace.submitWith(QUICK_CHECK_PROGRAM, {"echo examinee", "handin", "transfer"});
+    ProgramResult result = workspace.submit("echo examinee", "handin");
     auto seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start);
 
     EXPECT_EQ(result.exitCode, 0) << result.err;
