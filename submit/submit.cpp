@@ -1,7 +1,9 @@
 // submit SIGNATURE-COMMAND ARCHIVE-NAME TRANSFER-COMMAND-FILE: hands in the
 // examinee's sources. Every step runs whatever the steps before it did; the
-// exit status says whether the archive was sent, and sent signed.
+// exit status says whether the archive was sent, and sent signed. A source
+// that does not compile is said, and changes neither.
 #include "ArchiveName.h"
+#include "SourceCheck.h"
 #include "Steps.h"
 
 #include <iostream>
@@ -14,6 +16,13 @@
 #endif
 #ifndef KIT_SIGNATURE_PATTERN
 #error "KIT_SIGNATURE_PATTERN (a regular expression, or empty) is set by the build"
+#endif
+
+// A source compiles in about a second; far longer is a compiler that will not
+// end, which is no reason to keep the examinee waiting. A test's packager
+// waits less.
+#ifndef KIT_SUBMIT_COMPILE_SECONDS
+#define KIT_SUBMIT_COMPILE_SECONDS 30
 #endif
 
 namespace {
@@ -65,6 +74,16 @@ std::string signatureLine(const MissingSignature& missing, bool sent) {
            "such as 'echo YOUR NAME YOUR NUMBER' with yours in their place\n";
 }
 
+// The grader will build what was handed in, so the examinee learns now that
+// it does not compile; the hand-in itself stands as it was made.
+std::string compileLine(bool sent) {
+    std::string what = sent ? "it was handed in as it is, and the examiner will see a compile error"
+                            : "the archive holds it as it is, and the examiner would see a "
+                              "compile error";
+    return std::string("submit: ") + checkedSource + " does not compile: " + what +
+           "; `make` shows the compiler's messages\n";
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -79,6 +98,11 @@ int main(int argc, char* argv[]) {
         std::cerr << "submit: " << *problem << "\n" << usage;
         return usageStatus;
     }
+    // No file has that name; `make submit TRANSFER=` gives it.
+    if (transferCommandFile.empty()) {
+        std::cerr << "submit: the transfer-command file name must not be empty\n" << usage;
+        return usageStatus;
+    }
     const std::string archivePath = baseName + ".tar.gz";
 
     std::optional<MissingSignature> missing =
@@ -90,6 +114,8 @@ int main(int argc, char* argv[]) {
 
     bool sent = transfer.notSent.empty();
     if (sent) std::cout << receiptLine(KIT_SUBMIT_DESTINATION, transfer) << std::flush;
+    SourceCheck source = checkSource(std::chrono::seconds(KIT_SUBMIT_COMPILE_SECONDS));
+    if (source == SourceCheck::DoesNotCompile) std::cerr << compileLine(sent);
     if (missing) std::cerr << signatureLine(*missing, sent);
     if (!sent) std::cerr << notSentLine(transfer.notSent, archivePath);
     return sent && !missing ? 0 : runAgainStatus;

@@ -21,6 +21,8 @@ struct FailedCompare {
     std::optional<QueryReply> reply;
     // How the host ended, when it gave none.
     HostEnd end;
+    // The wall-clock limit of the test's host.
+    int limitSeconds = 0;
 };
 
 // How the test failed at that compare, without running anything more.

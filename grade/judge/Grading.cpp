@@ -189,7 +189,8 @@ void runTests(const fs::path& scratch, const GradingSettings& settings, Grade& g
             int verdict = runHarness(test, host);
             result = judge(verdict, host.end(), test, grade.notes);
             if (result.outcome != Verdict::Pass) {
-                failures.push_back({test, host.lastAsked(), host.lastReply(), host.end()});
+                failures.push_back({test, host.lastAsked(), host.lastReply(), host.end(),
+                                    program.limits.wallSeconds});
             }
         }
         endProcessesOf(settings.identity);

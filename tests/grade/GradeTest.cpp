@@ -284,6 +284,7 @@ TEST(GradeCommandTest, MisuseIsReportedWithoutResults) {
     };
     const std::string advice = "\nRun grade --help to see every option.\n";
     TemporaryFolder folder;
+    std::ofstream(folder.path / "s1.tar.gz") << "not a folder";
     const std::vector<Misuse> cases = {
         {"no folder", {}, 2, "grade: DIR is required" + advice},
         {"an unknown option",
@@ -302,7 +303,22 @@ TEST(GradeCommandTest, MisuseIsReportedWithoutResults) {
          {"x", "--json"},
          2,
          "grade: --json: 1 required FILE missing" + advice},
-        {"a missing folder", {(folder.path / "missing").string()}, 1, "grade: "},
+        {"a missing folder",
+         {(folder.path / "missing").string()},
+         2,
+         "grade: the folder of submissions " + (folder.path / "missing").string() +
+             " does not exist" + advice},
+        {"an archive for the folder",
+         {(folder.path / "s1.tar.gz").string()},
+         2,
+         "grade: the folder of submissions " + (folder.path / "s1.tar.gz").string() +
+             " is not a folder" + advice},
+        {"a missing folder before the result paths",
+         {"--csv", (folder.path / "missing" / "g.csv").string(),
+          (folder.path / "missing").string()},
+         2,
+         "grade: the folder of submissions " + (folder.path / "missing").string() +
+             " does not exist" + advice},
         {"a table for a folder that does not exist, before any grading",
          {"--csv", (folder.path / "missing" / "g.csv").string(), folder.path.string()},
          2,
@@ -331,6 +347,17 @@ TEST(GradeCommandTest, MisuseIsReportedWithoutResults) {
         if (err.rfind(waiting, 0) == 0) err.erase(0, waiting.size());
         EXPECT_EQ(err.substr(0, current.errorStart.size()), current.errorStart);
     }
+}
+
+// A mistyped folder of submissions is refused before the feedback folder is
+// made.
+TEST(GradeCommandTest, AMissingFolderMakesNothing) {
+    TemporaryFolder folder;
+    ProgramResult result =
+        runProgram({GRADE_PROGRAM, "--feedback", (folder.path / "pages").string(),
+                    (folder.path / "missing").string()});
+    EXPECT_EQ(result.exitCode, 2) << result.err;
+    EXPECT_FALSE(fs::exists(folder.path / "pages"));
 }
 
 }  // namespace

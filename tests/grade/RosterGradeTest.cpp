@@ -348,11 +348,18 @@ TEST_F(RosterGradeTest, TheReportListsEveryStudentOnceWithAbsenteesAndLateHandIn
     EXPECT_EQ(unmatched.find(archiveOf(7)), std::string::npos) << "superseded, so not listed";
 }
 
-TEST_F(RosterGradeTest, AScreenshotOfTheReportWithTheRosterIsTaken) {
+// The picture is of the report with its roster: every student once, and the
+// summary that counts them.
+TEST_F(RosterGradeTest, AScreenshotShowsTheReportWithTheRoster) {
+    ASSERT_FALSE(chromiumPath().empty()) << "no chromium on PATH";
     // KIT_ROSTER_SCREENSHOT keeps it, e.g. for the README.
     const char* kept = std::getenv("KIT_ROSTER_SCREENSHOT");
     fs::path screenshot = kept != nullptr ? fs::absolute(kept) : scratch->path / "roster.png";
-    expectScreenshot(reportFile(), screenshot, 1000, 2400);
+    std::string dom = takeScreenshot(reportFile(), screenshot, 1000, 2400);
+    EXPECT_EQ(tableRows(between(dom, "<tbody>", "</tbody>", "<table id=\"roster\"")).size(), 12u)
+        << dom;
+    EXPECT_EQ(textOf(between(dom, "<p id=\"summary\">", "</p>")).rfind("7 of 12 students", 0), 0u)
+        << dom;
 }
 
 TEST(RosterCommandTest, HelpListsTheOptionsAboutStudents) {

@@ -323,11 +323,22 @@ TEST_F(SimilarityBrowserTest, ThePairsTableFitsTheWindowAndItsNamesBreakOnlyBetw
     }
 }
 
-TEST_F(SimilarityBrowserTest, AScreenshotOfThePageIsTaken) {
+// The picture is of the page with its pairs: the rows at or above the
+// threshold, the ring of three as one group.
+TEST_F(SimilarityBrowserTest, AScreenshotShowsThePageWithItsPairs) {
     // KIT_SIMILARITY_SCREENSHOT keeps it, e.g. for the README.
     const char* kept = std::getenv("KIT_SIMILARITY_SCREENSHOT");
     fs::path screenshot = kept != nullptr ? fs::absolute(kept) : scratch->path / "similarity.png";
-    expectScreenshot(page(), screenshot, 1100, 1400);
+    std::string dom = takeScreenshot(page(), screenshot, 1100, 1400);
+    EXPECT_NE(dom.find("<title>Similarity of submissions</title>"), std::string::npos) << dom;
+    std::size_t atOrAbove = 0;
+    for (const auto& row : csvRows()) atOrAbove += std::stoi(row[2]) >= threshold ? 1 : 0;
+    EXPECT_GT(atOrAbove, 0u);
+    EXPECT_EQ(tableRows(between(dom, "<tbody>", "</tbody>", "id=\"pairs\"")).size(), atOrAbove)
+        << dom;
+    EXPECT_NE(between(dom, "id=\"groups\"", "</section>").find("3 submissions, 3 pairs"),
+              std::string::npos)
+        << dom;
 }
 
 }  // namespace
