@@ -51,7 +51,7 @@ std::vector<SourceFile> course(std::size_t students) {
 void compareCourse(benchmark::State& state, unsigned parallel) {
     std::vector<SourceFile> sources = course(static_cast<std::size_t>(state.range(0)));
     std::string given = readText(KIT_TEMPLATE);
-    ComparisonSettings settings;
+    ComparisonSettings settings = builtSettings();
     settings.parallel = parallel;
     for (auto _ : state) {
         Comparison comparison(sources, given, settings);

@@ -37,7 +37,8 @@ void writeSimilarity(const Options& options, const std::vector<Grade>& grades,
             sources.push_back({grade.archive, grade.signature, *grade.source});
         }
     }
-    ComparisonSettings settings;
+    ComparisonSettings settings = builtSettings();
+    if (!options.kit.empty()) settings.kit = options.kit;
     settings.parallel = static_cast<unsigned>(options.jobs);
     Comparison comparison(std::move(sources), templateText, settings);
     if (!options.similarityPage.empty()) {

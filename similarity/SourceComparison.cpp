@@ -1,10 +1,18 @@
 #include "SourceComparison.h"
 
-#include "WalledLexer.h"
+#include "ParsedSources.h"
+#include "QueryGraph.h"
+#include "Rarity.h"
 
 #include <algorithm>
 #include <atomic>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
+#include <set>
+#include <stdexcept>
 #include <thread>
 #include <unordered_map>
 
@@ -61,27 +69,132 @@ int percent(std::uint64_t part, std::uint64_t whole) {
     return static_cast<int>((part * 200 + whole) / (whole * 2));
 }
 
+namespace {
+
+std::uint64_t textHash(std::uint64_t h, const std::string& text) {
+    for (char c : text) {
+        h ^= static_cast<unsigned char>(c);
+        h *= 1099511628211ull;
+    }
+    h ^= 0x1f;
+    return h * 1099511628211ull;
+}
+
+// The code tokens in [begin, end), comments and layout aside.
+std::uint64_t codeHash(std::uint64_t h, const std::vector<Token>& tokens, std::size_t begin,
+                       std::size_t end) {
+    for (const auto& token : tokens) {
+        if (token.begin < begin || token.end > end || token.kind == TokenKind::Comment) continue;
+        h = textHash(h, token.text);
+    }
+    return h;
+}
+
+constexpr std::uint64_t hashStart = 1469598103934665603ull;
+
+std::uint64_t queryTextHash(const SyntaxTree& tree, int query) {
+    std::int64_t found = queryDefinition(tree, query);
+    if (found < 0) return 0;
+    std::uint64_t h = hashStart;
+    for (std::uint32_t part : reachedDefinitions(tree, static_cast<std::uint32_t>(found))) {
+        h = codeHash(h, tree.tokens, tree.nodes[part].begin, tree.nodes[part].end);
+    }
+    return h;
+}
+
+std::vector<SourceFile> backgroundSources(const std::string& list) {
+    std::vector<SourceFile> sources;
+    if (list.empty()) return sources;
+    std::ifstream names(list);
+    if (!names) throw std::runtime_error("cannot read the background corpus " + list);
+    std::filesystem::path folder = std::filesystem::path(list).parent_path();
+    std::string line;
+    while (std::getline(names, line)) {
+        if (line.empty() || line[0] == '#') continue;
+        std::ifstream in(folder / line, std::ios::binary);
+        if (!in) throw std::runtime_error("cannot read " + (folder / line).string());
+        sources.push_back(
+            {line, "",
+             std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>())});
+    }
+    return sources;
+}
+
+double median(std::vector<double> values) {
+    if (values.empty()) return 0;
+    std::size_t middle = values.size() / 2;
+    std::nth_element(values.begin(), values.begin() + static_cast<std::ptrdiff_t>(middle),
+                     values.end());
+    double upper = values[middle];
+    if (values.size() % 2 == 1) return upper;
+    double lower =
+        *std::max_element(values.begin(), values.begin() + static_cast<std::ptrdiff_t>(middle));
+    return (lower + upper) / 2;
+}
+
+}  // namespace
+
+ComparisonSettings builtSettings() {
+    ComparisonSettings settings;
+    settings.parser = builtParser();
+    settings.kit = builtKit();
+    settings.background = KIT_BACKGROUND_LIST;
+    return settings;
+}
+
 Comparison::Comparison(std::vector<SourceFile> sources, const std::string& templateText,
                        const ComparisonSettings& comparisonSettings)
-    : files(std::move(sources)), settings(comparisonSettings), prepared(files.size()) {
+    : files(std::move(sources)), settings(comparisonSettings) {
+    std::vector<SourceFile> background = backgroundSources(settings.background);
+    // The template, the background, then the class.
     std::vector<const std::string*> texts{&templateText};
+    for (const auto& file : background) texts.push_back(&file.text);
     for (const auto& file : files) texts.push_back(&file.text);
-    std::vector<LexedSource> lexed = lexWalled(texts, settings.parallel);
+    std::vector<ParsedSource> parsed =
+        parseSources(texts, {settings.parser, settings.kit, settings.parallel});
 
     TilingSettings baseSettings{settings.templateMatch, settings.templateMatch, 0};
-    IndexedStream given = templateStream(queryStreams(templateText, lexed[0].tokens), baseSettings);
-    inParallel(files.size(), settings.parallel, [&](std::size_t i) {
-        Prepared& source = prepared[i];
-        source.tokens = std::move(lexed[i + 1].tokens);
-        source.problem = std::move(lexed[i + 1].problem);
-        source.streams = queryStreams(files[i].text, source.tokens);
+    const SyntaxTree& givenTree = parsed[0].tree;
+    IndexedStream given =
+        templateStream(queryStreams(templateText, givenTree.tokens), baseSettings);
+    std::vector<Prepared> all(texts.size());
+    inParallel(texts.size(), settings.parallel, [&](std::size_t i) {
+        Prepared& source = all[i];
+        source.tokens = parsed[i].tree.tokens;
+        source.problem = std::move(parsed[i].problem);
+        if (!source.problem.empty()) return;
+        source.streams = queryStreams(*texts[i], source.tokens);
         for (std::size_t query = 0; query < queryCount; ++query) {
-            removeTemplate(source.streams[query], given, baseSettings);
+            if (i > 0) removeTemplate(source.streams[query], given, baseSettings);
             source.indexed[query] = IndexedStream(codesOf(source.streams[query]), settings.tiling);
+            int number = static_cast<int>(query + 1);
+            source.features[query] = graphFeatures(queryGraph(parsed[i].tree, number));
+            source.queryText[query] = queryTextHash(parsed[i].tree, number);
         }
     });
+    for (std::size_t query = 0; query < queryCount; ++query) {
+        for (std::size_t i = 1; i < all.size(); ++i) {
+            if (all[i].queryText[query] == all[0].queryText[query]) all[i].queryText[query] = 0;
+        }
+    }
+    std::vector<std::string> signatures{""};
+    std::vector<std::uint64_t> wholeTexts;
+    for (std::size_t i = 0; i < background.size(); ++i) signatures.push_back("");
+    for (const auto& file : files) signatures.push_back(file.signature);
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        wholeTexts.push_back(codeHash(hashStart, all[i].tokens, 0, std::string::npos));
+    }
+    std::vector<std::size_t> students = studentsOf(signatures, wholeTexts);
+    for (std::size_t i = 0; i < all.size(); ++i) all[i].student = students[i];
 
-    markCommonRuns();
+    // The template is no student; the rest weigh rarity.
+    std::vector<Prepared> others(std::make_move_iterator(all.begin() + 1),
+                                 std::make_move_iterator(all.end()));
+    markCommonRuns(others);
+    weighFeatures(others, all[0]);
+    prepared.assign(
+        std::make_move_iterator(others.begin() + static_cast<std::ptrdiff_t>(background.size())),
+        std::make_move_iterator(others.end()));
 
     std::size_t count = files.size();
     figures.resize(count < 2 ? 0 : count * (count - 1) / 2);
@@ -96,25 +209,61 @@ Comparison::Comparison(std::vector<SourceFile> sources, const std::string& templ
     std::stable_sort(
         figures.begin(), figures.end(),
         [](const PairFigures& x, const PairFigures& y) { return x.similarity > y.similarity; });
+    placeInClass();
 }
 
-void Comparison::markCommonRuns() {
-    std::size_t share = files.size() * static_cast<std::size_t>(settings.commonShare);
-    std::size_t common = std::max(settings.commonFloor, (share + 99) / 100);
+void Comparison::weighFeatures(std::vector<Prepared>& all, const Prepared& given) {
     for (std::size_t query = 0; query < queryCount; ++query) {
-        std::unordered_map<std::uint64_t, std::size_t> holders;
-        for (const auto& source : prepared) {
-            const auto& grams = source.indexed[query].longGrams();
-            for (std::size_t i = 0; i < grams.size(); ++i) {
-                if (i == 0 || grams[i].hash != grams[i - 1].hash) ++holders[grams[i].hash];
+        std::vector<const Features*> features;
+        std::vector<std::size_t> students;
+        for (const auto& source : all) {
+            if (!source.problem.empty()) continue;
+            features.push_back(&source.features[query]);
+            students.push_back(source.student);
+        }
+        FeatureWeights weights(features, students, given.features[query]);
+        for (auto& source : all) {
+            auto& weighted = source.weighted[query];
+            for (const auto& feature : source.features[query]) {
+                weighted.push_back({feature.hash, static_cast<double>(feature.count),
+                                    weights.weight(feature.hash)});
             }
         }
-        for (auto& source : prepared) {
+    }
+}
+
+// Pairs of one student's own sources are no evidence of anything: the class
+// is the pairs of different students.
+void Comparison::placeInClass() {
+    std::vector<double> values;
+    for (const auto& pair : figures) {
+        if (prepared[pair.a].student != prepared[pair.b].student) values.push_back(pair.similarity);
+    }
+    double middle = median(values);
+    for (double& value : values) value = std::abs(value - middle);
+    double spread = std::max(1.0, 1.4826 * median(values));
+    for (auto& pair : figures) pair.standing = (pair.similarity - middle) / spread;
+}
+
+void Comparison::markCommonRuns(std::vector<Prepared>& all) {
+    std::set<std::size_t> everyone;
+    for (const auto& source : all) everyone.insert(source.student);
+    std::size_t share = everyone.size() * static_cast<std::size_t>(settings.commonShare);
+    std::size_t common = std::max(settings.commonFloor, (share + 99) / 100);
+    for (std::size_t query = 0; query < queryCount; ++query) {
+        // The students that hold each run, each once.
+        std::unordered_map<std::uint64_t, std::set<std::size_t>> holders;
+        for (const auto& source : all) {
+            for (const auto& gram : source.indexed[query].longGrams()) {
+                holders[gram.hash].insert(source.student);
+            }
+        }
+        for (auto& source : all) {
             const IndexedStream& stream = source.indexed[query];
             std::vector<bool>& marked = source.common[query];
             marked.assign(stream.codes().size(), false);
             for (const auto& gram : stream.longGrams()) {
-                if (holders[gram.hash] < common) continue;
+                if (holders[gram.hash].size() < common) continue;
                 for (std::uint32_t k = 0; k < settings.tiling.minimumMatch; ++k) {
                     marked[gram.at + k] = true;
                 }
@@ -126,6 +275,32 @@ void Comparison::markCommonRuns() {
             source.counted[query] = counted;
         }
     }
+}
+
+// The weighed features both hold over those either holds, shrunk when what
+// they share is too little to tell copying from the exercise's own code.
+int Comparison::structureFigure(std::uint32_t a, std::uint32_t b, std::size_t query) const {
+    const auto& first = prepared[a].weighted[query];
+    const auto& second = prepared[b].weighted[query];
+    double shared = 0, either = 0;
+    std::size_t i = 0, j = 0;
+    while (i < first.size() || j < second.size()) {
+        if (j == second.size() || (i < first.size() && first[i].hash < second[j].hash)) {
+            either += first[i].weight * first[i].count;
+            ++i;
+        } else if (i == first.size() || second[j].hash < first[i].hash) {
+            either += second[j].weight * second[j].count;
+            ++j;
+        } else {
+            shared += first[i].weight * std::min(first[i].count, second[j].count);
+            either += first[i].weight * std::max(first[i].count, second[j].count);
+            ++i;
+            ++j;
+        }
+    }
+    if (either <= 0) return 0;
+    double figure = shared / either * std::min(1.0, shared / settings.fullEvidence);
+    return static_cast<int>(std::lround(100 * figure));
 }
 
 PairFigures Comparison::compare(std::uint32_t a, std::uint32_t b) const {
@@ -145,7 +320,12 @@ PairFigures Comparison::compare(std::uint32_t a, std::uint32_t b) const {
             }
         }
         std::uint64_t length = prepared[a].counted[query] + prepared[b].counted[query];
-        result.queries[query] = percent(matched, length);
+        result.tiling[query] = percent(matched, length);
+        result.structure[query] = structureFigure(a, b, query);
+        bool identical = prepared[a].queryText[query] != 0 &&
+                         prepared[a].queryText[query] == prepared[b].queryText[query];
+        result.queries[query] =
+            identical ? 100 : std::max(result.structure[query], result.tiling[query]);
     }
     result.similarity = pairSimilarity(result.queries);
     return result;

@@ -3,6 +3,7 @@
 // of the template the students started from never counts as a match.
 #pragma once
 
+#include "GraphFeatures.h"
 #include "QueryStreams.h"
 #include "Tiling.h"
 #include "Tokens.h"
@@ -30,9 +31,22 @@ struct ComparisonSettings {
     // an idiom of the exercise, not copying: it counts for neither side.
     int commonShare = 25;
     std::size_t commonFloor = 5;
-    // Children lexing at once and threads comparing at once.
+    // Parsers at once and threads comparing at once.
     unsigned parallel = 1;
+    // kit-parse, and the kit whose two headers the sources are parsed with.
+    std::string parser;
+    std::string kit;
+    // A file that lists, one a line, independent solutions of the exam that
+    // count beside the class when rarity is weighed; empty for none.
+    std::string background;
+    // The weighed rare features two queries must share to count in full:
+    // fewer, and their figure shrinks in proportion.
+    double fullEvidence = 12;
 };
+
+// The settings of this build: its parser, the examinee's kit it made and
+// the background corpus that the kit ships.
+ComparisonSettings builtSettings();
 
 struct PairFigures {
     // Indices into the sources, a < b.
@@ -41,6 +55,12 @@ struct PairFigures {
     // Whole percentages, 0 to 100.
     int similarity = 0;
     std::array<int, queryCount> queries{};
+    // Each query's figure from its dependence graph and from token tiling.
+    std::array<int, queryCount> structure{};
+    std::array<int, queryCount> tiling{};
+    // How far the pair stands above the class: robust standard deviations
+    // above the median of every pair of different students.
+    double standing = 0;
 };
 
 // The matched runs of one query of a pair, each as the lexed tokens it
@@ -69,9 +89,21 @@ class Comparison {
     std::vector<MatchedRun> matchedRuns(std::uint32_t a, std::uint32_t b) const;
 
   private:
+    struct Weighted {
+        std::uint64_t hash;
+        double count;
+        double weight;
+    };
     struct Prepared {
         std::vector<Token> tokens;
         std::string problem;
+        // The student it stands for, among the class and the background.
+        std::size_t student = 0;
+        // Each query's code with its helpers, comments and layout aside; 0
+        // for a query the source lacks or left as the template has it.
+        std::array<std::uint64_t, queryCount> queryText{};
+        std::array<Features, queryCount> features;
+        std::array<std::vector<Weighted>, queryCount> weighted;
         QueryStreams streams;
         std::array<IndexedStream, queryCount> indexed;
         // Symbols in a run that many sources hold: they may stand in a tile
@@ -81,7 +113,10 @@ class Comparison {
     };
 
     PairFigures compare(std::uint32_t a, std::uint32_t b) const;
-    void markCommonRuns();
+    int structureFigure(std::uint32_t a, std::uint32_t b, std::size_t query) const;
+    void markCommonRuns(std::vector<Prepared>& all);
+    void weighFeatures(std::vector<Prepared>& all, const Prepared& given);
+    void placeInClass();
 
     std::vector<SourceFile> files;
     ComparisonSettings settings;

@@ -116,7 +116,7 @@ int main(int argc, char* argv[]) {
         return 2;
     }
     try {
-        ComparisonSettings comparing;
+        ComparisonSettings comparing = builtSettings();
         comparing.parallel = static_cast<unsigned>(settings.jobs);
         Comparison comparison(sourcesIn(settings.paths), readText(settings.templateFile),
                               comparing);

@@ -61,7 +61,7 @@ std::vector<SourceFile> allFixtures() {
 }
 
 ComparisonSettings settings() {
-    ComparisonSettings chosen;
+    ComparisonSettings chosen = builtSettings();
     chosen.parallel = std::max(1u, std::min(4u, std::thread::hardware_concurrency()));
     return chosen;
 }

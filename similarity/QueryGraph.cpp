@@ -1,0 +1,1252 @@
+#include "QueryGraph.h"
+
+#include "TypeClasses.h"
+
+#include <algorithm>
+#include <map>
+#include <set>
+#include <unordered_map>
+
+namespace {
+
+// How deep helpers are inlined into one another, and how much of an
+// expression a statement's label spells out.
+constexpr std::size_t deepestInlining = 6;
+constexpr int deepestLabel = 4;
+
+struct Statement {
+    std::string label;
+    std::vector<int> defines;
+    std::vector<int> uses;
+    int control = -1;
+    // A return of the query itself: where the slice starts.
+    bool returns = false;
+    std::uint32_t begin = 0;
+    std::uint32_t end = 0;
+};
+
+struct Effects {
+    std::vector<int> uses;
+    std::vector<int> defines;
+    void add(const Effects& other) {
+        uses.insert(uses.end(), other.uses.begin(), other.uses.end());
+        defines.insert(defines.end(), other.defines.begin(), other.defines.end());
+    }
+};
+
+struct Frame {
+    std::map<std::int32_t, int> variables;
+    int result = -1;
+};
+
+bool isOneOf(const std::string& text, std::initializer_list<const char*> names) {
+    return std::any_of(names.begin(), names.end(), [&](const char* name) { return text == name; });
+}
+
+// One spelling for each member function a copier may swap for another.
+std::string canonicalMethod(const std::string& name) {
+    if (isOneOf(name, {"push_back", "emplace_back", "push_front", "emplace_front", "push",
+                       "emplace", "insert", "emplace_hint"})) {
+        return "add";
+    }
+    if (isOneOf(name, {"pop_back", "pop_front", "pop"})) return "pop";
+    if (isOneOf(name, {"front", "back", "top"})) return "end";
+    if (isOneOf(name, {"find", "count", "contains"})) return "has";
+    if (isOneOf(name, {"operator[]", "at"})) return "at";
+    if (isOneOf(name, {"size", "length"})) return "size";
+    if (isOneOf(name, {"begin", "cbegin", "rbegin", "crbegin"})) return "begin";
+    if (isOneOf(name, {"end", "cend", "rend", "crend"})) return "end";
+    return name;
+}
+
+// Comparisons and their negations read alike, and so do && and ||: a branch
+// swapped under a negated condition changes nothing.
+std::string canonicalOperator(const std::string& op) {
+    if (isOneOf(op, {"==", "!=", "operator==", "operator!="})) return "eq";
+    if (isOneOf(op, {"<", ">", "<=", ">=", "operator<", "operator>", "operator<=", "operator>="})) {
+        return "ord";
+    }
+    if (isOneOf(op, {"&&", "||", "and", "or"})) return "logic";
+    if (op.rfind("operator", 0) == 0) return op.substr(8);
+    return op;
+}
+
+bool commutes(const std::string& op) {
+    return isOneOf(op, {"eq", "ord", "logic", "+", "*", "&", "|", "^"});
+}
+
+// Member functions that only read, whichever overload a non-const object
+// picks.
+bool onlyReads(const std::string& name) {
+    return isOneOf(name,
+                   {"begin",    "end",  "cbegin",     "cend",        "rbegin",      "rend",
+                    "front",    "back", "top",        "find",        "count",       "size",
+                    "empty",    "at",   "operator[]", "equal_range", "lower_bound", "upper_bound",
+                    "contains", "data", "length",     "operator*",   "operator->"});
+}
+
+bool isComparison(const std::string& op) {
+    return isOneOf(op, {"==", "!=", "<", ">", "<=", ">=", "operator==", "operator!=", "operator<",
+                        "operator>", "operator<=", "operator>="});
+}
+
+std::string literalLabel(const SyntaxNode& node) {
+    switch (node.kind) {
+        case NodeKind::Integer:
+            return isOneOf(node.text, {"0", "1", "2"}) ? node.text : "n";
+        case NodeKind::Real:
+            return "r";
+        case NodeKind::String:
+            return "s";
+        case NodeKind::Character:
+            return "c";
+        case NodeKind::Boolean:
+            return "b";
+        default:
+            return "null";
+    }
+}
+
+bool isLiteral(NodeKind kind) {
+    return kind == NodeKind::Integer || kind == NodeKind::Real || kind == NodeKind::String ||
+           kind == NodeKind::Character || kind == NodeKind::Boolean || kind == NodeKind::Null;
+}
+
+class Builder {
+  public:
+    explicit Builder(const SyntaxTree& syntax) : tree(syntax) { indexDefinitions(); }
+
+    QueryGraph build(std::uint32_t query) {
+        frames.emplace_back();
+        inlining.push_back(query);
+        body(query);
+        return finished();
+    }
+
+    std::vector<std::uint32_t> reached(std::uint32_t query) {
+        std::vector<std::uint32_t> order{query};
+        std::set<std::uint32_t> seen{query};
+        for (std::size_t next = 0; next < order.size(); ++next) {
+            std::uint32_t at = order[next];
+            for (std::uint32_t i = at; i <= tree.nodes[at].last; ++i) {
+                for (std::uint32_t target : targetsOf(i)) {
+                    if (seen.insert(target).second) order.push_back(target);
+                }
+            }
+        }
+        return order;
+    }
+
+  private:
+    // --- What the source defines -------------------------------------------
+
+    void indexDefinitions() {
+        for (std::uint32_t at = 0; at < tree.nodes.size(); ++at) {
+            const SyntaxNode& node = tree.nodes[at];
+            if (node.kind == NodeKind::Function && node.declares >= 0 && hasBody(at)) {
+                functions[node.declares] = at;
+                if (node.text == "operator()" && !node.type.empty()) functors[node.type] = at;
+            }
+        }
+    }
+
+    bool hasBody(std::uint32_t function) const {
+        for (std::uint32_t child : tree.children(function)) {
+            if (tree.nodes[child].kind == NodeKind::Block) return true;
+        }
+        return false;
+    }
+
+    // The definitions that node `at` may call.
+    std::vector<std::uint32_t> targetsOf(std::uint32_t at) const {
+        const SyntaxNode& node = tree.nodes[at];
+        std::vector<std::uint32_t> targets;
+        if (node.refers >= 0) {
+            auto found = functions.find(node.refers);
+            if (found != functions.end()) targets.push_back(found->second);
+        }
+        auto functor = functors.find(typeName(node.type));
+        if (functor != functors.end()) targets.push_back(functor->second);
+        return targets;
+    }
+
+    static std::string typeName(const std::string& type) {
+        std::string name = type;
+        for (const char* word : {"const ", "struct ", "class "}) {
+            while (name.rfind(word, 0) == 0) name.erase(0, std::string(word).size());
+        }
+        while (!name.empty() && (name.back() == '&' || name.back() == ' ')) name.pop_back();
+        return name;
+    }
+
+    const SyntaxNode& at(std::uint32_t index) const { return tree.nodes[index]; }
+    std::vector<std::uint32_t> kids(std::uint32_t index) const { return tree.children(index); }
+
+    // --- Variables ---------------------------------------------------------
+
+    int newVariable(const std::string& type) {
+        types.push_back(typeClass(type));
+        return static_cast<int>(types.size() - 1);
+    }
+
+    int declare(std::int32_t declaration, const std::string& type) {
+        int variable = newVariable(type);
+        if (declaration >= 0) frames.back().variables[declaration] = variable;
+        return variable;
+    }
+
+    int variableOf(std::int32_t declaration, const std::string& type) {
+        for (auto frame = frames.rbegin(); frame != frames.rend(); ++frame) {
+            auto found = frame->variables.find(declaration);
+            if (found != frame->variables.end()) return found->second;
+        }
+        auto global = globals.find(declaration);
+        if (global != globals.end()) return global->second;
+        int variable = newVariable(type);
+        globals[declaration] = variable;
+        return variable;
+    }
+
+    // The variable an lvalue lives in: `x`, `x[i]`, `x.first`, `*it`; -1 for
+    // none.
+    int rootOf(std::uint32_t index) {
+        const SyntaxNode& node = at(index);
+        std::vector<std::uint32_t> children = kids(index);
+        switch (node.kind) {
+            case NodeKind::Name:
+                if (node.refers < 0 || functions.count(node.refers) > 0) return -1;
+                return variableOf(node.refers, node.type);
+            case NodeKind::Member:
+                if (children.empty() || at(children[0]).kind == NodeKind::This) {
+                    return variableOf(node.refers, node.type);
+                }
+                return rootOf(children[0]);
+            case NodeKind::Subscript:
+            case NodeKind::Cast:
+            case NodeKind::Unary:
+                return children.empty() ? -1 : rootOf(children[0]);
+            case NodeKind::Call:
+                if (!children.empty() && at(children[0]).kind != NodeKind::Empty &&
+                    (isOneOf(node.text, {"operator[]", "operator*", "operator->", "at"}) ||
+                     (node.flags & nodeFlags::memberCall) != 0)) {
+                    return rootOf(children[0]);
+                }
+                return -1;
+            default:
+                return -1;
+        }
+    }
+
+    // --- Statements --------------------------------------------------------
+
+    int emit(std::string label, const Effects& effects, std::uint32_t index) {
+        Statement statement;
+        statement.label = std::move(label);
+        statement.defines = effects.defines;
+        statement.uses = effects.uses;
+        statement.control = control;
+        statement.begin = at(index).begin;
+        statement.end = at(index).end;
+        statements.push_back(std::move(statement));
+        return static_cast<int>(statements.size() - 1);
+    }
+
+    void body(std::uint32_t function) {
+        for (std::uint32_t child : kids(function)) {
+            if (at(child).kind == NodeKind::Block) statement(child);
+        }
+    }
+
+    // Runs `visit` with `parent` as the control of the statements it emits.
+    template <typename Visit>
+    void under(int parent, const Visit& visit) {
+        int saved = control;
+        control = parent;
+        visit();
+        control = saved;
+    }
+
+    static bool exits(const SyntaxTree& syntax, std::uint32_t index) {
+        const SyntaxNode& node = syntax.nodes[index];
+        if (node.kind == NodeKind::Return || node.kind == NodeKind::Break ||
+            node.kind == NodeKind::Continue || node.kind == NodeKind::Throw) {
+            return true;
+        }
+        if (node.kind == NodeKind::Block) {
+            std::vector<std::uint32_t> children = syntax.children(index);
+            return !children.empty() && exits(syntax, children.back());
+        }
+        return false;
+    }
+
+    void statement(std::uint32_t index) {
+        const SyntaxNode& node = at(index);
+        std::vector<std::uint32_t> children = kids(index);
+        switch (node.kind) {
+            case NodeKind::Block: {
+                int saved = control;
+                for (std::uint32_t child : children) {
+                    int emitted = ifStatement(child);
+                    // What follows `if (c) return ...;` runs only when c does
+                    // not hold, as if it stood in an else.
+                    if (emitted >= 0) control = emitted;
+                }
+                control = saved;
+                return;
+            }
+            case NodeKind::Declarations:
+                for (std::uint32_t child : children) variable(child);
+                return;
+            case NodeKind::Variable:
+                variable(index);
+                return;
+            case NodeKind::If:
+                ifStatement(index);
+                return;
+            case NodeKind::For:
+                forLoop(index);
+                return;
+            case NodeKind::RangeFor:
+                rangeLoop(index);
+                return;
+            case NodeKind::While:
+                whileLoop(index, children.empty() ? index : children[0],
+                          children.size() > 1 ? children[1] : index);
+                return;
+            case NodeKind::Do:
+                whileLoop(index, children.size() > 1 ? children[1] : index,
+                          children.empty() ? index : children[0]);
+                return;
+            case NodeKind::Switch: {
+                if (children.empty()) return;
+                Effects effects;
+                std::string condition = expression(children[0], effects, 0);
+                int chosen = emit("switch:" + condition, effects, index);
+                under(chosen, [&] {
+                    for (std::size_t i = 1; i < children.size(); ++i) statement(children[i]);
+                });
+                return;
+            }
+            case NodeKind::Case:
+                for (std::uint32_t child : children) {
+                    if (!isLiteral(at(child).kind)) statement(child);
+                }
+                return;
+            case NodeKind::Break:
+                emit("break", {}, index);
+                return;
+            case NodeKind::Continue:
+                emit("continue", {}, index);
+                return;
+            case NodeKind::Return:
+                returnStatement(index);
+                return;
+            case NodeKind::Empty:
+            case NodeKind::Record:
+            case NodeKind::Function:
+                return;
+            default:
+                expressionStatement(index);
+                return;
+        }
+    }
+
+    // An if statement, when `index` is one; the statement it emitted when its
+    // branch always leaves the block and it has no else, or -1.
+    int ifStatement(std::uint32_t index) {
+        if (at(index).kind != NodeKind::If) {
+            statement(index);
+            return -1;
+        }
+        std::vector<std::uint32_t> children = kids(index);
+        if (children.size() < 2) return -1;
+        Effects effects;
+        std::string condition = expression(children[0], effects, 0);
+        int branch = emit("if:" + condition, effects, children[0]);
+        under(branch, [&] {
+            for (std::size_t i = 1; i < children.size(); ++i) statement(children[i]);
+        });
+        bool leaves = children.size() == 2 && exits(tree, children[1]);
+        return leaves ? branch : -1;
+    }
+
+    void variable(std::uint32_t index) {
+        const SyntaxNode& node = at(index);
+        if (node.kind != NodeKind::Variable) return;
+        std::vector<std::uint32_t> children = kids(index);
+        std::int64_t lambda = children.empty() ? -1 : lambdaIn(children[0]);
+        if (lambda >= 0) {
+            lambdas[node.declares] = static_cast<std::uint32_t>(lambda);
+            return;
+        }
+        Effects effects;
+        std::string value = children.empty() ? "" : expression(children[0], effects, 0);
+        int declared = declare(node.declares, node.type);
+        effects.defines.push_back(declared);
+        emit(
+            "def:" + types[static_cast<std::size_t>(declared)] + (value.empty() ? "" : "=" + value),
+            effects, index);
+    }
+
+    // A lambda that `index` is, or that a std::function is made of.
+    std::int64_t lambdaIn(std::uint32_t index) const {
+        for (std::uint32_t i = index; i <= tree.nodes[index].last; ++i) {
+            if (tree.nodes[i].kind == NodeKind::Lambda) return i;
+            if (tree.nodes[i].kind != NodeKind::Call && tree.nodes[i].kind != NodeKind::Cast &&
+                tree.nodes[i].kind != NodeKind::Other) {
+                return -1;
+            }
+        }
+        return -1;
+    }
+
+    void returnStatement(std::uint32_t index) {
+        std::vector<std::uint32_t> children = kids(index);
+        Effects effects;
+        std::string value = children.empty() ? "" : expression(children[0], effects, 0);
+        if (frames.size() > 1) {
+            effects.defines.push_back(frames.back().result);
+            emit("ret:" + value, effects, index);
+            return;
+        }
+        int emitted = emit("ret:" + value, effects, index);
+        statements[static_cast<std::size_t>(emitted)].returns = true;
+    }
+
+    void expressionStatement(std::uint32_t index) {
+        Effects effects;
+        std::string label = expression(index, effects, 0);
+        if (effects.defines.empty() && effects.uses.empty() && label.empty()) return;
+        emit(label, effects, index);
+    }
+
+    // --- Loops -------------------------------------------------------------
+
+    // The collection that `index` begins or ends (`x.begin()`, `begin(x)`,
+    // `x.size()`): its node, or -1.
+    std::int64_t collectionOf(std::uint32_t index, std::initializer_list<const char*> names) const {
+        const SyntaxNode& node = tree.nodes[index];
+        if (node.kind != NodeKind::Call || !isOneOf(node.text, names)) return -1;
+        std::vector<std::uint32_t> children = tree.children(index);
+        if (children.empty() || tree.nodes[children[0]].kind == NodeKind::Empty) return -1;
+        return children[0];
+    }
+
+    // `v` against the end or the size of a collection: the collection's node.
+    std::int64_t boundedBy(std::uint32_t condition, std::int32_t induction) const {
+        const SyntaxNode& node = tree.nodes[condition];
+        if (!isComparison(node.text)) return -1;
+        std::vector<std::uint32_t> sides = tree.children(condition);
+        if (sides.size() != 2) return -1;
+        for (int side = 0; side < 2; ++side) {
+            const SyntaxNode& mine = tree.nodes[sides[static_cast<std::size_t>(side)]];
+            if (mine.kind != NodeKind::Name || mine.refers != induction) continue;
+            std::uint32_t other = sides[static_cast<std::size_t>(1 - side)];
+            std::int64_t found = collectionOf(other, {"end", "cend", "size"});
+            if (found >= 0) return found;
+        }
+        return -1;
+    }
+
+    // A loop that walks a collection with `v`: one statement that defines v
+    // from the collection, as a range-for does; the steps of v are dropped.
+    int walk(std::uint32_t loop, std::uint32_t collection, std::int32_t induction,
+             const std::string& type) {
+        Effects effects;
+        expression(collection, effects, 0);
+        int walker = declare(induction, type);
+        walkers.insert(walker);
+        effects.defines.push_back(walker);
+        return emit("loop:" + typeClass(at(collection).type), effects, loop);
+    }
+
+    void forLoop(std::uint32_t index) {
+        std::vector<std::uint32_t> parts = kids(index);
+        if (parts.size() != 4) return;
+        std::uint32_t start = parts[0], condition = parts[1], step = parts[2], loopBody = parts[3];
+        // The induction variable and where it starts.
+        std::int32_t induction = -1;
+        std::string type;
+        std::int64_t started = -1;
+        if (at(start).kind == NodeKind::Declarations && kids(start).size() == 1) {
+            std::uint32_t declared = kids(start)[0];
+            induction = at(declared).declares;
+            type = at(declared).type;
+            std::vector<std::uint32_t> init = kids(declared);
+            if (!init.empty()) started = static_cast<std::int64_t>(init[0]);
+        }
+        if (induction >= 0 && started >= 0 && at(condition).kind != NodeKind::Empty) {
+            std::uint32_t from = static_cast<std::uint32_t>(started);
+            bool fromBegin = collectionOf(from, {"begin", "cbegin"}) >= 0 ||
+                             (at(from).kind == NodeKind::Integer && at(from).text == "0");
+            std::int64_t collection = boundedBy(condition, induction);
+            if (fromBegin && collection >= 0) {
+                int loop = walk(index, static_cast<std::uint32_t>(collection), induction, type);
+                under(loop, [&] { statement(loopBody); });
+                return;
+            }
+        }
+        statement(start);
+        Effects effects;
+        std::string test =
+            at(condition).kind == NodeKind::Empty ? "" : expression(condition, effects, 0);
+        int loop = emit("loop:" + test, effects, index);
+        under(loop, [&] {
+            statement(loopBody);
+            statement(step);
+        });
+    }
+
+    void whileLoop(std::uint32_t index, std::uint32_t condition, std::uint32_t loopBody) {
+        // `while (it != x.end())` over an iterator set before the loop.
+        const SyntaxNode& test = at(condition);
+        std::vector<std::uint32_t> sides = kids(condition);
+        if (isComparison(test.text) && sides.size() == 2) {
+            for (std::uint32_t side : sides) {
+                if (at(side).kind != NodeKind::Name) continue;
+                std::int64_t collection = boundedBy(condition, at(side).refers);
+                if (collection < 0) continue;
+                int loop = walk(index, static_cast<std::uint32_t>(collection), at(side).refers,
+                                at(side).type);
+                under(loop, [&] { statement(loopBody); });
+                return;
+            }
+        }
+        Effects effects;
+        std::string label = expression(condition, effects, 0);
+        int loop = emit("loop:" + label, effects, index);
+        under(loop, [&] { statement(loopBody); });
+    }
+
+    void rangeLoop(std::uint32_t index) {
+        std::vector<std::uint32_t> parts = kids(index);
+        if (parts.size() < 3) return;
+        Effects effects;
+        std::string range = expression(parts[1], effects, 0);
+        int element = declare(at(parts[0]).declares, at(parts[0]).type);
+        effects.defines.push_back(element);
+        int loop = emit("loop:" + typeClass(at(parts[1]).type), effects, index);
+        under(loop, [&] {
+            for (std::size_t i = 2; i < parts.size(); ++i) statement(parts[i]);
+        });
+    }
+
+    // --- Expressions -------------------------------------------------------
+
+    std::string expression(std::uint32_t index, Effects& effects, int depth) {
+        const SyntaxNode& node = at(index);
+        std::vector<std::uint32_t> children = kids(index);
+        if (isLiteral(node.kind)) return literalLabel(node);
+        switch (node.kind) {
+            case NodeKind::Name:
+                return name(index, effects);
+            case NodeKind::Member:
+                return member(index, effects, depth);
+            case NodeKind::Call:
+                return call(index, effects, depth);
+            case NodeKind::Binary:
+                return binary(node.text, children, effects, depth);
+            case NodeKind::Assign:
+                return assignment(index, effects, depth);
+            case NodeKind::Unary:
+                return unary(index, effects, depth);
+            case NodeKind::Conditional: {
+                std::vector<std::string> parts;
+                for (std::uint32_t child : children)
+                    parts.push_back(expression(child, effects, depth + 1));
+                if (parts.size() == 3) std::sort(parts.begin() + 1, parts.end());
+                return shortened("sel(" + joined(parts) + ")", node, depth);
+            }
+            case NodeKind::Subscript: {
+                for (std::uint32_t child : children) expression(child, effects, depth + 1);
+                return "v:" + typeClass(node.type);
+            }
+            case NodeKind::Cast:
+                return children.empty() ? "?" : expression(children.back(), effects, depth);
+            case NodeKind::This:
+                return "this";
+            case NodeKind::Lambda:
+                return "fn";
+            case NodeKind::Empty:
+                return "";
+            default: {
+                std::vector<std::string> parts;
+                for (std::uint32_t child : children)
+                    parts.push_back(expression(child, effects, depth + 1));
+                return shortened("?(" + joined(parts) + ")", node, depth);
+            }
+        }
+    }
+
+    static std::string joined(const std::vector<std::string>& parts) {
+        std::string text;
+        for (const auto& part : parts) text += (text.empty() ? "" : ",") + part;
+        return text;
+    }
+
+    // Deep inside a statement only the type of a part is kept: one detail
+    // there does not make two statements differ.
+    static std::string shortened(std::string label, const SyntaxNode& node, int depth) {
+        if (depth < deepestLabel) return label;
+        return "v:" + typeClass(node.type);
+    }
+
+    std::string name(std::uint32_t index, Effects& effects) {
+        const SyntaxNode& node = at(index);
+        if (node.refers < 0) return "v:" + typeClass(node.type);
+        if ((node.flags & nodeFlags::library) != 0 && typeClass(node.type) == "int") return "k";
+        if (functions.count(node.refers) > 0 || lambdas.count(node.refers) > 0) return "fn";
+        effects.uses.push_back(variableOf(node.refers, node.type));
+        return "v:" + typeClass(node.type);
+    }
+
+    std::string member(std::uint32_t index, Effects& effects, int depth) {
+        const SyntaxNode& node = at(index);
+        std::vector<std::uint32_t> children = kids(index);
+        if (children.empty() || at(children[0]).kind == NodeKind::This) {
+            effects.uses.push_back(variableOf(node.refers, node.type));
+            return "v:" + typeClass(node.type);
+        }
+        std::string object = expression(children[0], effects, depth + 1);
+        // The parts of a pair keep their names; any other member is its type.
+        if (isOneOf(node.text, {"first", "second"})) {
+            return shortened(object + "." + node.text, node, depth);
+        }
+        return "v:" + typeClass(node.type);
+    }
+
+    std::string binary(const std::string& op, const std::vector<std::uint32_t>& children,
+                       Effects& effects, int depth) {
+        std::string canonical = canonicalOperator(op);
+        std::vector<std::string> parts;
+        for (std::uint32_t child : children) parts.push_back(expression(child, effects, depth + 1));
+        if (commutes(canonical)) std::sort(parts.begin(), parts.end());
+        std::string label = canonical + "(" + joined(parts) + ")";
+        if (depth >= deepestLabel) return canonical;
+        return label;
+    }
+
+    // `x = e`, `x op= e`, and their calls of operator=: what x comes to hold.
+    std::string update(std::uint32_t target, const std::string& op, std::uint32_t value,
+                       Effects& effects, int depth) {
+        Effects right;
+        std::string rhs = expression(value, right, depth + 1);
+        Effects left;
+        std::string lhs = expression(target, left, depth + 1);
+        int root = rootOf(target);
+        effects.add(right);
+        // An element or a part of x changes x and keeps the rest of it.
+        bool whole = at(target).kind == NodeKind::Name;
+        for (int use : left.uses) {
+            if (use != root || !whole) effects.uses.push_back(use);
+        }
+        if (root >= 0) effects.defines.push_back(root);
+        std::string type = typeClass(at(target).type);
+        if (op != "=")
+            return "upd:" + type + ":" + canonicalOperator(op.substr(0, op.size() - 1)) + "(" +
+                   rhs + ")";
+        // x = x + e reads as x += e.
+        const SyntaxNode& valueNode = at(value);
+        if (valueNode.kind == NodeKind::Binary && root >= 0 &&
+            std::find(right.uses.begin(), right.uses.end(), root) != right.uses.end()) {
+            std::vector<std::uint32_t> operands = kids(value);
+            for (std::size_t side = 0; side < operands.size() && operands.size() == 2; ++side) {
+                if (rootOf(operands[side]) != root || at(operands[side]).kind != NodeKind::Name)
+                    continue;
+                Effects ignored;
+                std::string other = expression(operands[1 - side], ignored, depth + 1);
+                return "upd:" + type + ":" + canonicalOperator(valueNode.text) + "(" + other + ")";
+            }
+        }
+        return "set:" + lhs + "=" + rhs;
+    }
+
+    std::string assignment(std::uint32_t index, Effects& effects, int depth) {
+        std::vector<std::uint32_t> children = kids(index);
+        if (children.size() != 2) return "?";
+        return update(children[0], at(index).text, children[1], effects, depth);
+    }
+
+    std::string unary(std::uint32_t index, Effects& effects, int depth) {
+        const SyntaxNode& node = at(index);
+        std::vector<std::uint32_t> children = kids(index);
+        if (children.empty()) return "?";
+        if (isOneOf(node.text, {"++", "--"})) return step(children[0], node.text, effects);
+        std::string operand = expression(children[0], effects, depth);
+        // A negation is erased with the branches it would swap.
+        if (isOneOf(node.text, {"!", "not", "+"})) return operand;
+        if (node.text == "-" && isLiteral(at(children[0]).kind)) return "-" + operand;
+        if (node.text == "*" || node.text == "&") return "v:" + typeClass(node.type);
+        return node.text + operand;
+    }
+
+    // x++, ++x, x += 1 and x = x + 1 alike.
+    std::string step(std::uint32_t target, const std::string& op, Effects& effects) {
+        int root = rootOf(target);
+        Effects left;
+        expression(target, left, 1);
+        effects.add(left);
+        if (root >= 0) effects.defines.push_back(root);
+        return "upd:" + typeClass(at(target).type) + ":" + op.substr(0, 1) + "(1)";
+    }
+
+    std::string call(std::uint32_t index, Effects& effects, int depth) {
+        const SyntaxNode& node = at(index);
+        std::vector<std::uint32_t> children = kids(index);
+        bool member = (node.flags & nodeFlags::memberCall) != 0;
+        const std::string& called = node.text;
+        // Operators on class types read as the built-in ones.
+        if (!member && children.size() == 2 && isComparison(called)) {
+            return binary(called, children, effects, depth);
+        }
+        if (!member && isOneOf(called, {"operator=", "operator+=", "operator-=", "operator*="}) &&
+            children.size() == 2) {
+            return update(children[0], called.substr(8), children[1], effects, depth);
+        }
+        if (!member && isOneOf(called, {"operator++", "operator--"}) && !children.empty()) {
+            return step(children[0], called.substr(8), effects);
+        }
+        if (!member && isOneOf(called, {"operator*", "operator->"}) && children.size() == 1) {
+            expression(children[0], effects, depth + 1);
+            return "v:" + typeClass(node.type);
+        }
+        if (!member &&
+            isOneOf(called, {"operator+", "operator-", "operator*", "operator/", "operator%",
+                             "operator&&", "operator||"}) &&
+            children.size() == 2) {
+            return binary(called.substr(8), children, effects, depth);
+        }
+        if (called == "operator()" ||
+            (!member && node.refers >= 0 && functions.count(node.refers) > 0)) {
+            std::string inlined;
+            if (inlineCall(index, effects, inlined)) return inlined;
+        }
+        if (member && node.refers >= 0 && functions.count(node.refers) > 0) {
+            std::string inlined;
+            if (inlineCall(index, effects, inlined)) return inlined;
+        }
+        if ((node.flags & nodeFlags::library) != 0 && !member) {
+            std::string expanded;
+            if (algorithm(index, effects, expanded)) return expanded;
+        }
+        // A constructor of the type it makes: a copy is the value copied.
+        if (constructs(node)) {
+            if (children.size() == 1 && typeClass(at(children[0]).type) == typeClass(node.type)) {
+                return expression(children[0], effects, depth);
+            }
+            std::vector<std::string> parts;
+            for (std::uint32_t child : children)
+                parts.push_back(expression(child, effects, depth + 1));
+            return shortened("new:" + typeClass(node.type) + "(" + joined(parts) + ")", node,
+                             depth);
+        }
+        return plainCall(index, effects, depth);
+    }
+
+    static bool constructs(const SyntaxNode& node) {
+        std::string type = typeName(node.type);
+        std::size_t open = type.find('<');
+        std::string base = type.substr(0, open);
+        std::size_t colon = base.rfind("::");
+        if (colon != std::string::npos) base = base.substr(colon + 2);
+        return !node.text.empty() && base == node.text;
+    }
+
+    std::string plainCall(std::uint32_t index, Effects& effects, int depth) {
+        const SyntaxNode& node = at(index);
+        std::vector<std::uint32_t> children = kids(index);
+        bool member = (node.flags & nodeFlags::memberCall) != 0;
+        std::vector<std::string> parts;
+        std::string object;
+        for (std::size_t i = 0; i < children.size(); ++i) {
+            std::uint32_t child = children[i];
+            Effects part;
+            std::string label = expression(child, part, depth + 1);
+            effects.add(part);
+            bool isObject = member && i == 0;
+            if (isObject) {
+                object = label;
+                if ((node.flags & nodeFlags::constMethod) == 0 && !onlyReads(node.text)) {
+                    int root = rootOf(child);
+                    if (root >= 0) effects.defines.push_back(root);
+                }
+                continue;
+            }
+            std::size_t argument = member ? i - 1 : i;
+            bool mutableArgument = argument < 32 && (node.mutableArguments >> argument & 1u) != 0 &&
+                                   !(argument == 0 && onlyReads(node.text));
+            // A library algorithm changes what its plain iterators point into.
+            bool changesThrough = (node.flags & nodeFlags::library) != 0 && !member &&
+                                  isIteratorType(at(child).type) &&
+                                  at(child).type.find("const") == std::string::npos;
+            if (mutableArgument || changesThrough) {
+                int root = rootOf(child);
+                if (root < 0 && at(child).kind == NodeKind::Call && !kids(child).empty()) {
+                    root = rootOf(kids(child)[0]);
+                }
+                if (root >= 0) effects.defines.push_back(root);
+            }
+            parts.push_back(label);
+        }
+        std::string name = member ? canonicalMethod(node.text) : node.text;
+        std::string prefix = member ? typeOfObject(object) + "." : "";
+        return shortened(prefix + name + "(" + joined(parts) + ")", node, depth);
+    }
+
+    static std::string typeOfObject(const std::string& objectLabel) {
+        return objectLabel.rfind("v:", 0) == 0 ? objectLabel.substr(2) : objectLabel;
+    }
+
+    // --- Inlining ----------------------------------------------------------
+
+    // The definition that the callable at `index` stands for: a lambda, a
+    // variable holding one, a local functor's operator() or a function.
+    std::int64_t callableAt(std::uint32_t index) const {
+        const SyntaxNode& node = tree.nodes[index];
+        if (node.kind == NodeKind::Lambda) return index;
+        if (node.kind == NodeKind::Cast ||
+            (node.kind == NodeKind::Call && node.text != "operator()" &&
+             tree.children(index).size() == 1 && !functions.count(node.refers))) {
+            std::vector<std::uint32_t> inner = tree.children(index);
+            if (!inner.empty()) {
+                std::int64_t found = callableAt(inner.back());
+                if (found >= 0) return found;
+            }
+        }
+        if (node.kind == NodeKind::Name && node.refers >= 0) {
+            auto lambda = lambdas.find(node.refers);
+            if (lambda != lambdas.end()) return lambda->second;
+            auto function = functions.find(node.refers);
+            if (function != functions.end()) return function->second;
+        }
+        auto functor = functors.find(typeName(node.type));
+        if (functor != functors.end()) return functor->second;
+        return -1;
+    }
+
+    // Inlines the call at `index`: its arguments bound to the definition's
+    // parameters, its body's statements emitted here.
+    bool inlineCall(std::uint32_t index, Effects& effects, std::string& label) {
+        const SyntaxNode& node = at(index);
+        std::vector<std::uint32_t> children = kids(index);
+        bool member = (node.flags & nodeFlags::memberCall) != 0;
+        std::int64_t definition = -1;
+        std::size_t firstArgument = member ? 1 : 0;
+        auto function = node.refers >= 0 ? functions.find(node.refers) : functions.end();
+        if (function != functions.end()) {
+            definition = function->second;
+            // An operator() written as a call of an object: the object first.
+            if (!member && node.text == "operator()" && !children.empty()) firstArgument = 1;
+        } else if (node.text == "operator()" && !children.empty()) {
+            definition = callableAt(children[0]);
+            firstArgument = 1;
+        }
+        if (definition < 0) return false;
+        std::vector<std::uint32_t> arguments(
+            children.begin() +
+                static_cast<std::ptrdiff_t>(std::min(firstArgument, children.size())),
+            children.end());
+        if (member && !children.empty() && at(children[0]).kind != NodeKind::Empty) {
+            expression(children[0], effects, 1);
+        }
+        label =
+            inlineDefinition(static_cast<std::uint32_t>(definition), arguments, {}, node, effects);
+        return true;
+    }
+
+    // Binds each parameter to its argument: an argument that lives in a
+    // variable is that variable; any other is computed into the parameter.
+    // `given` holds variables that stand for arguments with no node (an
+    // algorithm's element).
+    std::string inlineDefinition(std::uint32_t definition,
+                                 const std::vector<std::uint32_t>& arguments,
+                                 const std::vector<int>& given, const SyntaxNode& site,
+                                 Effects& effects) {
+        std::vector<std::uint32_t> parameters;
+        for (std::uint32_t child : kids(definition)) {
+            if (at(child).kind == NodeKind::Parameter) parameters.push_back(child);
+        }
+        int result = newVariable(site.type);
+        bool recursive = std::find(inlining.begin(), inlining.end(), definition) != inlining.end();
+        if (recursive || inlining.size() > deepestInlining) {
+            Effects recursion;
+            for (std::uint32_t argument : arguments) {
+                expression(argument, recursion, 1);
+                int root = rootOf(argument);
+                if (root >= 0 && (site.mutableArguments != 0 || isContainer(root))) {
+                    recursion.defines.push_back(root);
+                }
+            }
+            recursion.uses.insert(recursion.uses.end(), given.begin(), given.end());
+            recursion.defines.push_back(result);
+            emit("recur", recursion, definition);
+            effects.uses.push_back(result);
+            return "v:" + typeClass(site.type);
+        }
+        Frame frame;
+        frame.result = result;
+        std::vector<std::pair<std::int32_t, int>> bound;
+        for (std::size_t i = 0; i < parameters.size(); ++i) {
+            const SyntaxNode& parameter = at(parameters[i]);
+            if (i < given.size()) {
+                bound.emplace_back(parameter.declares, given[i]);
+                continue;
+            }
+            std::size_t k = i - given.size();
+            if (k >= arguments.size()) continue;
+            int root = plainVariable(arguments[k]);
+            if (root >= 0) {
+                bound.emplace_back(parameter.declares, root);
+                continue;
+            }
+            Effects argument;
+            std::string value = expression(arguments[k], argument, 1);
+            int variable = newVariable(parameter.type);
+            argument.defines.push_back(variable);
+            emit("def:" + types[static_cast<std::size_t>(variable)] + "=" + value, argument,
+                 arguments[k]);
+            bound.emplace_back(parameter.declares, variable);
+        }
+        for (const auto& [declaration, variable] : bound) frame.variables[declaration] = variable;
+        frames.push_back(std::move(frame));
+        inlining.push_back(definition);
+        body(definition);
+        inlining.pop_back();
+        frames.pop_back();
+        effects.uses.push_back(result);
+        return "v:" + typeClass(site.type);
+    }
+
+    bool isContainer(int variable) const {
+        const std::string& type = types[static_cast<std::size_t>(variable)];
+        return type.rfind("seq<", 0) == 0 || type.rfind("set<", 0) == 0 ||
+               type.rfind("assoc<", 0) == 0;
+    }
+
+    // The variable an argument plainly is (`x`, `this->x`), or -1.
+    int plainVariable(std::uint32_t index) {
+        const SyntaxNode& node = at(index);
+        if (node.kind == NodeKind::Cast && kids(index).size() == 1)
+            return plainVariable(kids(index)[0]);
+        if (node.kind == NodeKind::Name || node.kind == NodeKind::Member) {
+            if (node.kind == NodeKind::Member && !kids(index).empty() &&
+                at(kids(index)[0]).kind != NodeKind::This) {
+                return -1;
+            }
+            if (node.refers < 0 || functions.count(node.refers) > 0 ||
+                lambdas.count(node.refers) > 0) {
+                return -1;
+            }
+            return rootOf(index);
+        }
+        return -1;
+    }
+
+    // --- The standard algorithms as their loops ----------------------------
+
+    bool algorithm(std::uint32_t index, Effects& effects, std::string& label) {
+        const SyntaxNode& node = at(index);
+        std::vector<std::uint32_t> arguments = kids(index);
+        const std::string& name = node.text;
+        if (!isOneOf(name, {"count_if", "count", "accumulate", "for_each", "transform",
+                            "max_element", "min_element", "find_if", "find", "any_of", "all_of",
+                            "none_of", "copy", "copy_if"}) ||
+            arguments.size() < 2) {
+            return false;
+        }
+        std::int64_t begun = collectionOf(arguments[0], {"begin", "cbegin"});
+        if (begun < 0) return false;
+        std::uint32_t collection = static_cast<std::uint32_t>(begun);
+        std::string elementType = at(arguments[0]).type;
+
+        // What the algorithm builds, set before the loop as a hand loop sets it.
+        int result = -1;
+        std::string resultType = typeClass(node.type);
+        auto start = [&](const std::string& value, std::vector<int> uses) {
+            result = newVariable(node.type);
+            Effects made;
+            made.uses = std::move(uses);
+            made.defines.push_back(result);
+            emit("def:" + resultType + (value.empty() ? "" : "=" + value), made, index);
+        };
+        if (isOneOf(name, {"count_if", "count"})) start("0", {});
+        if (name == "accumulate" && arguments.size() >= 3) {
+            Effects initial;
+            std::string value = expression(arguments[2], initial, 1);
+            start(value, initial.uses);
+        }
+        if (isOneOf(name, {"max_element", "min_element", "find_if", "find", "any_of", "all_of",
+                           "none_of"})) {
+            start("", {});
+        }
+
+        Effects walked;
+        expression(collection, walked, 1);
+        int element = newVariable(elementType);
+        walked.defines.push_back(element);
+        int loop = emit("loop:" + typeClass(at(collection).type), walked, index);
+        under(loop, [&] { algorithmBody(index, arguments, element, result, elementType); });
+        if (result >= 0) {
+            effects.uses.push_back(result);
+            label = "v:" + resultType;
+        } else {
+            label = "";
+        }
+        return true;
+    }
+
+    // The body of the loop an algorithm stands for, over `element`.
+    void algorithmBody(std::uint32_t index, const std::vector<std::uint32_t>& arguments,
+                       int element, int result, const std::string& elementType) {
+        const SyntaxNode& node = at(index);
+        const std::string& name = node.text;
+        std::string element_ = "v:" + typeClass(elementType);
+        auto applied = [&](std::uint32_t callable, std::vector<int> given, std::string& value) {
+            std::int64_t definition = callableAt(callable);
+            Effects effects;
+            if (definition < 0) {
+                value = expression(callable, effects, 1);
+                effects.uses.insert(effects.uses.end(), given.begin(), given.end());
+                int made = newVariable(node.type);
+                effects.defines.push_back(made);
+                emit("apply:" + value, effects, callable);
+                return made;
+            }
+            SyntaxNode site = at(callable);
+            site.type = node.type;
+            site.mutableArguments = 0;
+            value =
+                inlineDefinition(static_cast<std::uint32_t>(definition), {}, given, site, effects);
+            return effects.uses.empty() ? -1 : effects.uses.back();
+        };
+        auto counted = [&](int condition, const std::string& label) {
+            Effects test;
+            if (condition >= 0) test.uses.push_back(condition);
+            test.uses.push_back(element);
+            int branch = emit("if:" + label, test, index);
+            under(branch, [&] {
+                Effects counting;
+                counting.uses.push_back(result);
+                counting.defines.push_back(result);
+                emit("upd:int:+(1)", counting, index);
+            });
+        };
+        auto added = [&](std::uint32_t out, int value, const std::string& label) {
+            Effects adding;
+            std::uint32_t target = out;
+            const SyntaxNode& outNode = at(out);
+            if (outNode.kind == NodeKind::Call && outNode.text == "back_inserter" &&
+                !kids(out).empty()) {
+                target = kids(out)[0];
+            }
+            int root = rootOf(target);
+            if (root < 0 && at(target).kind == NodeKind::Call && !kids(target).empty()) {
+                root = rootOf(kids(target)[0]);
+            }
+            if (root >= 0) {
+                adding.uses.push_back(root);
+                adding.defines.push_back(root);
+            }
+            adding.uses.push_back(value);
+            emit(typeClass(at(target).type) + ".add(" + label + ")", adding, index);
+        };
+        std::string value;
+        if (name == "count_if" && arguments.size() >= 3) {
+            int condition = applied(arguments[2], {element}, value);
+            counted(condition, value);
+        } else if (name == "count" && arguments.size() >= 3) {
+            Effects compared;
+            std::string against = expression(arguments[2], compared, 1);
+            std::vector<std::string> sides{element_, against};
+            std::sort(sides.begin(), sides.end());
+            counted(-1, "eq(" + joined(sides) + ")");
+        } else if (name == "accumulate" && arguments.size() >= 3) {
+            Effects summing;
+            summing.uses = {result, element};
+            summing.defines.push_back(result);
+            if (arguments.size() >= 4) {
+                int made = applied(arguments[3], {result, element}, value);
+                summing.uses.push_back(made);
+                emit("set:" + typeClass(node.type) + "=" + value, summing, index);
+            } else {
+                emit("upd:" + typeClass(node.type) + ":+(" + element_ + ")", summing, index);
+            }
+        } else if (name == "for_each" && arguments.size() >= 3) {
+            applied(arguments[2], {element}, value);
+        } else if (name == "transform" && arguments.size() >= 4) {
+            int made = applied(arguments.back(), {element}, value);
+            added(arguments[2], made, value);
+        } else if (isOneOf(name, {"copy", "copy_if"}) && arguments.size() >= 3) {
+            if (name == "copy_if" && arguments.size() >= 4) {
+                int condition = applied(arguments[3], {element}, value);
+                Effects test;
+                test.uses = {condition, element};
+                int branch = emit("if:" + value, test, index);
+                under(branch, [&] { added(arguments[2], element, element_); });
+            } else {
+                added(arguments[2], element, element_);
+            }
+        } else if (isOneOf(name, {"max_element", "min_element"})) {
+            std::string test = "ord(" + element_ + "," + element_ + ")";
+            Effects compared;
+            compared.uses = {element, result};
+            if (arguments.size() >= 3) {
+                int condition = applied(arguments[2], {element, result}, value);
+                compared.uses.push_back(condition);
+                test = value;
+            }
+            int branch = emit("if:" + test, compared, index);
+            under(branch, [&] {
+                Effects chosen;
+                chosen.uses.push_back(element);
+                chosen.defines.push_back(result);
+                emit("set:" + element_ + "=" + element_, chosen, index);
+            });
+        } else {
+            // find, find_if, any_of, all_of, none_of: the first that holds.
+            Effects test;
+            test.uses.push_back(element);
+            std::string label;
+            if (name == "find" && arguments.size() >= 3) {
+                std::string against = expression(arguments[2], test, 1);
+                std::vector<std::string> sides{element_, against};
+                std::sort(sides.begin(), sides.end());
+                label = "eq(" + joined(sides) + ")";
+            } else if (arguments.size() >= 3) {
+                int condition = applied(arguments[2], {element}, value);
+                if (condition >= 0) test.uses.push_back(condition);
+                label = value;
+            }
+            int branch = emit("if:" + label, test, index);
+            under(branch, [&] {
+                Effects found;
+                found.uses.push_back(element);
+                found.defines.push_back(result);
+                emit("set:" + typeClass(node.type) + "=" + element_, found, index);
+                emit("break", {}, index);
+            });
+        }
+    }
+
+    // --- The graph ---------------------------------------------------------
+
+    QueryGraph finished() {
+        // The steps of a walk's variable belong to the walk.
+        std::vector<bool> kept(statements.size(), true);
+        for (std::size_t i = 0; i < statements.size(); ++i) {
+            const Statement& statement = statements[i];
+            bool walkerOnly = !statement.defines.empty() &&
+                              std::all_of(statement.defines.begin(), statement.defines.end(),
+                                          [&](int v) { return walkers.count(v) > 0; });
+            if (walkerOnly && statement.label.rfind("loop:", 0) != 0) kept[i] = false;
+        }
+        std::vector<std::vector<int>> definers(types.size());
+        for (std::size_t i = 0; i < statements.size(); ++i) {
+            if (!kept[i]) continue;
+            for (int v : statements[i].defines)
+                definers[static_cast<std::size_t>(v)].push_back(static_cast<int>(i));
+        }
+        std::vector<std::vector<std::pair<int, Dependence>>> incoming(statements.size());
+        for (std::size_t i = 0; i < statements.size(); ++i) {
+            if (!kept[i]) continue;
+            std::set<int> sources;
+            for (int v : statements[i].uses) {
+                for (int d : definers[static_cast<std::size_t>(v)]) {
+                    if (d != static_cast<int>(i)) sources.insert(d);
+                }
+            }
+            for (int d : sources) incoming[i].emplace_back(d, Dependence::Data);
+            int parent = statements[i].control;
+            while (parent >= 0 && !kept[static_cast<std::size_t>(parent)]) {
+                parent = statements[static_cast<std::size_t>(parent)].control;
+            }
+            if (parent >= 0) incoming[i].emplace_back(parent, Dependence::Control);
+        }
+        // The backward slice from the query's returns.
+        std::vector<bool> inSlice(statements.size(), false);
+        std::vector<int> work;
+        for (std::size_t i = 0; i < statements.size(); ++i) {
+            if (kept[i] && statements[i].returns) {
+                inSlice[i] = true;
+                work.push_back(static_cast<int>(i));
+            }
+        }
+        while (!work.empty()) {
+            int next = work.back();
+            work.pop_back();
+            for (const auto& [from, kind] : incoming[static_cast<std::size_t>(next)]) {
+                if (!inSlice[static_cast<std::size_t>(from)]) {
+                    inSlice[static_cast<std::size_t>(from)] = true;
+                    work.push_back(from);
+                }
+            }
+        }
+        // A break or continue goes with the loop it leaves.
+        for (std::size_t i = 0; i < statements.size(); ++i) {
+            bool jump = statements[i].label == "break" || statements[i].label == "continue";
+            int parent = statements[i].control;
+            if (jump && kept[i] && parent >= 0 && inSlice[static_cast<std::size_t>(parent)]) {
+                inSlice[i] = true;
+            }
+        }
+        QueryGraph graph;
+        std::vector<int> number(statements.size(), -1);
+        for (std::size_t i = 0; i < statements.size(); ++i) {
+            if (!inSlice[i]) continue;
+            number[i] = static_cast<int>(graph.labels.size());
+            graph.labels.push_back(statements[i].label);
+            graph.begins.push_back(statements[i].begin);
+            graph.ends.push_back(statements[i].end);
+        }
+        for (std::size_t i = 0; i < statements.size(); ++i) {
+            if (number[i] < 0) continue;
+            for (const auto& [from, kind] : incoming[i]) {
+                if (number[static_cast<std::size_t>(from)] < 0) continue;
+                graph.edges.push_back(
+                    {static_cast<std::uint32_t>(number[static_cast<std::size_t>(from)]),
+                     static_cast<std::uint32_t>(number[i]), kind});
+            }
+        }
+        return graph;
+    }
+
+    const SyntaxTree& tree;
+    std::unordered_map<std::int32_t, std::uint32_t> functions;
+    std::map<std::string, std::uint32_t> functors;
+    std::unordered_map<std::int32_t, std::uint32_t> lambdas;
+    std::unordered_map<std::int32_t, int> globals;
+    std::vector<Frame> frames;
+    std::vector<std::uint32_t> inlining;
+    std::vector<Statement> statements;
+    std::vector<std::string> types;
+    std::set<int> walkers;
+    int control = -1;
+};
+
+}  // namespace
+
+std::int64_t queryDefinition(const SyntaxTree& tree, int query) {
+    std::string name = "metodo" + std::to_string(query);
+    for (std::uint32_t root : tree.roots()) {
+        const SyntaxNode& node = tree.nodes[root];
+        if (node.kind == NodeKind::Function && node.text == name &&
+            node.type == "ArchivioMusicale") {
+            bool defined = false;
+            for (std::uint32_t child : tree.children(root)) {
+                defined = defined || tree.nodes[child].kind == NodeKind::Block;
+            }
+            if (defined) return root;
+        }
+    }
+    return -1;
+}
+
+QueryGraph queryGraph(const SyntaxTree& tree, int query) {
+    std::int64_t found = queryDefinition(tree, query);
+    if (found < 0) return {};
+    return Builder(tree).build(static_cast<std::uint32_t>(found));
+}
+
+std::vector<std::uint32_t> reachedDefinitions(const SyntaxTree& tree, std::uint32_t query) {
+    return Builder(tree).reached(query);
+}
