@@ -457,7 +457,11 @@ class Reader {
         std::size_t at = open(parameter ? NodeKind::Parameter : NodeKind::Variable, cursor);
         nodes[at].text = taken(clang_getCursorSpelling(cursor), longestText);
         nodes[at].declares = idOf(cursor);
-        children(meaningful(cursor), depth);
+        // A variable of a function type names the parameters of that type:
+        // they are no part of its value.
+        for (CXCursor child : meaningful(cursor)) {
+            if (clang_getCursorKind(child) != CXCursor_ParmDecl) node(child, depth + 1);
+        }
         close(at);
     }
 

@@ -3,6 +3,7 @@
 #include "TypeClasses.h"
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <set>
 #include <unordered_map>
@@ -21,6 +22,9 @@ struct Statement {
     int control = -1;
     // A return of the query itself: where the slice starts.
     bool returns = false;
+    // It only hands one variable's value to another (`int n = f();`, a
+    // helper's `return s;`): what depends on it depends on that variable.
+    bool copy = false;
     std::uint32_t begin = 0;
     std::uint32_t end = 0;
 };
@@ -382,10 +386,18 @@ class Builder {
         Effects effects;
         std::string value = children.empty() ? "" : expression(children[0], effects, 0);
         int declared = declare(node.declares, node.type);
+        bool copy = isCopy(value, effects);
         effects.defines.push_back(declared);
-        emit(
+        int emitted = emit(
             "def:" + types[static_cast<std::size_t>(declared)] + (value.empty() ? "" : "=" + value),
             effects, index);
+        statements[static_cast<std::size_t>(emitted)].copy = copy;
+    }
+
+    static bool isCopy(const std::string& value, const Effects& effects) {
+        std::set<int> used(effects.uses.begin(), effects.uses.end());
+        return value.rfind("v:", 0) == 0 && value.find('(') == std::string::npos &&
+               used.size() == 1 && effects.defines.empty();
     }
 
     // A lambda that `index` is, or that a std::function is made of.
@@ -405,8 +417,10 @@ class Builder {
         Effects effects;
         std::string value = children.empty() ? "" : expression(children[0], effects, 0);
         if (frames.size() > 1) {
+            bool copy = isCopy(value, effects);
             effects.defines.push_back(frames.back().result);
-            emit("ret:" + value, effects, index);
+            int emitted = emit("ret:" + value, effects, index);
+            statements[static_cast<std::size_t>(emitted)].copy = copy;
             return;
         }
         int emitted = emit("ret:" + value, effects, index);
@@ -557,10 +571,9 @@ class Builder {
                 if (parts.size() == 3) std::sort(parts.begin() + 1, parts.end());
                 return shortened("sel(" + joined(parts) + ")", node, depth);
             }
-            case NodeKind::Subscript: {
-                for (std::uint32_t child : children) expression(child, effects, depth + 1);
-                return "v:" + typeClass(node.type);
-            }
+            case NodeKind::Subscript:
+                if (children.size() != 2) return "v:" + typeClass(node.type);
+                return element(children[0], children[1], node, effects, depth);
             case NodeKind::Cast:
                 return children.empty() ? "?" : expression(children.back(), effects, depth);
             case NodeKind::This:
@@ -588,6 +601,20 @@ class Builder {
     // there does not make two statements differ.
     static std::string shortened(std::string label, const SyntaxNode& node, int depth) {
         if (depth < deepestLabel) return label;
+        return "v:" + typeClass(node.type);
+    }
+
+    // `x[i]`, `x.at(i)`: an element of x; in a walk over x by i, the element
+    // the walk is at, as a range-for's variable is.
+    std::string element(std::uint32_t container, std::uint32_t position, const SyntaxNode& node,
+                        Effects& effects, int depth) {
+        Effects located;
+        expression(position, located, depth + 1);
+        int walker = rootOf(position);
+        bool walked =
+            at(position).kind == NodeKind::Name && walker >= 0 && walkers.count(walker) > 0;
+        if (!walked) expression(container, effects, depth + 1);
+        effects.add(located);
         return "v:" + typeClass(node.type);
     }
 
@@ -641,6 +668,7 @@ class Builder {
             if (use != root || !whole) effects.uses.push_back(use);
         }
         if (root >= 0) effects.defines.push_back(root);
+        if (root >= 0 && op != "=") effects.uses.push_back(root);
         std::string type = typeClass(at(target).type);
         if (op != "=")
             return "upd:" + type + ":" + canonicalOperator(op.substr(0, op.size() - 1)) + "(" +
@@ -692,9 +720,12 @@ class Builder {
 
     std::string call(std::uint32_t index, Effects& effects, int depth) {
         const SyntaxNode& node = at(index);
-        std::vector<std::uint32_t> children = kids(index);
+        std::vector<std::uint32_t> children = arguments(index);
         bool member = (node.flags & nodeFlags::memberCall) != 0;
         const std::string& called = node.text;
+        if (children.size() == 2 && (called == "operator[]" || (member && called == "at"))) {
+            return element(children[0], children[1], node, effects, depth);
+        }
         // Operators on class types read as the built-in ones.
         if (!member && children.size() == 2 && isComparison(called)) {
             return binary(called, children, effects, depth);
@@ -743,6 +774,16 @@ class Builder {
         return plainCall(index, effects, depth);
     }
 
+    // A call's children without the default arguments it did not write.
+    std::vector<std::uint32_t> arguments(std::uint32_t index) const {
+        std::vector<std::uint32_t> children = kids(index);
+        while (!children.empty() && at(children.back()).kind == NodeKind::Other &&
+               at(children.back()).last == children.back()) {
+            children.pop_back();
+        }
+        return children;
+    }
+
     static bool constructs(const SyntaxNode& node) {
         std::string type = typeName(node.type);
         std::size_t open = type.find('<');
@@ -754,7 +795,7 @@ class Builder {
 
     std::string plainCall(std::uint32_t index, Effects& effects, int depth) {
         const SyntaxNode& node = at(index);
-        std::vector<std::uint32_t> children = kids(index);
+        std::vector<std::uint32_t> children = arguments(index);
         bool member = (node.flags & nodeFlags::memberCall) != 0;
         std::vector<std::string> parts;
         std::string object;
@@ -910,11 +951,29 @@ class Builder {
         for (const auto& [declaration, variable] : bound) frame.variables[declaration] = variable;
         frames.push_back(std::move(frame));
         inlining.push_back(definition);
-        body(definition);
+        // A definition that only returns an expression is that expression.
+        std::int64_t returned = onlyReturned(definition);
+        std::string label = "v:" + typeClass(site.type);
+        if (returned >= 0) {
+            label = expression(static_cast<std::uint32_t>(returned), effects, 1);
+        } else {
+            body(definition);
+            effects.uses.push_back(result);
+        }
         inlining.pop_back();
         frames.pop_back();
-        effects.uses.push_back(result);
-        return "v:" + typeClass(site.type);
+        return label;
+    }
+
+    std::int64_t onlyReturned(std::uint32_t definition) const {
+        for (std::uint32_t child : kids(definition)) {
+            if (at(child).kind != NodeKind::Block) continue;
+            std::vector<std::uint32_t> statementsOf = kids(child);
+            if (statementsOf.size() != 1 || at(statementsOf[0]).kind != NodeKind::Return) return -1;
+            std::vector<std::uint32_t> value = kids(statementsOf[0]);
+            return value.size() == 1 ? static_cast<std::int64_t>(value[0]) : -1;
+        }
+        return -1;
     }
 
     bool isContainer(int variable) const {
@@ -1000,30 +1059,27 @@ class Builder {
                        int element, int result, const std::string& elementType) {
         const SyntaxNode& node = at(index);
         const std::string& name = node.text;
-        std::string element_ = "v:" + typeClass(elementType);
-        auto applied = [&](std::uint32_t callable, std::vector<int> given, std::string& value) {
+        std::string elementLabel = "v:" + typeClass(elementType);
+        // The callable applied to `given`: what its value depends on, and
+        // its label in `value`.
+        auto applied = [&](std::uint32_t callable, const std::vector<int>& given,
+                           std::string& value) {
             std::int64_t definition = callableAt(callable);
             Effects effects;
             if (definition < 0) {
-                value = expression(callable, effects, 1);
+                value = "apply:" + expression(callable, effects, 1);
                 effects.uses.insert(effects.uses.end(), given.begin(), given.end());
-                int made = newVariable(node.type);
-                effects.defines.push_back(made);
-                emit("apply:" + value, effects, callable);
-                return made;
+                return effects;
             }
             SyntaxNode site = at(callable);
             site.type = node.type;
             site.mutableArguments = 0;
             value =
                 inlineDefinition(static_cast<std::uint32_t>(definition), {}, given, site, effects);
-            return effects.uses.empty() ? -1 : effects.uses.back();
+            return effects;
         };
-        auto counted = [&](int condition, const std::string& label) {
-            Effects test;
-            if (condition >= 0) test.uses.push_back(condition);
-            test.uses.push_back(element);
-            int branch = emit("if:" + label, test, index);
+        auto counted = [&](const Effects& condition, const std::string& label) {
+            int branch = emit("if:" + label, condition, index);
             under(branch, [&] {
                 Effects counting;
                 counting.uses.push_back(result);
@@ -1031,8 +1087,8 @@ class Builder {
                 emit("upd:int:+(1)", counting, index);
             });
         };
-        auto added = [&](std::uint32_t out, int value, const std::string& label) {
-            Effects adding;
+        auto added = [&](std::uint32_t out, const Effects& value, const std::string& label) {
+            Effects adding = value;
             std::uint32_t target = out;
             const SyntaxNode& outNode = at(out);
             if (outNode.kind == NodeKind::Call && outNode.text == "back_inserter" &&
@@ -1047,82 +1103,76 @@ class Builder {
                 adding.uses.push_back(root);
                 adding.defines.push_back(root);
             }
-            adding.uses.push_back(value);
             emit(typeClass(at(target).type) + ".add(" + label + ")", adding, index);
         };
+        auto equalTo = [&](std::uint32_t against, Effects& compared) {
+            std::vector<std::string> sides{elementLabel, expression(against, compared, 1)};
+            std::sort(sides.begin(), sides.end());
+            compared.uses.push_back(element);
+            return "eq(" + joined(sides) + ")";
+        };
+        Effects elementOnly;
+        elementOnly.uses.push_back(element);
         std::string value;
         if (name == "count_if" && arguments.size() >= 3) {
-            int condition = applied(arguments[2], {element}, value);
+            Effects condition = applied(arguments[2], {element}, value);
             counted(condition, value);
         } else if (name == "count" && arguments.size() >= 3) {
             Effects compared;
-            std::string against = expression(arguments[2], compared, 1);
-            std::vector<std::string> sides{element_, against};
-            std::sort(sides.begin(), sides.end());
-            counted(-1, "eq(" + joined(sides) + ")");
+            std::string label = equalTo(arguments[2], compared);
+            counted(compared, label);
         } else if (name == "accumulate" && arguments.size() >= 3) {
             Effects summing;
-            summing.uses = {result, element};
-            summing.defines.push_back(result);
+            std::string label = "upd:" + typeClass(node.type) + ":+(" + elementLabel + ")";
+            summing.uses = {element};
             if (arguments.size() >= 4) {
-                int made = applied(arguments[3], {result, element}, value);
-                summing.uses.push_back(made);
-                emit("set:" + typeClass(node.type) + "=" + value, summing, index);
-            } else {
-                emit("upd:" + typeClass(node.type) + ":+(" + element_ + ")", summing, index);
+                summing = applied(arguments[3], {result, element}, value);
+                label = "set:v:" + typeClass(node.type) + "=" + value;
             }
+            summing.uses.push_back(result);
+            summing.defines.push_back(result);
+            emit(label, summing, index);
         } else if (name == "for_each" && arguments.size() >= 3) {
             applied(arguments[2], {element}, value);
         } else if (name == "transform" && arguments.size() >= 4) {
-            int made = applied(arguments.back(), {element}, value);
+            Effects made = applied(arguments.back(), {element}, value);
             added(arguments[2], made, value);
         } else if (isOneOf(name, {"copy", "copy_if"}) && arguments.size() >= 3) {
             if (name == "copy_if" && arguments.size() >= 4) {
-                int condition = applied(arguments[3], {element}, value);
-                Effects test;
-                test.uses = {condition, element};
-                int branch = emit("if:" + value, test, index);
-                under(branch, [&] { added(arguments[2], element, element_); });
+                Effects condition = applied(arguments[3], {element}, value);
+                int branch = emit("if:" + value, condition, index);
+                under(branch, [&] { added(arguments[2], elementOnly, elementLabel); });
             } else {
-                added(arguments[2], element, element_);
+                added(arguments[2], elementOnly, elementLabel);
             }
         } else if (isOneOf(name, {"max_element", "min_element"})) {
-            std::string test = "ord(" + element_ + "," + element_ + ")";
+            std::string test = "ord(" + elementLabel + "," + elementLabel + ")";
             Effects compared;
             compared.uses = {element, result};
             if (arguments.size() >= 3) {
-                int condition = applied(arguments[2], {element, result}, value);
-                compared.uses.push_back(condition);
+                compared = applied(arguments[2], {element, result}, value);
                 test = value;
             }
             int branch = emit("if:" + test, compared, index);
             under(branch, [&] {
-                Effects chosen;
-                chosen.uses.push_back(element);
+                Effects chosen = elementOnly;
                 chosen.defines.push_back(result);
-                emit("set:" + element_ + "=" + element_, chosen, index);
+                emit("set:" + elementLabel + "=" + elementLabel, chosen, index);
             });
         } else {
             // find, find_if, any_of, all_of, none_of: the first that holds.
-            Effects test;
-            test.uses.push_back(element);
+            Effects test = elementOnly;
             std::string label;
             if (name == "find" && arguments.size() >= 3) {
-                std::string against = expression(arguments[2], test, 1);
-                std::vector<std::string> sides{element_, against};
-                std::sort(sides.begin(), sides.end());
-                label = "eq(" + joined(sides) + ")";
+                label = equalTo(arguments[2], test);
             } else if (arguments.size() >= 3) {
-                int condition = applied(arguments[2], {element}, value);
-                if (condition >= 0) test.uses.push_back(condition);
-                label = value;
+                test = applied(arguments[2], {element}, label);
             }
             int branch = emit("if:" + label, test, index);
             under(branch, [&] {
-                Effects found;
-                found.uses.push_back(element);
+                Effects found = elementOnly;
                 found.defines.push_back(result);
-                emit("set:" + typeClass(node.type) + "=" + element_, found, index);
+                emit("set:" + typeClass(node.type) + "=" + elementLabel, found, index);
                 emit("break", {}, index);
             });
         }
@@ -1143,18 +1193,32 @@ class Builder {
         std::vector<std::vector<int>> definers(types.size());
         for (std::size_t i = 0; i < statements.size(); ++i) {
             if (!kept[i]) continue;
-            for (int v : statements[i].defines)
+            for (int v : statements[i].defines) {
                 definers[static_cast<std::size_t>(v)].push_back(static_cast<int>(i));
+            }
+        }
+        // The statements whose values reach a use through copies.
+        std::function<void(int, std::set<int>&, std::set<int>&)> sourcesOf =
+            [&](int variable, std::set<int>& sources, std::set<int>& seen) {
+                for (int d : definers[static_cast<std::size_t>(variable)]) {
+                    if (!seen.insert(d).second) continue;
+                    const Statement& definer = statements[static_cast<std::size_t>(d)];
+                    if (!definer.copy) {
+                        sources.insert(d);
+                        continue;
+                    }
+                    for (int v : definer.uses) sourcesOf(v, sources, seen);
+                }
+            };
+        for (std::size_t i = 0; i < statements.size(); ++i) {
+            if (statements[i].copy) kept[i] = false;
         }
         std::vector<std::vector<std::pair<int, Dependence>>> incoming(statements.size());
         for (std::size_t i = 0; i < statements.size(); ++i) {
             if (!kept[i]) continue;
-            std::set<int> sources;
-            for (int v : statements[i].uses) {
-                for (int d : definers[static_cast<std::size_t>(v)]) {
-                    if (d != static_cast<int>(i)) sources.insert(d);
-                }
-            }
+            std::set<int> sources, seen;
+            for (int v : statements[i].uses) sourcesOf(v, sources, seen);
+            sources.erase(static_cast<int>(i));
             for (int d : sources) incoming[i].emplace_back(d, Dependence::Data);
             int parent = statements[i].control;
             while (parent >= 0 && !kept[static_cast<std::size_t>(parent)]) {

@@ -102,6 +102,23 @@ std::uint64_t queryTextHash(const SyntaxTree& tree, int query) {
     return h;
 }
 
+// The tokens of the code the parser read: a branch that the preprocessor
+// left out reads as a comment, so that nothing the compiler never sees is
+// tiled.
+std::vector<Token> activeTokens(const SyntaxTree& tree) {
+    std::vector<Token> tokens = tree.tokens;
+    std::vector<std::pair<std::size_t, std::size_t>> spans;
+    for (std::uint32_t root : tree.roots())
+        spans.emplace_back(tree.nodes[root].begin, tree.nodes[root].end);
+    std::size_t span = 0;
+    for (auto& token : tokens) {
+        while (span < spans.size() && spans[span].second <= token.begin) ++span;
+        bool inside = span < spans.size() && spans[span].first <= token.begin;
+        if (!inside) token.kind = TokenKind::Comment;
+    }
+    return tokens;
+}
+
 std::vector<SourceFile> backgroundSources(const std::string& list) {
     std::vector<SourceFile> sources;
     if (list.empty()) return sources;
@@ -163,7 +180,7 @@ Comparison::Comparison(std::vector<SourceFile> sources, const std::string& templ
         source.tokens = parsed[i].tree.tokens;
         source.problem = std::move(parsed[i].problem);
         if (!source.problem.empty()) return;
-        source.streams = queryStreams(*texts[i], source.tokens);
+        source.streams = queryStreams(*texts[i], activeTokens(parsed[i].tree));
         for (std::size_t query = 0; query < queryCount; ++query) {
             if (i > 0) removeTemplate(source.streams[query], given, baseSettings);
             source.indexed[query] = IndexedStream(codesOf(source.streams[query]), settings.tiling);

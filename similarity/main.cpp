@@ -29,6 +29,7 @@ struct Settings {
     std::string pageFile;
     int threshold = defaultThreshold;
     std::string templateFile = KIT_TEMPLATE;
+    std::string kit = builtSettings().kit;
     int jobs = static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 64u));
     std::vector<std::string> paths;
 };
@@ -54,8 +55,13 @@ void describe(CLI::App& app, Settings& settings) {
     app.add_option("--template", settings.templateFile,
                    "The source every student was given" + defaultIs(settings.templateFile))
         ->type_name("FILE");
+    app.add_option("--kit", settings.kit,
+                   "The kit whose build/ArchivioMusicale.h and archive/Album.h the sources are "
+                   "parsed with" +
+                       defaultIs(settings.kit))
+        ->type_name("DIR");
     app.add_option("--jobs", settings.jobs,
-                   "Sources lexed and pairs compared at once, 1 to 64" +
+                   "Sources parsed and pairs compared at once, 1 to 64" +
                        defaultIs(std::to_string(settings.jobs) + ", the cores"))
         ->type_name("N")
         ->transform(wholeNumber(1, 64, ""));
@@ -118,6 +124,7 @@ int main(int argc, char* argv[]) {
     try {
         ComparisonSettings comparing = builtSettings();
         comparing.parallel = static_cast<unsigned>(settings.jobs);
+        comparing.kit = settings.kit;
         Comparison comparison(sourcesIn(settings.paths), readText(settings.templateFile),
                               comparing);
         for (std::size_t i = 0; i < comparison.sources().size(); ++i) {
