@@ -16,6 +16,7 @@
 #include "SourceComparison.h"
 
 #include <algorithm>
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <iomanip>
@@ -145,11 +146,19 @@ class Families {
 
 std::string shortName(const std::string& path) { return fs::path(path).filename().string(); }
 
+std::string listed(const std::array<int, queryCount>& values) {
+    std::string text;
+    for (std::size_t q = 0; q < queryCount; ++q) text += (q ? " " : "") + std::to_string(values[q]);
+    return text;
+}
+
+// The pair's figure, its queries', its standing, then the queries' figures
+// from their graphs and from tiling.
 std::string figures(const PairFigures& pair) {
     std::ostringstream text;
-    text << pair.similarity << "% (";
-    for (std::size_t q = 0; q < queryCount; ++q) text << (q ? " " : "") << pair.queries[q];
-    text << "), " << std::fixed << std::setprecision(1) << pair.standing << " above";
+    text << pair.similarity << "% (" << listed(pair.queries) << "), " << std::fixed
+         << std::setprecision(1) << pair.standing << " above; graph " << listed(pair.structure)
+         << ", tiling " << listed(pair.tiling);
     return text.str();
 }
 
@@ -211,6 +220,7 @@ int main(int argc, char* argv[]) {
         std::string lowestName, highestName;
         std::vector<std::string> flaggedHonest, missedCopies;
         std::vector<int> honestFigures;
+        std::vector<std::string> highestHonestPairs;
         for (const auto& pair : comparison.pairs()) {
             std::string names =
                 shortName(sources[pair.a].name) + " + " + shortName(sources[pair.b].name);
@@ -227,6 +237,8 @@ int main(int argc, char* argv[]) {
             }
             if (families.root(pair.a) == families.root(pair.b)) continue;
             honestFigures.push_back(pair.similarity);
+            if (highestHonestPairs.size() < 5)
+                highestHonestPairs.push_back(names + ": " + figures(pair));
             if (pair.similarity > highestHonest) {
                 highestHonest = pair.similarity;
                 highestName = names;
@@ -239,6 +251,8 @@ int main(int argc, char* argv[]) {
         std::cout << "honest pairs flagged at the default: " << flaggedHonest.size() << " of "
                   << honestFigures.size() << "\n";
         for (const auto& line : flaggedHonest) std::cout << "  " << line << "\n";
+        std::cout << "the highest honest pairs:\n";
+        for (const auto& line : highestHonestPairs) std::cout << "  " << line << "\n";
         std::cout << "whole copies not flagged at the default: " << missedCopies.size() << "\n";
         for (const auto& line : missedCopies) std::cout << "  " << line << "\n";
 

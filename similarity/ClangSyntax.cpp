@@ -522,7 +522,9 @@ class Reader {
         bool member = false;
         if (!parts.empty()) {
             CXCursor first = unwrapped(parts.front());
-            if (clang_getCursorKind(first) == CXCursor_MemberRefExpr) {
+            // The callee itself, not an argument that is a member.
+            if (clang_getCursorKind(first) == CXCursor_MemberRefExpr &&
+                clang_equalCursors(clang_getCursorReferenced(first), callee) != 0) {
                 member = true;
                 std::vector<CXCursor> base = meaningful(first);
                 if (!base.empty()) object = base.front();

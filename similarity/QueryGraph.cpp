@@ -364,6 +364,13 @@ class Builder {
         }
         std::vector<std::uint32_t> children = kids(index);
         if (children.size() < 2) return -1;
+        // A branch that can never run is no part of what the query does.
+        int constant = constantCondition(children[0]);
+        if (constant >= 0) {
+            std::size_t taken = constant == 1 ? 1 : 2;
+            if (taken < children.size()) statement(children[taken]);
+            return -1;
+        }
         Effects effects;
         std::string condition = expression(children[0], effects, 0);
         int branch = emit("if:" + condition, effects, children[0]);
@@ -372,6 +379,18 @@ class Builder {
         });
         bool leaves = children.size() == 2 && exits(tree, children[1]);
         return leaves ? branch : -1;
+    }
+
+    // 1 for a condition that always holds, 0 for one that never does, -1
+    // when it depends.
+    int constantCondition(std::uint32_t index) const {
+        const SyntaxNode& node = at(index);
+        if (node.kind == NodeKind::Boolean) return node.text == "true" ? 1 : 0;
+        if (node.kind == NodeKind::Integer) return node.text == "0" ? 0 : 1;
+        if (node.kind == NodeKind::Cast && kids(index).size() == 1) {
+            return constantCondition(kids(index)[0]);
+        }
+        return -1;
     }
 
     void variable(std::uint32_t index) {
@@ -501,17 +520,24 @@ class Builder {
             }
         }
         statement(start);
-        Effects effects;
-        std::string test =
-            at(condition).kind == NodeKind::Empty ? "" : expression(condition, effects, 0);
-        int loop = emit("loop:" + test, effects, index);
-        under(loop, [&] {
+        loopOver(index, condition, [&] {
             statement(loopBody);
             statement(step);
         });
     }
 
     void whileLoop(std::uint32_t index, std::uint32_t condition, std::uint32_t loopBody) {
+        if (constantCondition(condition) == 0) {
+            if (at(index).kind == NodeKind::Do) statement(loopBody);
+            return;
+        }
+        loopOver(index, condition, [&] { statement(loopBody); });
+    }
+
+    // A loop under `condition`: a walk when it holds a variable against the
+    // end or the size of a collection.
+    template <typename Body>
+    void loopOver(std::uint32_t index, std::uint32_t condition, const Body& loopBody) {
         // `while (it != x.end())` over an iterator set before the loop.
         const SyntaxNode& test = at(condition);
         std::vector<std::uint32_t> sides = kids(condition);
@@ -522,14 +548,15 @@ class Builder {
                 if (collection < 0) continue;
                 int loop = walk(index, static_cast<std::uint32_t>(collection), at(side).refers,
                                 at(side).type);
-                under(loop, [&] { statement(loopBody); });
+                under(loop, loopBody);
                 return;
             }
         }
         Effects effects;
-        std::string label = expression(condition, effects, 0);
+        std::string label =
+            at(condition).kind == NodeKind::Empty ? "" : expression(condition, effects, 0);
         int loop = emit("loop:" + label, effects, index);
-        under(loop, [&] { statement(loopBody); });
+        under(loop, loopBody);
     }
 
     void rangeLoop(std::uint32_t index) {
@@ -699,7 +726,7 @@ class Builder {
         const SyntaxNode& node = at(index);
         std::vector<std::uint32_t> children = kids(index);
         if (children.empty()) return "?";
-        if (isOneOf(node.text, {"++", "--"})) return step(children[0], node.text, effects);
+        if (isOneOf(node.text, {"++", "--"})) return step(children[0], node.text, effects, depth);
         std::string operand = expression(children[0], effects, depth);
         // A negation is erased with the branches it would swap.
         if (isOneOf(node.text, {"!", "not", "+"})) return operand;
@@ -708,14 +735,22 @@ class Builder {
         return node.text + operand;
     }
 
-    // x++, ++x, x += 1 and x = x + 1 alike.
-    std::string step(std::uint32_t target, const std::string& op, Effects& effects) {
+    // x++, ++x, x += 1 and x = x + 1 alike. Inside an expression it is a
+    // statement of its own, as if written before it, and the expression
+    // reads x.
+    std::string step(std::uint32_t target, const std::string& op, Effects& effects, int depth) {
         int root = rootOf(target);
-        Effects left;
-        expression(target, left, 1);
-        effects.add(left);
-        if (root >= 0) effects.defines.push_back(root);
-        return "upd:" + typeClass(at(target).type) + ":" + op.substr(0, 1) + "(1)";
+        Effects stepping;
+        expression(target, stepping, 1);
+        if (root >= 0) stepping.defines.push_back(root);
+        std::string label = "upd:" + typeClass(at(target).type) + ":" + op.substr(0, 1) + "(1)";
+        if (depth == 0) {
+            effects.add(stepping);
+            return label;
+        }
+        emit(label, stepping, target);
+        if (root >= 0) effects.uses.push_back(root);
+        return "v:" + typeClass(at(target).type);
     }
 
     std::string call(std::uint32_t index, Effects& effects, int depth) {
@@ -735,7 +770,7 @@ class Builder {
             return update(children[0], called.substr(8), children[1], effects, depth);
         }
         if (!member && isOneOf(called, {"operator++", "operator--"}) && !children.empty()) {
-            return step(children[0], called.substr(8), effects);
+            return step(children[0], called.substr(8), effects, depth);
         }
         if (!member && isOneOf(called, {"operator*", "operator->"}) && children.size() == 1) {
             expression(children[0], effects, depth + 1);
@@ -761,17 +796,39 @@ class Builder {
             if (algorithm(index, effects, expanded)) return expanded;
         }
         // A constructor of the type it makes: a copy is the value copied.
-        if (constructs(node)) {
-            if (children.size() == 1 && typeClass(at(children[0]).type) == typeClass(node.type)) {
-                return expression(children[0], effects, depth);
-            }
-            std::vector<std::string> parts;
-            for (std::uint32_t child : children)
-                parts.push_back(expression(child, effects, depth + 1));
-            return shortened("new:" + typeClass(node.type) + "(" + joined(parts) + ")", node,
-                             depth);
+        if (constructs(node) && children.size() == 1 &&
+            typeClass(at(children[0]).type) == typeClass(node.type)) {
+            return expression(children[0], effects, depth);
         }
-        return plainCall(index, effects, depth);
+        Effects own;
+        std::string label;
+        if (constructs(node)) {
+            std::vector<std::string> parts;
+            for (std::uint32_t child : children) parts.push_back(expression(child, own, depth + 1));
+            label = "new:" + typeClass(node.type) + "(" + joined(parts) + ")";
+        } else {
+            label = plainCall(index, own, depth);
+        }
+        return hoisted(label, own, index, effects, depth);
+    }
+
+    // A call inside an expression is a statement of its own that computes a
+    // value the expression reads, as if the student had named it: a value
+    // named or not reads alike.
+    std::string hoisted(const std::string& label, const Effects& own, std::uint32_t index,
+                        Effects& effects, int depth) {
+        const SyntaxNode& node = at(index);
+        bool walking = isOneOf(node.text, {"begin", "end", "cbegin", "cend", "rbegin", "rend"});
+        if (depth == 0 || walking || typeClass(node.type) == "void") {
+            effects.add(own);
+            return depth == 0 ? label : shortened(label, node, depth);
+        }
+        Effects computing = own;
+        int value = newVariable(node.type);
+        computing.defines.push_back(value);
+        emit("def:" + types[static_cast<std::size_t>(value)] + "=" + label, computing, index);
+        effects.uses.push_back(value);
+        return "v:" + types[static_cast<std::size_t>(value)];
     }
 
     // A call's children without the default arguments it did not write.
@@ -831,7 +888,7 @@ class Builder {
         }
         std::string name = member ? canonicalMethod(node.text) : node.text;
         std::string prefix = member ? typeOfObject(object) + "." : "";
-        return shortened(prefix + name + "(" + joined(parts) + ")", node, depth);
+        return prefix + name + "(" + joined(parts) + ")";
     }
 
     static std::string typeOfObject(const std::string& objectLabel) {
@@ -941,11 +998,13 @@ class Builder {
                 continue;
             }
             Effects argument;
-            std::string value = expression(arguments[k], argument, 1);
+            std::string value = expression(arguments[k], argument, 0);
             int variable = newVariable(parameter.type);
+            bool copy = isCopy(value, argument);
             argument.defines.push_back(variable);
-            emit("def:" + types[static_cast<std::size_t>(variable)] + "=" + value, argument,
-                 arguments[k]);
+            int emitted = emit("def:" + types[static_cast<std::size_t>(variable)] + "=" + value,
+                               argument, arguments[k]);
+            statements[static_cast<std::size_t>(emitted)].copy = copy;
             bound.emplace_back(parameter.declares, variable);
         }
         for (const auto& [declaration, variable] : bound) frame.variables[declaration] = variable;

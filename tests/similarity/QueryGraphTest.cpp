@@ -133,6 +133,13 @@ const std::vector<Case>& sameCases() {
          "",
          "std::deque<int> p;\nfor (const auto& a : content) p.push_back(a.getPrezzo());\n"
          "std::sort(p.begin(), p.end());\nreturn p[p.size() / 2];"},
+        {"a value named or used where it is made", "",
+         "int s = 0;\nfor (const auto& a : content) { int p = a.getPrezzo(); s += p; }\nreturn s;",
+         "", "int s = 0;\nfor (const auto& a : content) s += a.getPrezzo();\nreturn s;"},
+        {"a helper's argument computed in the call or before it",
+         "static int twice(const std::string& t) { return (int)t.size() * 2; }\n",
+         "return twice(content.front().getTitolo());", "",
+         "std::string t = content.front().getTitolo();\nreturn (int)t.size() * 2;"},
         {"for_each with a lambda and the loop it stands for", "",
          "int s = 0;\nstd::for_each(content.begin(), content.end(), [&](const Album& a) { s += "
          "a.getPrezzo(); });\nreturn s;",
@@ -195,7 +202,9 @@ TEST(QueryGraphTest, TheSliceKeepsWhatTheReturnsDependOn) {
                                "    log += a.getTitolo();\n    s += a.getPrezzo();\n}\nreturn s;");
     std::string labels;
     for (const auto& label : graph.labels) labels += label + "\n";
-    EXPECT_EQ(labels, "def:int=0\nloop:seq<Album>\nupd:int:+(Album.getPrezzo())\nret:v:int\n");
+    EXPECT_EQ(
+        labels,
+        "def:int=0\nloop:seq<Album>\ndef:int=Album.getPrezzo()\nupd:int:+(v:int)\nret:v:int\n");
 }
 
 }  // namespace
