@@ -634,8 +634,12 @@ SyntaxTree parseWithClang(const std::string& source, const ClangSetup& setup) {
 bool precompileHeaders(const ClangSetup& setup, const std::string& path) {
     try {
         std::unique_ptr<void, IndexRelease> index(clang_createIndex(0, 0));
+        // The library's function bodies are left out: a source's calls are
+        // typed by their declarations alone, and nothing of the library is
+        // instantiated again for each source.
         Unit unit = parse(index.get(), headersName, headersText, setup, true,
-                          CXTranslationUnit_ForSerialization | CXTranslationUnit_Incomplete);
+                          CXTranslationUnit_ForSerialization | CXTranslationUnit_Incomplete |
+                              CXTranslationUnit_SkipFunctionBodies);
         return clang_saveTranslationUnit(unit.get(), path.c_str(), 0) == CXSaveError_None;
     } catch (const std::runtime_error&) {
         return false;
