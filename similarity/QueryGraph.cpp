@@ -22,6 +22,8 @@ struct Statement {
     int control = -1;
     // A return of the query itself: where the slice starts.
     bool returns = false;
+    // The statements whose values it reads: the definitions that reach it.
+    std::vector<int> sources;
     // It only hands one variable's value to another (`int n = f();`, a
     // helper's `return s;`): what depends on it depends on that variable.
     bool copy = false;
@@ -31,12 +33,28 @@ struct Statement {
 
 struct Effects {
     std::vector<int> uses;
+    // What it changes, and of that what it replaces whole (`x = e`, a
+    // declaration): no earlier value of those reaches past it.
     std::vector<int> defines;
+    std::vector<int> replaces;
     void add(const Effects& other) {
         uses.insert(uses.end(), other.uses.begin(), other.uses.end());
         defines.insert(defines.end(), other.defines.begin(), other.defines.end());
+        replaces.insert(replaces.end(), other.replaces.begin(), other.replaces.end());
     }
 };
+
+// For each variable the statements whose values of it may reach here.
+using Reaching = std::unordered_map<int, std::vector<int>>;
+
+void merge(Reaching& into, const Reaching& other) {
+    for (const auto& [variable, definers] : other) {
+        auto& mine = into[variable];
+        for (int d : definers) {
+            if (std::find(mine.begin(), mine.end(), d) == mine.end()) mine.push_back(d);
+        }
+    }
+}
 
 struct Frame {
     std::map<std::int32_t, int> variables;
@@ -244,15 +262,68 @@ class Builder {
     // --- Statements --------------------------------------------------------
 
     int emit(std::string label, const Effects& effects, std::uint32_t index) {
+        auto number = static_cast<int>(statements.size());
         Statement statement;
         statement.label = std::move(label);
         statement.defines = effects.defines;
+        statement.defines.insert(statement.defines.end(), effects.replaces.begin(),
+                                 effects.replaces.end());
         statement.uses = effects.uses;
         statement.control = control;
         statement.begin = at(index).begin;
         statement.end = at(index).end;
+        for (int v : statement.uses) {
+            for (int d : reaching[v]) statement.sources.push_back(d);
+            for (auto& loop : loops) {
+                if (loop.replaced.count(v) == 0) loop.reads.emplace_back(number, v);
+            }
+        }
+        for (int v : effects.defines) {
+            auto& definers = reaching[v];
+            if (std::find(definers.begin(), definers.end(), number) == definers.end()) {
+                definers.push_back(number);
+            }
+        }
+        for (int v : effects.replaces) {
+            reaching[v] = {number};
+            // Replaced in the body itself, before any later read of it: the
+            // value of the time before does not reach that read.
+            for (auto& loop : loops) {
+                if (loop.statement == control) loop.replaced.insert(v);
+            }
+        }
         statements.push_back(std::move(statement));
-        return static_cast<int>(statements.size() - 1);
+        return number;
+    }
+
+    // Statements that may or may not run: what they define adds to what
+    // reaches past them.
+    template <typename Visit>
+    void conditionally(int parent, const Visit& visit) {
+        Reaching before = reaching;
+        under(parent, visit);
+        merge(reaching, before);
+    }
+
+    // A loop's body: what it defines also reaches what it reads on the next
+    // time round, the loop's own condition too, and it may never run.
+    template <typename Visit>
+    void repeatedly(int loop, const Visit& visit) {
+        Reaching before = reaching;
+        loops.push_back({loop, {}, {}});
+        for (int v : statements[static_cast<std::size_t>(loop)].uses) {
+            loops.back().reads.emplace_back(loop, v);
+        }
+        under(loop, visit);
+        for (const auto& [statement, v] : loops.back().reads) {
+            auto& sources = statements[static_cast<std::size_t>(statement)].sources;
+            for (int d : reaching[v]) {
+                if (std::find(sources.begin(), sources.end(), d) == sources.end())
+                    sources.push_back(d);
+            }
+        }
+        loops.pop_back();
+        merge(reaching, before);
     }
 
     void body(std::uint32_t function) {
@@ -326,7 +397,7 @@ class Builder {
                 Effects effects;
                 std::string condition = expression(children[0], effects, 0);
                 int chosen = emit("switch:" + condition, effects, index);
-                under(chosen, [&] {
+                conditionally(chosen, [&] {
                     for (std::size_t i = 1; i < children.size(); ++i) statement(children[i]);
                 });
                 return;
@@ -374,10 +445,14 @@ class Builder {
         Effects effects;
         std::string condition = expression(children[0], effects, 0);
         int branch = emit("if:" + condition, effects, children[0]);
-        under(branch, [&] {
-            for (std::size_t i = 1; i < children.size(); ++i) statement(children[i]);
-        });
+        Reaching before = reaching;
+        under(branch, [&] { statement(children[1]); });
+        Reaching taken = std::move(reaching);
+        reaching = std::move(before);
+        if (children.size() > 2) under(branch, [&] { statement(children[2]); });
         bool leaves = children.size() == 2 && exits(tree, children[1]);
+        // A branch that leaves the block hands nothing to what follows.
+        if (!leaves) merge(reaching, taken);
         return leaves ? branch : -1;
     }
 
@@ -406,7 +481,7 @@ class Builder {
         std::string value = children.empty() ? "" : expression(children[0], effects, 0);
         int declared = declare(node.declares, node.type);
         bool copy = isCopy(value, effects);
-        effects.defines.push_back(declared);
+        effects.replaces.push_back(declared);
         int emitted = emit(
             "def:" + types[static_cast<std::size_t>(declared)] + (value.empty() ? "" : "=" + value),
             effects, index);
@@ -416,7 +491,7 @@ class Builder {
     static bool isCopy(const std::string& value, const Effects& effects) {
         std::set<int> used(effects.uses.begin(), effects.uses.end());
         return value.rfind("v:", 0) == 0 && value.find('(') == std::string::npos &&
-               used.size() == 1 && effects.defines.empty();
+               used.size() == 1 && effects.defines.empty() && effects.replaces.empty();
     }
 
     // A lambda that `index` is, or that a std::function is made of.
@@ -475,6 +550,9 @@ class Builder {
             const SyntaxNode& mine = tree.nodes[sides[static_cast<std::size_t>(side)]];
             if (mine.kind != NodeKind::Name || mine.refers != induction) continue;
             std::uint32_t other = sides[static_cast<std::size_t>(1 - side)];
+            while (tree.nodes[other].kind == NodeKind::Cast && tree.children(other).size() == 1) {
+                other = tree.children(other)[0];
+            }
             std::int64_t found = collectionOf(other, {"end", "cend", "size"});
             if (found >= 0) return found;
         }
@@ -489,7 +567,7 @@ class Builder {
         expression(collection, effects, 0);
         int walker = declare(induction, type);
         walkers.insert(walker);
-        effects.defines.push_back(walker);
+        effects.replaces.push_back(walker);
         return emit("loop:" + typeClass(at(collection).type), effects, loop);
     }
 
@@ -515,7 +593,7 @@ class Builder {
             std::int64_t collection = boundedBy(condition, induction);
             if (fromBegin && collection >= 0) {
                 int loop = walk(index, static_cast<std::uint32_t>(collection), induction, type);
-                under(loop, [&] { statement(loopBody); });
+                repeatedly(loop, [&] { statement(loopBody); });
                 return;
             }
         }
@@ -548,7 +626,7 @@ class Builder {
                 if (collection < 0) continue;
                 int loop = walk(index, static_cast<std::uint32_t>(collection), at(side).refers,
                                 at(side).type);
-                under(loop, loopBody);
+                repeatedly(loop, loopBody);
                 return;
             }
         }
@@ -556,7 +634,7 @@ class Builder {
         std::string label =
             at(condition).kind == NodeKind::Empty ? "" : expression(condition, effects, 0);
         int loop = emit("loop:" + label, effects, index);
-        under(loop, loopBody);
+        repeatedly(loop, loopBody);
     }
 
     void rangeLoop(std::uint32_t index) {
@@ -565,9 +643,9 @@ class Builder {
         Effects effects;
         std::string range = expression(parts[1], effects, 0);
         int element = declare(at(parts[0]).declares, at(parts[0]).type);
-        effects.defines.push_back(element);
+        effects.replaces.push_back(element);
         int loop = emit("loop:" + typeClass(at(parts[1]).type), effects, index);
-        under(loop, [&] {
+        repeatedly(loop, [&] {
             for (std::size_t i = 2; i < parts.size(); ++i) statement(parts[i]);
         });
     }
@@ -694,7 +772,11 @@ class Builder {
         for (int use : left.uses) {
             if (use != root || !whole) effects.uses.push_back(use);
         }
-        if (root >= 0) effects.defines.push_back(root);
+        if (root >= 0 && whole && op == "=") {
+            effects.replaces.push_back(root);
+        } else if (root >= 0) {
+            effects.defines.push_back(root);
+        }
         if (root >= 0 && op != "=") effects.uses.push_back(root);
         std::string type = typeClass(at(target).type);
         if (op != "=")
@@ -825,7 +907,7 @@ class Builder {
         }
         Effects computing = own;
         int value = newVariable(node.type);
-        computing.defines.push_back(value);
+        computing.replaces.push_back(value);
         emit("def:" + types[static_cast<std::size_t>(value)] + "=" + label, computing, index);
         effects.uses.push_back(value);
         return "v:" + types[static_cast<std::size_t>(value)];
@@ -976,7 +1058,7 @@ class Builder {
                 }
             }
             recursion.uses.insert(recursion.uses.end(), given.begin(), given.end());
-            recursion.defines.push_back(result);
+            recursion.replaces.push_back(result);
             emit("recur", recursion, definition);
             effects.uses.push_back(result);
             return "v:" + typeClass(site.type);
@@ -1001,7 +1083,7 @@ class Builder {
             std::string value = expression(arguments[k], argument, 0);
             int variable = newVariable(parameter.type);
             bool copy = isCopy(value, argument);
-            argument.defines.push_back(variable);
+            argument.replaces.push_back(variable);
             int emitted = emit("def:" + types[static_cast<std::size_t>(variable)] + "=" + value,
                                argument, arguments[k]);
             statements[static_cast<std::size_t>(emitted)].copy = copy;
@@ -1084,7 +1166,7 @@ class Builder {
             result = newVariable(node.type);
             Effects made;
             made.uses = std::move(uses);
-            made.defines.push_back(result);
+            made.replaces.push_back(result);
             emit("def:" + resultType + (value.empty() ? "" : "=" + value), made, index);
         };
         if (isOneOf(name, {"count_if", "count"})) start("0", {});
@@ -1101,9 +1183,9 @@ class Builder {
         Effects walked;
         expression(collection, walked, 1);
         int element = newVariable(elementType);
-        walked.defines.push_back(element);
+        walked.replaces.push_back(element);
         int loop = emit("loop:" + typeClass(at(collection).type), walked, index);
-        under(loop, [&] { algorithmBody(index, arguments, element, result, elementType); });
+        repeatedly(loop, [&] { algorithmBody(index, arguments, element, result, elementType); });
         if (result >= 0) {
             effects.uses.push_back(result);
             label = "v:" + resultType;
@@ -1139,7 +1221,7 @@ class Builder {
         };
         auto counted = [&](const Effects& condition, const std::string& label) {
             int branch = emit("if:" + label, condition, index);
-            under(branch, [&] {
+            conditionally(branch, [&] {
                 Effects counting;
                 counting.uses.push_back(result);
                 counting.defines.push_back(result);
@@ -1200,7 +1282,7 @@ class Builder {
             if (name == "copy_if" && arguments.size() >= 4) {
                 Effects condition = applied(arguments[3], {element}, value);
                 int branch = emit("if:" + value, condition, index);
-                under(branch, [&] { added(arguments[2], elementOnly, elementLabel); });
+                conditionally(branch, [&] { added(arguments[2], elementOnly, elementLabel); });
             } else {
                 added(arguments[2], elementOnly, elementLabel);
             }
@@ -1213,9 +1295,9 @@ class Builder {
                 test = value;
             }
             int branch = emit("if:" + test, compared, index);
-            under(branch, [&] {
+            conditionally(branch, [&] {
                 Effects chosen = elementOnly;
-                chosen.defines.push_back(result);
+                chosen.replaces.push_back(result);
                 emit("set:" + elementLabel + "=" + elementLabel, chosen, index);
             });
         } else {
@@ -1228,9 +1310,9 @@ class Builder {
                 test = applied(arguments[2], {element}, label);
             }
             int branch = emit("if:" + label, test, index);
-            under(branch, [&] {
+            conditionally(branch, [&] {
                 Effects found = elementOnly;
-                found.defines.push_back(result);
+                found.replaces.push_back(result);
                 emit("set:" + typeClass(node.type) + "=" + elementLabel, found, index);
                 emit("break", {}, index);
             });
@@ -1249,34 +1331,25 @@ class Builder {
                                           [&](int v) { return walkers.count(v) > 0; });
             if (walkerOnly && statement.label.rfind("loop:", 0) != 0) kept[i] = false;
         }
-        std::vector<std::vector<int>> definers(types.size());
-        for (std::size_t i = 0; i < statements.size(); ++i) {
-            if (!kept[i]) continue;
-            for (int v : statements[i].defines) {
-                definers[static_cast<std::size_t>(v)].push_back(static_cast<int>(i));
-            }
-        }
-        // The statements whose values reach a use through copies.
-        std::function<void(int, std::set<int>&, std::set<int>&)> sourcesOf =
-            [&](int variable, std::set<int>& sources, std::set<int>& seen) {
-                for (int d : definers[static_cast<std::size_t>(variable)]) {
-                    if (!seen.insert(d).second) continue;
-                    const Statement& definer = statements[static_cast<std::size_t>(d)];
-                    if (!definer.copy) {
-                        sources.insert(d);
-                        continue;
-                    }
-                    for (int v : definer.uses) sourcesOf(v, sources, seen);
-                }
-            };
         for (std::size_t i = 0; i < statements.size(); ++i) {
             if (statements[i].copy) kept[i] = false;
         }
+        // A statement that is not kept hands on what reached it.
+        std::function<void(int, std::set<int>&, std::set<int>&)> resolve =
+            [&](int d, std::set<int>& sources, std::set<int>& seen) {
+                if (!seen.insert(d).second) return;
+                if (kept[static_cast<std::size_t>(d)]) {
+                    sources.insert(d);
+                    return;
+                }
+                for (int s : statements[static_cast<std::size_t>(d)].sources)
+                    resolve(s, sources, seen);
+            };
         std::vector<std::vector<std::pair<int, Dependence>>> incoming(statements.size());
         for (std::size_t i = 0; i < statements.size(); ++i) {
             if (!kept[i]) continue;
             std::set<int> sources, seen;
-            for (int v : statements[i].uses) sourcesOf(v, sources, seen);
+            for (int d : statements[i].sources) resolve(d, sources, seen);
             sources.erase(static_cast<int>(i));
             for (int d : sources) incoming[i].emplace_back(d, Dependence::Data);
             int parent = statements[i].control;
@@ -1344,6 +1417,15 @@ class Builder {
     std::vector<std::string> types;
     std::set<int> walkers;
     int control = -1;
+    Reaching reaching;
+    // The loops being read, the variables read inside each before the body
+    // replaced them, and where.
+    struct OpenLoop {
+        int statement;
+        std::vector<std::pair<int, int>> reads;
+        std::set<int> replaced;
+    };
+    std::vector<OpenLoop> loops;
 };
 
 }  // namespace

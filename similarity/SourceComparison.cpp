@@ -59,14 +59,15 @@ void inParallel(std::size_t count, unsigned parallel, const Work& work) {
 
 }  // namespace
 
+int combined(int structure, int tiling) {
+    double graph = structure / 100.0;
+    double figure = graph + (1 - graph) * (tiling / 100.0) * tilingShare;
+    return static_cast<int>(std::lround(100 * figure));
+}
+
 int pairSimilarity(std::array<int, queryCount> queries) {
     std::sort(queries.begin(), queries.end(), std::greater<int>());
     return (queries[0] + queries[1] + 1) / 2;
-}
-
-int percent(std::uint64_t part, std::uint64_t whole) {
-    if (whole == 0) return 0;
-    return static_cast<int>((part * 200 + whole) / (whole * 2));
 }
 
 namespace {
@@ -207,7 +208,7 @@ Comparison::Comparison(std::vector<SourceFile> sources, const std::string& templ
     // The template is no student; the rest weigh rarity.
     std::vector<Prepared> others(std::make_move_iterator(all.begin() + 1),
                                  std::make_move_iterator(all.end()));
-    markCommonRuns(others);
+    weighRuns(others);
     weighFeatures(others, all[0]);
     prepared.assign(
         std::make_move_iterator(others.begin() + static_cast<std::ptrdiff_t>(background.size())),
@@ -262,11 +263,15 @@ void Comparison::placeInClass() {
     for (auto& pair : figures) pair.standing = (pair.similarity - middle) / spread;
 }
 
-void Comparison::markCommonRuns(std::vector<Prepared>& all) {
+// Each symbol weighs by how rare the runs it lies in are among the
+// students: 1 when no more than two hold them, down to nothing for a run
+// that every student writes.
+void Comparison::weighRuns(std::vector<Prepared>& all) {
     std::set<std::size_t> everyone;
     for (const auto& source : all) everyone.insert(source.student);
-    std::size_t share = everyone.size() * static_cast<std::size_t>(settings.commonShare);
-    std::size_t common = std::max(settings.commonFloor, (share + 99) / 100);
+    auto students = static_cast<double>(everyone.size());
+    double pairOnly = std::log((students + 1) / 3);
+    std::uint32_t length = settings.tiling.minimumMatch;
     for (std::size_t query = 0; query < queryCount; ++query) {
         // The students that hold each run, each once.
         std::unordered_map<std::uint64_t, std::set<std::size_t>> holders;
@@ -277,19 +282,22 @@ void Comparison::markCommonRuns(std::vector<Prepared>& all) {
         }
         for (auto& source : all) {
             const IndexedStream& stream = source.indexed[query];
-            std::vector<bool>& marked = source.common[query];
-            marked.assign(stream.codes().size(), false);
+            std::vector<float>& weights = source.symbolWeights[query];
+            weights.assign(stream.codes().size(), 1.0f);
             for (const auto& gram : stream.longGrams()) {
-                if (holders[gram.hash].size() < common) continue;
-                for (std::uint32_t k = 0; k < settings.tiling.minimumMatch; ++k) {
-                    marked[gram.at + k] = true;
+                auto held = static_cast<double>(holders[gram.hash].size());
+                double rarity = pairOnly > 0 ? std::log((students + 1) / (held + 1)) / pairOnly : 1;
+                auto weight = static_cast<float>(std::clamp(rarity, 0.0, 1.0));
+                for (std::uint32_t k = 0; k < length; ++k) {
+                    weights[gram.at + k] = std::min(weights[gram.at + k], weight);
                 }
             }
-            std::uint32_t counted = 0;
-            for (std::size_t i = 0; i < marked.size(); ++i) {
-                if (stream.codes()[i] != barrier && !marked[i]) ++counted;
+            double total = 0;
+            for (std::size_t i = 0; i < weights.size(); ++i) {
+                if (stream.codes()[i] == barrier) weights[i] = 0;
+                total += weights[i];
             }
-            source.counted[query] = counted;
+            source.totalWeight[query] = total;
         }
     }
 }
@@ -327,22 +335,23 @@ PairFigures Comparison::compare(std::uint32_t a, std::uint32_t b) const {
     for (std::size_t query = 0; query < queryCount; ++query) {
         const IndexedStream& first = prepared[a].indexed[query];
         const IndexedStream& second = prepared[b].indexed[query];
-        const std::vector<bool>& commonA = prepared[a].common[query];
-        const std::vector<bool>& commonB = prepared[b].common[query];
-        std::uint64_t matched = 0;
+        const std::vector<float>& weightsA = prepared[a].symbolWeights[query];
+        const std::vector<float>& weightsB = prepared[b].symbolWeights[query];
+        double matched = 0;
         for (const Tile& tile : tiles(first, second, settings.tiling)) {
             for (std::uint32_t k = 0; k < tile.length; ++k) {
-                matched += !commonA[tile.a + k];
-                matched += !commonB[tile.b + k];
+                matched += weightsA[tile.a + k];
+                matched += weightsB[tile.b + k];
             }
         }
-        std::uint64_t length = prepared[a].counted[query] + prepared[b].counted[query];
-        result.tiling[query] = percent(matched, length);
+        double length = prepared[a].totalWeight[query] + prepared[b].totalWeight[query];
+        result.tiling[query] =
+            length > 0 ? static_cast<int>(std::lround(100 * matched / length)) : 0;
         result.structure[query] = structureFigure(a, b, query);
         bool identical = prepared[a].queryText[query] != 0 &&
                          prepared[a].queryText[query] == prepared[b].queryText[query];
         result.queries[query] =
-            identical ? 100 : std::max(result.structure[query], result.tiling[query]);
+            identical ? 100 : combined(result.structure[query], result.tiling[query]);
     }
     result.similarity = pairSimilarity(result.queries);
     return result;

@@ -26,11 +26,6 @@ struct ComparisonSettings {
     // Runs of at least this many symbols that also stand in the template
     // are the template's code, not the student's.
     std::uint32_t templateMatch = 4;
-    // A run of the minimum match length that this share of the sources (in
-    // percent), and at least `commonFloor` of them, hold in the same query is
-    // an idiom of the exercise, not copying: it counts for neither side.
-    int commonShare = 25;
-    std::size_t commonFloor = 5;
     // Parsers at once and threads comparing at once.
     unsigned parallel = 1;
     // kit-parse, and the kit whose two headers the sources are parsed with.
@@ -106,15 +101,14 @@ class Comparison {
         std::array<std::vector<Weighted>, queryCount> weighted;
         QueryStreams streams;
         std::array<IndexedStream, queryCount> indexed;
-        // Symbols in a run that many sources hold: they may stand in a tile
-        // but count for neither side.
-        std::array<std::vector<bool>, queryCount> common;
-        std::array<std::uint32_t, queryCount> counted{};
+        // How much each symbol counts: the rarer its runs, the more.
+        std::array<std::vector<float>, queryCount> symbolWeights;
+        std::array<double, queryCount> totalWeight{};
     };
 
     PairFigures compare(std::uint32_t a, std::uint32_t b) const;
     int structureFigure(std::uint32_t a, std::uint32_t b, std::size_t query) const;
-    void markCommonRuns(std::vector<Prepared>& all);
+    void weighRuns(std::vector<Prepared>& all);
     void weighFeatures(std::vector<Prepared>& all, const Prepared& given);
     void placeInClass();
 
@@ -124,11 +118,22 @@ class Comparison {
     std::vector<PairFigures> figures;
 };
 
+// What it takes by default to flag a pair: the figure at or above the
+// threshold (SimilarityPage.h), and a standing above the class of at least
+// this many robust standard deviations, so that an exam every student
+// solves alike flags no one.
+constexpr double defaultStanding = 4;
+
+// How much of what the dependence graphs leave unexplained the tiling may
+// add: matched tokens show what was copied, but honest solutions of a short
+// exercise share runs that their graphs do not.
+constexpr double tilingShare = 0.3;
+
+// A query's figure from its two views, whole percentages.
+int combined(int structure, int tiling);
+
 // A pair's figure: the mean of its two most similar queries, rounded half up.
 // Copying two of the four queries shows in full, however different the
 // rest; one short query that two honest solutions write alike does not
 // decide alone.
 int pairSimilarity(std::array<int, queryCount> queries);
-
-// Whole percent of `part` in `whole`, rounded half up; 0 for an empty whole.
-int percent(std::uint64_t part, std::uint64_t whole);

@@ -192,8 +192,14 @@ int ArchivioMusicale::metodo2() {
 
     Comparison withTemplate(pair, given, settings());
     Comparison withoutTemplate(pair, "", settings());
-    EXPECT_LT(withTemplate.pairs().front().queries[1], 50);
-    EXPECT_GT(withoutTemplate.pairs().front().queries[1], 50);
+    // Left out, the template's code counts for nothing; counted, it would
+    // make the two look alike.
+    int left = withTemplate.pairs().front().queries[1];
+    int counted = withoutTemplate.pairs().front().queries[1];
+    EXPECT_LT(left, 10);
+    EXPECT_GT(counted, left + 10);
+    std::cout << "metodo2 with the template left out " << left << "%, counted " << counted << "%"
+              << std::endl;
 
     // Two students who handed in the untouched template share nothing.
     Comparison untouched({{"a", "", given}, {"b", "", given}}, given, settings());
