@@ -3,7 +3,8 @@
 # that sets SOURCE_DIR (the full kit), KIT_FILES (the kit's own files and
 # templates), LIBRARIES (the precompiled modules and the files its Makefile
 # builds them with), MAKEFILE (the kit's Makefile, its options filled in) and
-# PACKAGER (the packager's sources). How the kit hands in:
+# PACKAGER (the packager's sources) and PLUMBING (those of common/, which the
+# packager is built on). How the kit hands in:
 #   DESTINATION  user@host:folder on the examiner's server
 #   PORT         the server's SSH port
 #   KEY          the private key handed out as build/rsa; empty, none is
@@ -46,6 +47,7 @@ file(COPY "${SOURCE_DIR}/build/ArchivioMusicale.h" "${SOURCE_DIR}/build/Archivio
 file(COPY "${SOURCE_DIR}/archive/Album.h" DESTINATION "${STAGE}/archive")
 file(COPY ${LIBRARIES} DESTINATION "${STAGE}/lib")
 file(COPY ${PACKAGER} DESTINATION "${STAGE}/submit")
+file(COPY ${PLUMBING} DESTINATION "${STAGE}/common")
 file(COPY "${MAKEFILE}" "${KIT_FILES}/README.md" "${KIT_FILES}/compile_flags.txt"
      DESTINATION "${STAGE}")
 

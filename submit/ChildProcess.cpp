@@ -1,90 +1,44 @@
 #include "ChildProcess.h"
 
+#include "FileDescriptor.h"
+#include "PipeReader.h"
+#include "Spawn.h"
 #include "StepSignals.h"
 
-#include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <fcntl.h>
 #include <iostream>
-#include <spawn.h>
+#include <optional>
 #include <sys/wait.h>
 #include <unistd.h>
 
-extern char** environ;
-
 namespace {
 
-class Pipe {
-  public:
-    Pipe() { pipe2(ends, O_CLOEXEC); }
-    ~Pipe() { closeBoth(); }
-    Pipe(const Pipe&) = delete;
-    Pipe& operator=(const Pipe&) = delete;
-
-    bool isOpen() const { return ends[0] >= 0; }
-    int readEnd() const { return ends[0]; }
-    int writeEnd() const { return ends[1]; }
-    // The parent closes its copies once the children hold theirs, so that the
-    // consumer sees the end of its input when the producer ends.
-    void closeBoth() {
-        closeEnd(0);
-        closeEnd(1);
-    }
-    void closeWriteEnd() { closeEnd(1); }
-
-  private:
-    void closeEnd(int which) {
-        if (ends[which] >= 0) close(ends[which]);
-        ends[which] = -1;
-    }
-    int ends[2] = {-1, -1};
-};
-
-class FileActions {
-  public:
-    FileActions() { posix_spawn_file_actions_init(&actions); }
-    ~FileActions() { posix_spawn_file_actions_destroy(&actions); }
-    FileActions(const FileActions&) = delete;
-    FileActions& operator=(const FileActions&) = delete;
-
-    void moveInto(int descriptor, int standardStream) {
-        posix_spawn_file_actions_adddup2(&actions, descriptor, standardStream);
-    }
-    const posix_spawn_file_actions_t* get() const { return &actions; }
-
-  private:
-    posix_spawn_file_actions_t actions{};
-};
-
-// A started child, or the end of one that could not be started.
-struct Spawn {
-    pid_t pid = -1;
+// A started program, or the end of one that could not be started.
+struct Spawned {
+    Child child;
     ProgramEnd end;
 };
 
-Spawn start(ArgumentVector argv, const posix_spawn_file_actions_t* actions,
-            const StepSignals& signals) {
-    std::vector<char*> pointers;
-    for (auto& argument : argv) pointers.push_back(argument.data());
-    pointers.push_back(nullptr);
-
-    pid_t pid = 0;
-    int error = posix_spawnp(&pid, pointers[0], actions, signals.childAttributes(), pointers.data(),
-                             environ);
-    if (error != 0) return {-1, {ProgramEnd::Kind::NotStarted, error, 0}};
-    return {pid, {}};
+Spawned start(const ArgumentVector& argv, std::vector<Redirection> descriptors,
+              const StepSignals& signals) {
+    SpawnRequest request;
+    request.argv = argv;
+    request.descriptors = std::move(descriptors);
+    request.defaultSignals = signals.childDefaults();
+    request.signalMask = signals.childMask();
+    Started started = spawnChild(request);
+    if (started.error != 0) return {Child(), {ProgramEnd::Kind::NotStarted, started.error, 0}};
+    return {std::move(started.child), {}};
 }
 
-ProgramEnd waitFor(const Spawn& spawn) {
-    if (spawn.pid < 0) return spawn.end;
-    int status = 0;
-    while (waitpid(spawn.pid, &status, 0) < 0) {
-        // Fails for good when, say, the packager was started with SIGCHLD
-        // ignored and the child was reaped without it.
-        if (errno != EINTR) return {ProgramEnd::Kind::NotWaitedFor, errno, 0};
-    }
-    return {ProgramEnd::Kind::Ended, 0, status};
+ProgramEnd waitFor(Spawned& spawned) {
+    if (!spawned.child.active()) return spawned.end;
+    ChildStatus status = spawned.child.wait();
+    // Fails for good when, say, the packager was started with SIGCHLD ignored
+    // and the child was reaped without it.
+    if (status.error != 0) return {ProgramEnd::Kind::NotWaitedFor, status.error, 0};
+    return {ProgramEnd::Kind::Ended, 0, status.status};
 }
 
 void reportIfNotStarted(const ProgramEnd& end, const std::string& program) {
@@ -118,50 +72,41 @@ std::string describe(const ProgramEnd& end, const std::string& program) {
 
 ProgramEnd runToEnd(const ArgumentVector& argv) {
     StepSignals signals;
-    return waitFor(start(argv, nullptr, signals));
+    Spawned spawned = start(argv, {}, signals);
+    return waitFor(spawned);
 }
 
 void runAndWait(const ArgumentVector& argv) { reportIfNotStarted(runToEnd(argv), argv[0]); }
 
 CapturedRun runCapturing(const ArgumentVector& argv, int input, std::size_t limit) {
     StepSignals signals;
-    Pipe pipe;
-    if (!pipe.isOpen()) return {{ProgramEnd::Kind::NotStarted, errno, 0}, ""};
-    FileActions actions;
-    actions.moveInto(input, STDIN_FILENO);
-    actions.moveInto(pipe.writeEnd(), STDOUT_FILENO);
-    Spawn spawn = start(argv, actions.get(), signals);
-    pipe.closeWriteEnd();
-    CapturedRun run;
-    char buffer[4096];
-    ssize_t count = 0;
+    std::optional<Pipe> pipe = openPipe();
+    if (!pipe) return {{ProgramEnd::Kind::NotStarted, errno, 0}, ""};
+    Spawned spawned =
+        start(argv, {{input, STDIN_FILENO}, {pipe->writeEnd.get(), STDOUT_FILENO}}, signals);
+    pipe->writeEnd.reset();
     // Read to the end, so that a talkative program never blocks on a full pipe.
-    while ((count = read(pipe.readEnd(), buffer, sizeof buffer)) != 0) {
-        if (count < 0 && errno == EINTR) continue;
-        if (count < 0) break;
-        std::size_t kept = std::min(static_cast<std::size_t>(count), limit - run.out.size());
-        run.out.append(buffer, kept);
-    }
-    run.end = waitFor(spawn);
+    PipeText out(limit);
+    PipeReader({{pipe->readEnd.get(), &out}}).readUntilClosed();
+    CapturedRun run;
+    run.end = waitFor(spawned);
+    run.out = std::move(out.kept);
     return run;
 }
 
 void runPipelineAndWait(const ArgumentVector& producer, const ArgumentVector& consumer) {
     StepSignals signals;
-    Pipe pipe;
-    if (!pipe.isOpen()) {
+    std::optional<Pipe> pipe = openPipe();
+    if (!pipe) {
         int error = errno;
         std::cerr << "submit: cannot make a pipe: " << std::strerror(error) << '\n';
         return;
     }
-    FileActions producerActions;
-    producerActions.moveInto(pipe.writeEnd(), STDOUT_FILENO);
-    FileActions consumerActions;
-    consumerActions.moveInto(pipe.readEnd(), STDIN_FILENO);
-
-    Spawn producerSpawn = start(producer, producerActions.get(), signals);
-    Spawn consumerSpawn = start(consumer, consumerActions.get(), signals);
-    pipe.closeBoth();
+    Spawned producerSpawn = start(producer, {{pipe->writeEnd.get(), STDOUT_FILENO}}, signals);
+    Spawned consumerSpawn = start(consumer, {{pipe->readEnd.get(), STDIN_FILENO}}, signals);
+    // The parent closes its copies once the children hold theirs, so that the
+    // consumer sees the end of its input when the producer ends.
+    pipe.reset();
     reportIfNotStarted(waitFor(producerSpawn), producer[0]);
     reportIfNotStarted(waitFor(consumerSpawn), consumer[0]);
 }

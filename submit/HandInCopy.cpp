@@ -2,6 +2,9 @@
 
 #include "ArchiveName.h"
 #include "ChildProcess.h"
+#include "FileDescriptor.h"
+#include "RetryOnInterrupt.h"
+#include "WriteAll.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -37,36 +40,14 @@ class TemporaryFile {
     bool kept = false;
 };
 
-class OpenFile {
-  public:
-    explicit OpenFile(const std::string& path)
-        : descriptor(open(path.c_str(), O_RDONLY | O_CLOEXEC)) {}
-    ~OpenFile() {
-        if (descriptor >= 0) close(descriptor);
-    }
-    OpenFile(const OpenFile&) = delete;
-    OpenFile& operator=(const OpenFile&) = delete;
-
-    int get() const { return descriptor; }
-
-  private:
-    int descriptor;
-};
-
 // Copies everything from one descriptor to the other; the error number, or 0.
 int copyAll(int from, int to) {
     char buffer[65536];
     for (;;) {
-        ssize_t count = read(from, buffer, sizeof buffer);
-        if (count < 0 && errno == EINTR) continue;
+        ssize_t count = retryOnInterrupt([&] { return read(from, buffer, sizeof buffer); });
         if (count < 0) return errno;
         if (count == 0) return 0;
-        for (ssize_t written = 0; written < count;) {
-            ssize_t step = write(to, buffer + written, static_cast<std::size_t>(count - written));
-            if (step < 0 && errno == EINTR) continue;
-            if (step < 0) return errno;
-            written += step;
-        }
+        if (!writeAll(to, {buffer, static_cast<std::size_t>(count)})) return errno;
     }
 }
 
@@ -85,7 +66,7 @@ std::string withError(const std::string& what, int error) {
 }  // namespace
 
 HandInCopy makeHandInCopy(const std::string& archivePath, const std::string& baseName) {
-    OpenFile archive(archivePath);
+    FileDescriptor archive(open(archivePath.c_str(), O_RDONLY | O_CLOEXEC));
     struct stat status {};
     if (archive.get() < 0 || fstat(archive.get(), &status) != 0) {
         return failure(withError("cannot read " + archivePath, errno));

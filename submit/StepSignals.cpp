@@ -20,19 +20,12 @@ StepSignals::StepSignals() {
 
     // A signal that was ignored before the step stays ignored in the child,
     // as under `system`; every other one gets its default action back.
-    sigset_t backToDefault;
     sigemptyset(&backToDefault);
     if (!wasIgnored(previousInterrupt)) sigaddset(&backToDefault, SIGINT);
     if (!wasIgnored(previousQuit)) sigaddset(&backToDefault, SIGQUIT);
-
-    posix_spawnattr_init(&attributes);
-    posix_spawnattr_setsigdefault(&attributes, &backToDefault);
-    posix_spawnattr_setsigmask(&attributes, &previousMask);
-    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK);
 }
 
 StepSignals::~StepSignals() {
-    posix_spawnattr_destroy(&attributes);
     sigaction(SIGINT, &previousInterrupt, nullptr);
     sigaction(SIGQUIT, &previousQuit, nullptr);
     sigprocmask(SIG_SETMASK, &previousMask, nullptr);

@@ -4,7 +4,6 @@
 #pragma once
 
 #include <signal.h>
-#include <spawn.h>
 
 class StepSignals {
   public:
@@ -13,13 +12,14 @@ class StepSignals {
     StepSignals(const StepSignals&) = delete;
     StepSignals& operator=(const StepSignals&) = delete;
 
-    // Spawn attributes that hand a child the dispositions and the signal
-    // mask that the packager had before the step began.
-    const posix_spawnattr_t* childAttributes() const { return &attributes; }
+    // What a child gets back of the packager's state before the step began:
+    // the signals that go back to their default action, and the mask.
+    const sigset_t& childDefaults() const { return backToDefault; }
+    const sigset_t& childMask() const { return previousMask; }
 
   private:
     struct sigaction previousInterrupt {};
     struct sigaction previousQuit {};
     sigset_t previousMask{};
-    posix_spawnattr_t attributes{};
+    sigset_t backToDefault{};
 };

@@ -3,6 +3,7 @@
 #include "HandInCopy.h"
 #include "Patterns.h"
 #include "PrivateKey.h"
+#include "RetryOnInterrupt.h"
 #include "TransferCommand.h"
 
 #include <cerrno>
@@ -28,12 +29,10 @@ std::optional<std::string> readFile(const std::string& path,
     std::string content;
     char buffer[4096];
     ssize_t count = 0;
-    while (content.size() < limit && (count = read(descriptor, buffer, sizeof buffer)) != 0) {
-        if (count > 0) {
-            content.append(buffer, static_cast<std::size_t>(count));
-        } else if (errno != EINTR) {
-            break;
-        }
+    while (content.size() < limit && (count = retryOnInterrupt([&] {
+                                          return read(descriptor, buffer, sizeof buffer);
+                                      })) > 0) {
+        content.append(buffer, static_cast<std::size_t>(count));
     }
     int readError = count < 0 ? errno : 0;
     close(descriptor);

@@ -1,11 +1,11 @@
 #include "ExamineeHost.h"
 
 #include "Bounded.h"
+#include "RetryOnInterrupt.h"
 
 #include <array>
 #include <cerrno>
 #include <fcntl.h>
-#include <poll.h>
 #include <stdexcept>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -66,13 +66,13 @@ std::optional<QueryReply> ExamineeHost::exchange(int query, const std::list<Albu
 bool ExamineeHost::send(const std::string& bytes) {
     std::size_t sent = 0;
     while (sent < bytes.size()) {
-        ssize_t count =
-            ::send(channel.get(), bytes.data() + sent, bytes.size() - sent, MSG_NOSIGNAL);
+        ssize_t count = retryOnInterrupt([&] {
+            return ::send(channel.get(), bytes.data() + sent, bytes.size() - sent, MSG_NOSIGNAL);
+        });
         if (count > 0) {
             sent += static_cast<std::size_t>(count);
             continue;
         }
-        if (count < 0 && errno == EINTR) continue;
         if (count < 0 && errno != EAGAIN) {
             lose();
             return false;
@@ -107,13 +107,13 @@ bool ExamineeHost::receiveExactly(std::string& into, std::size_t count) {
     into.resize(count);
     std::size_t got = 0;
     while (got < count) {
-        ssize_t read = ::read(channel.get(), into.data() + got, count - got);
-        if (read > 0) {
-            got += static_cast<std::size_t>(read);
+        ssize_t arrived =
+            retryOnInterrupt([&] { return read(channel.get(), into.data() + got, count - got); });
+        if (arrived > 0) {
+            got += static_cast<std::size_t>(arrived);
             continue;
         }
-        if (read < 0 && errno == EINTR) continue;
-        if (read == 0 || errno != EAGAIN) {
+        if (arrived == 0 || errno != EAGAIN) {
             lose();
             return false;
         }
@@ -140,29 +140,16 @@ std::optional<QueryReply> ExamineeHost::protocolError() {
 }
 
 ExamineeHost::Wait ExamineeHost::waitFor(int channelEnd, short events) {
+    // What the examinee's code prints is nobody's business here: read and
+    // dropped, so that a chatty query never blocks.
+    PipeReader streams({{output.get(), &printed}, {errors.get(), &printedErrors}});
     for (;;) {
-        auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now());
-        if (left.count() <= 0) return Wait::Deadline;
-        std::array<pollfd, 4> fds{{{channelEnd, events, 0},
-                                   {output.get(), POLLIN, 0},
-                                   {errors.get(), POLLIN, 0},
-                                   {process->endDescriptor(), POLLIN, 0}}};
-        int count = poll(fds.data(), fds.size(), static_cast<int>(left.count()));
-        if (count < 0 && errno == EINTR) continue;
-        if (count < 0) throw std::runtime_error("poll failed");
-        if (fds[1].revents != 0) drain(output);
-        if (fds[2].revents != 0) drain(errors);
-        if (fds[0].revents != 0) return Wait::Ready;
-        if (fds[3].revents != 0) return Wait::HostEnded;
+        std::array<pollfd, 2> watched{
+            {{channelEnd, events, 0}, {process->endDescriptor(), POLLIN, 0}}};
+        if (!streams.readReady(deadline, watched.data(), watched.size())) return Wait::Deadline;
+        if (watched[0].revents != 0) return Wait::Ready;
+        if (watched[1].revents != 0) return Wait::HostEnded;
     }
-}
-
-// What the examinee's code prints is nobody's business here: read and dropped,
-// so that a chatty query never blocks.
-void ExamineeHost::drain(FileDescriptor& stream) {
-    char buffer[1 << 14];
-    ssize_t count = read(stream.get(), buffer, sizeof buffer);
-    if (count == 0 || (count < 0 && errno != EINTR && errno != EAGAIN)) stream.reset();
 }
 
 // The host is killed and waited for; how it ended stays as it was seen.

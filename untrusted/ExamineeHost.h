@@ -10,6 +10,7 @@
 #include "Album.h"
 #include "FileDescriptor.h"
 #include "HostProtocol.h"
+#include "PipeReader.h"
 #include "Sandbox.h"
 
 #include <chrono>
@@ -65,7 +66,6 @@ class ExamineeHost {
     // Polls the channel end for `events` (none when it is -1) while draining
     // the output streams, until the host ends or the deadline comes.
     Wait waitFor(int channelEnd, short events);
-    void drain(FileDescriptor& stream);
     std::optional<QueryReply> protocolError();
     void stop();
     void lose();
@@ -74,6 +74,9 @@ class ExamineeHost {
     FileDescriptor channel;
     FileDescriptor output;
     FileDescriptor errors;
+    // Drained, nothing kept.
+    PipeText printed{0};
+    PipeText printedErrors{0};
     std::chrono::steady_clock::time_point deadline;
     std::string header;
     std::string payload;

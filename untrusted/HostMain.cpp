@@ -4,8 +4,9 @@
 // the reference, the harness or the data set.
 #include "ArchivioMusicale.h"
 #include "HostProtocol.h"
+#include "RetryOnInterrupt.h"
+#include "WriteAll.h"
 
-#include <cerrno>
 #include <exception>
 #include <string>
 #include <unistd.h>
@@ -23,21 +24,10 @@ bool readExactly(std::string& into, std::size_t count) {
     into.resize(count);
     std::size_t done = 0;
     while (done < count) {
-        ssize_t got = read(channel, into.data() + done, count - done);
-        if (got < 0 && errno == EINTR) continue;
+        ssize_t got =
+            retryOnInterrupt([&] { return read(channel, into.data() + done, count - done); });
         if (got <= 0) return false;
         done += static_cast<std::size_t>(got);
-    }
-    return true;
-}
-
-bool writeAll(const std::string& bytes) {
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        ssize_t put = write(channel, bytes.data() + done, bytes.size() - done);
-        if (put < 0 && errno == EINTR) continue;
-        if (put <= 0) return false;
-        done += static_cast<std::size_t>(put);
     }
     return true;
 }
@@ -72,7 +62,7 @@ int main() {
         if (length > maxMessageBytes || !readExactly(payload, length)) return 1;
         std::optional<QueryRequest> request = decodeRequest(payload);
         if (!request || request->query < 1 || request->query > 4) return 1;
-        if (!writeAll(encodeReply(answer(archive, *request)))) return 1;
+        if (!writeAll(channel, encodeReply(answer(archive, *request)))) return 1;
     }
     return 0;
 }

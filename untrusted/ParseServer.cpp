@@ -7,10 +7,10 @@
 // its limits costs only its own answer.
 #include "ClangSyntax.h"
 #include "Isolation.h"
+#include "RetryOnInterrupt.h"
 #include "SyntaxWire.h"
 #include "Wire.h"
 
-#include <cerrno>
 #include <cstdint>
 #include <string>
 #include <sys/resource.h>
@@ -31,8 +31,8 @@ bool readExactly(std::string& into, std::size_t count) {
     into.resize(count);
     std::size_t done = 0;
     while (done < count) {
-        ssize_t got = read(STDIN_FILENO, into.data() + done, count - done);
-        if (got < 0 && errno == EINTR) continue;
+        ssize_t got =
+            retryOnInterrupt([&] { return read(STDIN_FILENO, into.data() + done, count - done); });
         if (got <= 0) return false;
         done += static_cast<std::size_t>(got);
     }

@@ -1,5 +1,9 @@
 #include "Sandbox.h"
 
+#include "ArgumentPointers.h"
+#include "Fork.h"
+#include "ProcStatus.h"
+#include "RetryOnInterrupt.h"
 #include "SystemCallFilter.h"
 
 #include <algorithm>
@@ -10,9 +14,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
-#include <fstream>
 #include <mutex>
-#include <poll.h>
 #include <set>
 #include <stdexcept>
 #include <sys/prctl.h>
@@ -151,13 +153,6 @@ std::vector<std::string> wallArguments(const SandboxedProgram& program) {
     return arguments;
 }
 
-std::vector<char*> pointersTo(std::vector<std::string>& strings) {
-    std::vector<char*> pointers;
-    for (auto& text : strings) pointers.push_back(text.data());
-    pointers.push_back(nullptr);
-    return pointers;
-}
-
 // The sandboxes now running, so that a grader being stopped can end them all.
 class Running {
   public:
@@ -201,25 +196,6 @@ void adoptOrphans() {
     if (!adopting) throw std::runtime_error("prctl(PR_SET_CHILD_SUBREAPER) failed");
 }
 
-int waitForEnd(pid_t pid) {
-    int status = 0;
-    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-    }
-    return status;
-}
-
-// Reads what is there without waiting, up to a bound: bubblewrap writes a
-// line as the program starts and one as it ends.
-void readAvailable(const FileDescriptor& status, std::string& text) {
-    char buffer[1024];
-    while (text.size() < 16 * sizeof buffer) {
-        ssize_t count = read(status.get(), buffer, sizeof buffer);
-        if (count < 0 && errno == EINTR) continue;
-        if (count <= 0) return;
-        text.append(buffer, static_cast<std::size_t>(count));
-    }
-}
-
 // The process id that bubblewrap reports in {"child-pid": N, ...}; 0 when
 // there is none.
 pid_t childPid(const std::string& status) {
@@ -227,16 +203,6 @@ pid_t childPid(const std::string& status) {
     std::size_t at = status.find(key);
     if (at == std::string::npos) return 0;
     return static_cast<pid_t>(std::strtol(status.c_str() + at + key.size(), nullptr, 10));
-}
-
-// The parent of `pid`, as /proc tells it; 0 when it cannot be read.
-pid_t parentOf(pid_t pid) {
-    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
-    std::string line;
-    while (std::getline(status, line)) {
-        if (line.rfind("PPid:", 0) == 0) return static_cast<pid_t>(std::atol(line.c_str() + 5));
-    }
-    return 0;
 }
 
 }  // namespace
@@ -271,31 +237,30 @@ SandboxedProcess::SandboxedProcess(const SandboxedProgram& program,
     plan.identity = program.identity;
     plan.parent = getpid();
 
-    pid = fork();
-    if (pid < 0) throw std::runtime_error("fork failed");
-    if (pid == 0) becomeBubblewrap(plan);
-    Running::instance().add(pid);
+    // Compiled here, without the sanitizers, as the child's steps are.
+    Started started = forkChild([&] { becomeBubblewrap(plan); });
+    if (started.error != 0) throw std::runtime_error("fork failed");
+    bubblewrap = std::move(started.child);
+    Running::instance().add(bubblewrap.pid());
     report.writeEnd.reset();
     statusPipe.writeEnd.reset();
     status = std::move(statusPipe.readEnd);
 
     // The report closes unwritten once bubblewrap runs.
     int failure[2] = {0, 0};
-    ssize_t got;
-    do {
-        got = read(report.readEnd.get(), failure, sizeof failure);
-    } while (got < 0 && errno == EINTR);
+    ssize_t got =
+        retryOnInterrupt([&] { return read(report.readEnd.get(), failure, sizeof failure); });
     if (got == static_cast<ssize_t>(sizeof failure) && failure[0] >= 0 && failure[0] <= Start) {
-        Running::instance().remove(pid);
-        waitForEnd(pid);
-        pid = -1;
+        Running::instance().remove(bubblewrap.pid());
+        bubblewrap.wait();
         throw std::runtime_error(std::string("cannot sandbox: ") + stepNames[failure[0]] + ": " +
                                  std::strerror(failure[1]));
     }
-    // Readable once bubblewrap has ended. (Through syscall: this glibc's
-    // <sys/pidfd.h> does not declare it for C++.)
-    process = FileDescriptor(static_cast<int>(syscall(SYS_pidfd_open, pid, 0)));
-    if (process.get() < 0) throw std::runtime_error("pidfd_open failed");
+    // Readable once bubblewrap has ended.
+    if (bubblewrap.endDescriptor() < 0) {
+        Running::instance().remove(bubblewrap.pid());
+        throw std::runtime_error("pidfd_open failed");
+    }
     readStatusLine();
 }
 
@@ -304,23 +269,21 @@ SandboxedProcess::SandboxedProcess(const SandboxedProgram& program,
 // and no other that took the id later.
 void SandboxedProcess::readStatusLine() {
     auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (statusText.find('\n') == std::string::npos) {
-        auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline -
-                                                                 std::chrono::steady_clock::now());
-        pollfd ready{status.get(), POLLIN, 0};
-        if (left.count() <= 0 || poll(&ready, 1, static_cast<int>(left.count())) == 0) return;
-        std::size_t before = statusText.size();
-        readAvailable(status, statusText);
-        if (statusText.size() == before) return;
+    PipeReader pipe({{status.get(), &statusText}});
+    while (statusText.kept.find('\n') == std::string::npos) {
+        std::size_t before = statusText.received();
+        if (!pipe.readReady(deadline) || statusText.received() == before) return;
     }
-    pid_t first = childPid(statusText);
+    pid_t first = childPid(statusText.kept);
     if (first <= 0) return;
-    firstProcess = FileDescriptor(static_cast<int>(syscall(SYS_pidfd_open, first, 0)));
-    if (firstProcess.get() >= 0 && parentOf(first) != pid) firstProcess.reset();
+    firstProcess = openPidfd(first);
+    std::optional<ProcessStatus> process = processStatus(first);
+    bool bubblewrapsChild = process && process->parent == bubblewrap.pid();
+    if (firstProcess.get() >= 0 && !bubblewrapsChild) firstProcess.reset();
 }
 
 SandboxedProcess::~SandboxedProcess() {
-    if (pid <= 0) return;
+    if (!bubblewrap.active()) return;
     kill();
     wait();
 }
@@ -329,40 +292,39 @@ SandboxedProcess::~SandboxedProcess() {
 // so that nothing of the program outlives the wait. (bubblewrap's own end
 // would take the program along only a moment later.)
 void SandboxedProcess::kill() const {
-    if (pid <= 0) return;
+    if (!bubblewrap.active()) return;
     if (firstProcess.get() >= 0 &&
         syscall(SYS_pidfd_send_signal, firstProcess.get(), SIGKILL, nullptr, 0) == 0) {
         return;
     }
-    ::kill(pid, SIGKILL);
+    bubblewrap.kill(SIGKILL);
 }
 
 SandboxEnd SandboxedProcess::wait() {
-    Running::instance().remove(pid);
-    int exit = waitForEnd(pid);
-    pid = -1;
+    Running::instance().remove(bubblewrap.pid());
+    ChildStatus exit = bubblewrap.wait();
     SandboxEnd end;
     // bubblewrap reports the program's exit once it has started it, as the
     // shell does: n for exit status n, 128 + n for signal n.
-    readAvailable(status, statusText);
-    end.ran = statusText.find("\"exit-code\"") != std::string::npos;
+    PipeReader({{status.get(), &statusText}}).readAvailable();
+    end.ran = statusText.kept.find("\"exit-code\"") != std::string::npos;
     // Adopted by the grader when bubblewrap did not reap it, and reaped here,
     // so that nothing of it is left. It is ended first: bubblewrap killed
     // before that process asked to die with its parent leaves it running.
     if (firstProcess.get() >= 0) {
         syscall(SYS_pidfd_send_signal, firstProcess.get(), SIGKILL, nullptr, 0);
         siginfo_t ignored{};
-        while (waitid(static_cast<idtype_t>(P_PIDFD), static_cast<id_t>(firstProcess.get()),
-                      &ignored, WEXITED) != 0 &&
-               errno == EINTR) {
-        }
+        retryOnInterrupt([&] {
+            return waitid(static_cast<idtype_t>(P_PIDFD), static_cast<id_t>(firstProcess.get()),
+                          &ignored, WEXITED);
+        });
     }
-    if (WIFSIGNALED(exit)) {
+    if (exit.signalNumber() != 0) {
         end.ran = true;
-        end.signal = WTERMSIG(exit);
+        end.signal = exit.signalNumber();
         return end;
     }
-    int code = WEXITSTATUS(exit);
+    int code = exit.exitCode();
     if (end.ran && code > 128 && code < 128 + NSIG) {
         end.signal = code - 128;
     } else {

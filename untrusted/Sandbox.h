@@ -7,8 +7,10 @@
 // grader.
 #pragma once
 
+#include "Child.h"
 #include "ChildLimits.h"
 #include "FileDescriptor.h"
+#include "PipeReader.h"
 
 #include <array>
 #include <string>
@@ -65,7 +67,7 @@ class SandboxedProcess {
     SandboxedProcess& operator=(const SandboxedProcess&) = delete;
 
     // Readable, for poll, once the program has ended.
-    int endDescriptor() const { return process.get(); }
+    int endDescriptor() const { return bubblewrap.endDescriptor(); }
     // Kills the program (all of its processes), which bubblewrap reaps.
     void kill() const;
     // Waits for the end; once only.
@@ -74,10 +76,10 @@ class SandboxedProcess {
   private:
     void readStatusLine();
 
-    pid_t pid = -1;
-    FileDescriptor process;
+    Child bubblewrap;
     FileDescriptor status;
-    std::string statusText;
+    // A line as the program starts and one as it ends, up to a bound.
+    PipeText statusText{16 * 1024};
     // The first process inside the walls, once bubblewrap has made it.
     FileDescriptor firstProcess;
 };

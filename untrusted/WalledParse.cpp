@@ -2,12 +2,13 @@
 
 #include "FileDescriptor.h"
 #include "LimitedRun.h"
+#include "Readable.h"
+#include "RetryOnInterrupt.h"
 #include "Sandbox.h"
 #include "Wire.h"
 
 #include <algorithm>
 #include <atomic>
-#include <cerrno>
 #include <chrono>
 #include <cstdlib>
 #include <fcntl.h>
@@ -15,7 +16,6 @@
 #include <grp.h>
 #include <memory>
 #include <mutex>
-#include <poll.h>
 #include <pwd.h>
 #include <stdexcept>
 #include <sys/file.h>
@@ -79,8 +79,8 @@ class ParseUsersLock {
         if (geteuid() != 0) return;
         lock = FileDescriptor(open(lockFile, O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600));
         if (lock.get() < 0) throw std::runtime_error(std::string("cannot open ") + lockFile);
-        while (flock(lock.get(), LOCK_EX) != 0) {
-            if (errno != EINTR) throw std::runtime_error(std::string("cannot lock ") + lockFile);
+        if (retryOnInterrupt([&] { return flock(lock.get(), LOCK_EX); }) != 0) {
+            throw std::runtime_error(std::string("cannot lock ") + lockFile);
         }
     }
 
@@ -185,12 +185,13 @@ class Parser {
         return false;
     }
 
+    // send, not write: a parser that has ended raises no SIGPIPE here.
     bool sendAll(const std::string& bytes) const {
         std::size_t done = 0;
         while (done < bytes.size()) {
-            ssize_t sent =
-                send(socket.get(), bytes.data() + done, bytes.size() - done, MSG_NOSIGNAL);
-            if (sent < 0 && errno == EINTR) continue;
+            ssize_t sent = retryOnInterrupt([&] {
+                return send(socket.get(), bytes.data() + done, bytes.size() - done, MSG_NOSIGNAL);
+            });
             if (sent <= 0) return false;
             done += static_cast<std::size_t>(sent);
         }
@@ -202,13 +203,9 @@ class Parser {
         std::size_t done = 0;
         while (done < count) {
             auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now());
-            if (left.count() <= 0) return false;
-            pollfd ready{socket.get(), POLLIN, 0};
-            int events = poll(&ready, 1, static_cast<int>(left.count()));
-            if (events < 0 && errno == EINTR) continue;
-            if (events <= 0) return false;
-            ssize_t got = recv(socket.get(), into.data() + done, count - done, 0);
-            if (got < 0 && errno == EINTR) continue;
+            if (left.count() <= 0 || !readableWithin(socket.get(), left)) return false;
+            ssize_t got = retryOnInterrupt(
+                [&] { return recv(socket.get(), into.data() + done, count - done, 0); });
             if (got <= 0) return false;
             done += static_cast<std::size_t>(got);
         }

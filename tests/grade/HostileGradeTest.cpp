@@ -7,24 +7,23 @@
 #include "ArchiveWriter.h"
 #include "Files.h"
 #include "HostProtocol.h"
+#include "Readable.h"
 #include "RunProgram.h"
+#include "Spawn.h"
 #include "Submissions.h"
 #include "TemporaryFolder.h"
 
 #include <arpa/inet.h>
 #include <atomic>
 #include <cerrno>
-#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <mutex>
 #include <netinet/in.h>
-#include <poll.h>
 #include <sstream>
 #include <string>
 #include <sys/socket.h>
-#include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
 #include <vector>
@@ -83,14 +82,12 @@ class LoopbackListener {
     }
     void serve() {
         while (!stopping) {
-            pollfd ready{fd, POLLIN, 0};
-            if (poll(&ready, 1, 50) <= 0) continue;
+            if (!readableWithin(fd, std::chrono::milliseconds(50))) continue;
             int client = accept4(fd, nullptr, nullptr, SOCK_CLOEXEC);
             if (client < 0) continue;
             char buffer[4096];
-            pollfd readable{client, POLLIN, 0};
             std::string got;
-            while (poll(&readable, 1, 500) > 0) {
+            while (readableWithin(client, std::chrono::milliseconds(500))) {
                 ssize_t count = read(client, buffer, sizeof buffer);
                 if (count <= 0) break;
                 got.append(buffer, static_cast<std::size_t>(count));
@@ -282,21 +279,19 @@ TEST_F(HostileGradeTest, WithoutTheSandboxTheNetworkSubmissionsReachTheListener)
 
         int ends[2];
         ASSERT_EQ(socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends), 0);
-        pid_t pid = fork();
-        ASSERT_GE(pid, 0);
-        if (pid == 0) {
-            dup2(ends[1], 3);
-            execl(host.c_str(), "host", static_cast<char*>(nullptr));
-            _exit(127);
-        }
+        SpawnRequest start;
+        start.argv = {host.string()};
+        start.descriptors = {{ends[1], 3}};
+        Started started = spawnChild(start);
         close(ends[1]);
+        ASSERT_EQ(started.error, 0);
         std::string request = encodeRequest(1, {});
         EXPECT_EQ(write(ends[0], request.data(), request.size()),
                   static_cast<ssize_t>(request.size()));
         EXPECT_NE(own.receivedWithin(5000), "0 connections: ");
         close(ends[0]);
-        kill(pid, SIGKILL);
-        waitpid(pid, nullptr, 0);
+        started.child.kill();
+        started.child.wait();
     }
 }
 

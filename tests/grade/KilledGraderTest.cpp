@@ -2,9 +2,13 @@
 // of the submission's keeps running, an interrupted grader removes its
 // scratch folders before it ends, and the next run removes those of a grader
 // killed outright, with the students' sources in them.
+#include "Child.h"
+#include "FileDescriptor.h"
 #include "Files.h"
 #include "GradingUsersLock.h"
+#include "ProcStatus.h"
 #include "RunProgram.h"
+#include "Spawn.h"
 #include "Submissions.h"
 #include "TemporaryFolder.h"
 
@@ -12,19 +16,20 @@
 #include <csignal>
 #include <fcntl.h>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
-#include <spawn.h>
+#include <ostream>
 #include <string>
-#include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
 #include <vector>
 
 namespace fs = std::filesystem;
 
-extern char** environ;
+// How a process that should have ended shows in a failure: "host (1234)".
+void PrintTo(const ProcessStatus& process, std::ostream* out) {
+    *out << process.name << " (" << process.pid << ")";
+}
 
 namespace {
 
@@ -43,43 +48,9 @@ bool waitUntil(const std::function<bool()>& condition, std::chrono::milliseconds
     return true;
 }
 
-struct Process {
-    pid_t pid = 0;
-    pid_t parent = 0;
-    uid_t uid = 0;
-    std::string name;
-};
-
-std::ostream& operator<<(std::ostream& out, const Process& process) {
-    return out << process.name << " (" << process.pid << ")";
-}
-
-std::vector<Process> processes() {
-    std::vector<Process> found;
-    std::error_code error;
-    for (const auto& entry : fs::directory_iterator("/proc", error)) {
-        std::string pid = entry.path().filename().string();
-        if (pid.find_first_not_of("0123456789") != std::string::npos) continue;
-        Process process;
-        process.pid = std::stoi(pid);
-        std::ifstream status(entry.path() / "status");
-        std::string line;
-        while (std::getline(status, line)) {
-            if (line.rfind("Name:\t", 0) == 0) process.name = line.substr(6);
-            if (line.rfind("PPid:\t", 0) == 0) process.parent = std::stoi(line.substr(6));
-            if (line.rfind("Uid:\t", 0) == 0) {
-                process.uid = static_cast<uid_t>(std::stoul(line.substr(5)));
-                found.push_back(process);
-                break;
-            }
-        }
-    }
-    return found;
-}
-
-std::vector<Process> processesOf(uid_t first, uid_t last) {
-    std::vector<Process> found;
-    for (const auto& process : processes()) {
+std::vector<ProcessStatus> processesOf(uid_t first, uid_t last) {
+    std::vector<ProcessStatus> found;
+    for (const auto& process : listProcesses()) {
         if (process.uid >= first && process.uid <= last) found.push_back(process);
     }
     return found;
@@ -87,7 +58,7 @@ std::vector<Process> processesOf(uid_t first, uid_t last) {
 
 // A host that this grader started: bubblewrap, the grader's child, is its parent.
 bool runsAHost(pid_t grader) {
-    std::vector<Process> all = processes();
+    std::vector<ProcessStatus> all = listProcesses();
     for (const auto& host : all) {
         if (host.name != "host") continue;
         for (const auto& bubblewrap : all) {
@@ -168,23 +139,17 @@ class KilledGraderTest : public testing::TestWithParam<Who> {
     uid_t lastId() const { return GetParam().asExaminer ? examinerId : firstGradingUser + 63; }
 
     // Starts the grader on the looping submission and waits until its host
-    // runs the endless query; the grader's process id.
-    pid_t startGraderUntilTheHostRuns() {
-        std::vector<std::string> argv = graderCommand(submissions());
-        std::vector<char*> pointers;
-        for (auto& argument : argv) pointers.push_back(argument.data());
-        pointers.push_back(nullptr);
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-        posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-        pid_t pid = 0;
-        int started =
-            posix_spawnp(&pid, argv[0].c_str(), &actions, nullptr, pointers.data(), environ);
-        posix_spawn_file_actions_destroy(&actions);
-        EXPECT_EQ(started, 0);
-        EXPECT_TRUE(waitUntil([&] { return runsAHost(pid); }, std::chrono::seconds(120)));
-        return pid;
+    // runs the endless query.
+    Child startGraderUntilTheHostRuns() {
+        FileDescriptor quiet(open("/dev/null", O_WRONLY | O_CLOEXEC));
+        SpawnRequest request;
+        request.argv = graderCommand(submissions());
+        request.descriptors = {{quiet.get(), 1}, {quiet.get(), 2}};
+        Started started = spawnChild(request);
+        EXPECT_EQ(started.error, 0);
+        pid_t grader = started.child.pid();
+        EXPECT_TRUE(waitUntil([&] { return runsAHost(grader); }, std::chrono::seconds(120)));
+        return std::move(started.child);
     }
 
     TemporaryFolder folder;
@@ -199,11 +164,11 @@ const std::vector<Case> cases = {
 TEST_P(KilledGraderTest, NothingOfTheSubmissionOutlivesTheGrader) {
     for (const auto& current : cases) {
         SCOPED_TRACE(current.description);
-        pid_t grader = startGraderUntilTheHostRuns();
-        ASSERT_EQ(kill(grader, current.signal), 0);
-        int status = 0;
-        ASSERT_EQ(waitpid(grader, &status, 0), grader);
-        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == current.signal) << status;
+        Child grader = startGraderUntilTheHostRuns();
+        ASSERT_TRUE(grader.kill(current.signal));
+        ChildStatus end = grader.wait();
+        ASSERT_EQ(end.error, 0);
+        EXPECT_EQ(end.signalNumber(), current.signal) << end.status;
         {
             // While the test holds it, no other grader uses the grading users' ids.
             GradingUsersLock lock;
@@ -224,13 +189,13 @@ TEST_P(KilledGraderTest, NothingOfTheSubmissionOutlivesTheGrader) {
 // A run that is alive keeps its scratch folder when another one starts.
 TEST_P(KilledGraderTest, TheNextRunLeavesALiveRunsFolderAlone) {
     if (geteuid() == 0 && !GetParam().asExaminer) GTEST_SKIP() << "graders run as root take turns";
-    pid_t grader = startGraderUntilTheHostRuns();
+    Child grader = startGraderUntilTheHostRuns();
     ProgramResult next = runProgram(graderCommand(empty()));
     EXPECT_EQ(next.exitCode, 0) << next.err;
     EXPECT_EQ(scratchFoldersIn(temporary()).size(), 1u);
     EXPECT_TRUE(anyFileHolds(temporary(), studentMarker));
-    kill(grader, SIGTERM);
-    waitpid(grader, nullptr, 0);
+    grader.kill(SIGTERM);
+    grader.wait();
 }
 
 INSTANTIATE_TEST_SUITE_P(Graders, KilledGraderTest,

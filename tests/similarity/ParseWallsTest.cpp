@@ -5,14 +5,15 @@
 // comparison.
 #include "Files.h"
 #include "PageText.h"
+#include "Readable.h"
 #include "RunProgram.h"
 #include "TemporaryFolder.h"
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <map>
-#include <poll.h>
 #include <string>
 #include <sys/inotify.h>
 #include <unistd.h>
@@ -39,10 +40,7 @@ class OpenWatch {
     OpenWatch(const OpenWatch&) = delete;
     OpenWatch& operator=(const OpenWatch&) = delete;
 
-    bool sawOpen() const {
-        pollfd ready{fd, POLLIN, 0};
-        return poll(&ready, 1, 200) > 0;
-    }
+    bool sawOpen() const { return readableWithin(fd, std::chrono::milliseconds(200)); }
 
   private:
     int fd;

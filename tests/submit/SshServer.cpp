@@ -1,9 +1,10 @@
 #include "SshServer.h"
 
+#include "FileDescriptor.h"
 #include "Files.h"
+#include "Spawn.h"
 
 #include <arpa/inet.h>
-#include <cerrno>
 #include <chrono>
 #include <cstring>
 #include <fcntl.h>
@@ -11,34 +12,21 @@
 #include <fstream>
 #include <netinet/in.h>
 #include <signal.h>
-#include <spawn.h>
 #include <sstream>
 #include <stdexcept>
 #include <sys/socket.h>
-#include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
-#include <vector>
-
-extern char** environ;
 
 namespace {
 
 const char* const serverProgram = "/usr/sbin/sshd";
 
-class Socket {
-  public:
-    Socket() : descriptor(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
-        if (descriptor < 0) throw std::runtime_error("socket failed");
-    }
-    ~Socket() { close(descriptor); }
-    Socket(const Socket&) = delete;
-    Socket& operator=(const Socket&) = delete;
-    int get() const { return descriptor; }
-
-  private:
-    int descriptor;
-};
+FileDescriptor loopbackSocket() {
+    FileDescriptor socket(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0));
+    if (socket.get() < 0) throw std::runtime_error("socket failed");
+    return socket;
+}
 
 sockaddr_in loopback(int port) {
     sockaddr_in address{};
@@ -50,7 +38,7 @@ sockaddr_in loopback(int port) {
 
 // A port that was free a moment ago: the kernel's pick for port 0.
 int freePort() {
-    Socket probe;
+    FileDescriptor probe = loopbackSocket();
     sockaddr_in address = loopback(0);
     if (bind(probe.get(), reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
         throw std::runtime_error("cannot bind a loopback port");
@@ -61,7 +49,7 @@ int freePort() {
 }
 
 bool accepts(int port) {
-    Socket client;
+    FileDescriptor client = loopbackSocket();
     sockaddr_in address = loopback(port);
     return connect(client.get(), reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
 }
@@ -117,38 +105,29 @@ void SshServer::waitUntilAccepting() {
 }
 
 void SshServer::Process::start(const std::string& configFile, const std::string& logFile) {
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, logFile.c_str(),
-                                     O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
+    FileDescriptor input(open("/dev/null", O_RDONLY | O_CLOEXEC));
+    FileDescriptor log(open(logFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600));
+    SpawnRequest request;
     // -D stays in the foreground, so that this process can stop it; -e logs
     // to the error stream, here the log file.
-    std::vector<std::string> arguments{serverProgram, "-D", "-e", "-f", configFile};
-    std::vector<char*> argv;
-    for (auto& argument : arguments) argv.push_back(argument.data());
-    argv.push_back(nullptr);
-    int error = posix_spawn(&pid, serverProgram, &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    if (error != 0) {
-        pid = -1;
+    request.argv = {serverProgram, "-D", "-e", "-f", configFile};
+    request.descriptors = {
+        {input.get(), STDIN_FILENO}, {log.get(), STDOUT_FILENO}, {log.get(), STDERR_FILENO}};
+    Started started = spawnChild(request);
+    if (started.error != 0) {
         throw std::runtime_error(std::string("cannot start ") + serverProgram + " (" +
-                                 std::strerror(error) +
+                                 std::strerror(started.error) +
                                  "); the package openssh-server provides it");
     }
+    server = std::move(started.child);
 }
 
 bool SshServer::Process::hasEnded() {
-    int status = 0;
-    if (pid > 0 && waitpid(pid, &status, WNOHANG) == pid) pid = -1;
-    return pid < 0;
+    if (server.active()) server.waitUntil(std::chrono::steady_clock::now());
+    return !server.active();
 }
 
 SshServer::Process::~Process() {
-    if (pid < 0) return;
-    kill(pid, SIGTERM);
-    int status = 0;
-    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-    }
+    if (!server.kill(SIGTERM)) return;
+    server.wait();
 }

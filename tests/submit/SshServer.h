@@ -3,8 +3,9 @@
 // it never reads the system's /etc/ssh and is stopped when the object goes.
 #pragma once
 
+#include "Child.h"
+
 #include <string>
-#include <sys/types.h>
 
 class SshServer {
   public:
@@ -30,7 +31,7 @@ class SshServer {
         bool hasEnded();
 
       private:
-        pid_t pid = -1;
+        Child server;
     };
 
     void waitUntilAccepting();

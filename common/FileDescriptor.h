@@ -2,6 +2,7 @@
 // two of them, both ends close-on-exec.
 #pragma once
 
+#include <optional>
 #include <stdexcept>
 #include <unistd.h>
 #include <utility>
@@ -30,6 +31,9 @@ struct Pipe {
     FileDescriptor readEnd;
     FileDescriptor writeEnd;
 };
+
+// Empty, with errno saying why, when the system has no descriptors left.
+std::optional<Pipe> openPipe();
 
 // Throws std::runtime_error when the system has no descriptors left.
 Pipe makePipe();
