@@ -121,9 +121,10 @@ dist:
 		$(if $(KIT_SUBMIT_KEY),-DKIT_SUBMIT_KEY:FILEPATH='$(abspath $(KIT_SUBMIT_KEY))')
 	@cmake --build out --parallel $(JOBS) --target dist
 
-# The grader: `out/grade FOLDER` grades every submitted archive in FOLDER.
+# The grader: `out/grade FOLDER` grades every submitted archive in FOLDER;
+# and out/similarity, which compares any folders of sources as it does.
 grade: out/CMakeCache.txt
-	@cmake --build out --parallel $(JOBS) --target grade
+	@cmake --build out --parallel $(JOBS) --target grade similarity
 
 clean:
 	rm -rf out

@@ -225,14 +225,14 @@ int main(int argc, char* argv[]) {
             std::string names =
                 shortName(sources[pair.a].name) + " + " + shortName(sources[pair.b].name);
             auto copy = copyOf.find({pair.a, pair.b});
-            bool flagged = pair.similarity >= defaultThreshold;
+            bool isFlagged = flagged(pair, defaultThreshold);
             if (copy != copyOf.end()) {
                 if (copy->second->queries != "1234") continue;
                 if (pair.similarity < lowestCopy) {
                     lowestCopy = pair.similarity;
                     lowestName = names;
                 }
-                if (!flagged) missedCopies.push_back(names + ": " + figures(pair));
+                if (!isFlagged) missedCopies.push_back(names + ": " + figures(pair));
                 continue;
             }
             if (families.root(pair.a) == families.root(pair.b)) continue;
@@ -243,7 +243,7 @@ int main(int argc, char* argv[]) {
                 highestHonest = pair.similarity;
                 highestName = names;
             }
-            if (flagged) flaggedHonest.push_back(names + ": " + figures(pair));
+            if (isFlagged) flaggedHonest.push_back(names + ": " + figures(pair));
         }
         std::cout << "margin: " << lowestCopy - highestHonest << " points (lowest whole copy "
                   << lowestCopy << "%, " << lowestName << "; highest honest pair " << highestHonest

@@ -46,7 +46,9 @@ void writeSimilarity(const Options& options, const std::vector<Grade>& grades,
     }
     if (!options.similarityCsv.empty()) {
         std::string table = csvRecord(similarityColumns());
-        for (const auto& row : similarityRows(comparison)) table += csvRecord(row);
+        for (const auto& row :
+             similarityRows(comparison, options.similarityThreshold, defaultStanding))
+            table += csvRecord(row);
         writeWhole(options.similarityCsv, table);
     }
 }

@@ -23,18 +23,19 @@ class DisjointSets {
 
 }  // namespace
 
-std::vector<std::size_t> pairsAtOrAbove(const Comparison& comparison, int threshold) {
+std::vector<std::size_t> pairsAtOrAbove(const Comparison& comparison, int threshold,
+                                        double standing) {
     std::vector<std::size_t> shown;
     const auto& pairs = comparison.pairs();
     for (std::size_t i = 0; i < pairs.size() && pairs[i].similarity >= threshold; ++i) {
-        shown.push_back(i);
+        if (flagged(pairs[i], threshold, standing)) shown.push_back(i);
     }
     return shown;
 }
 
 std::vector<SimilarGroup> similarGroups(const Comparison& comparison, int threshold,
-                                        std::size_t smallest) {
-    std::vector<std::size_t> shown = pairsAtOrAbove(comparison, threshold);
+                                        double standing, std::size_t smallest) {
+    std::vector<std::size_t> shown = pairsAtOrAbove(comparison, threshold, standing);
     DisjointSets sets(comparison.sources().size());
     for (std::size_t pair : shown)
         sets.join(comparison.pairs()[pair].a, comparison.pairs()[pair].b);

@@ -5,7 +5,9 @@
 
 #include <algorithm>
 #include <array>
+#include <iomanip>
 #include <map>
+#include <sstream>
 
 namespace {
 
@@ -220,9 +222,19 @@ std::string markedSource(const std::string& text, const std::vector<Token>& toke
     return html + escapeHtml(std::string_view(text).substr(std::min(written, text.size())));
 }
 
-std::string similarityPage(const Comparison& comparison, int threshold) {
-    std::vector<std::size_t> shown = pairsAtOrAbove(comparison, threshold);
-    std::vector<SimilarGroup> groups = similarGroups(comparison, threshold);
+namespace {
+
+std::string standingText(double standing) {
+    std::ostringstream text;
+    text << std::fixed << std::setprecision(1) << standing;
+    return text.str();
+}
+
+}  // namespace
+
+std::string similarityPage(const Comparison& comparison, int threshold, double standing) {
+    std::vector<std::size_t> shown = pairsAtOrAbove(comparison, threshold, standing);
+    std::vector<SimilarGroup> groups = similarGroups(comparison, threshold, standing);
     std::map<std::size_t, std::size_t> groupOfPair;
     for (std::size_t g = 0; g < groups.size(); ++g) {
         for (std::size_t pair : groups[g].pairs) groupOfPair[pair] = g;
@@ -231,8 +243,10 @@ std::string similarityPage(const Comparison& comparison, int threshold) {
     std::string body = "<h1>Similarity of submissions</h1>\n<p id=\"summary\">" +
                        std::to_string(count) + (count == 1 ? " submission, " : " submissions, ") +
                        std::to_string(comparison.pairs().size()) + " pairs compared; " +
-                       std::to_string(shown.size()) + " at or above " + std::to_string(threshold) +
-                       "%. A query at or above it too counts as copied.</p>\n";
+                       std::to_string(shown.size()) + " flagged: at or above " +
+                       std::to_string(threshold) + "% and " + standingText(standing) +
+                       " robust standard deviations or more above the median pair. A query at "
+                       "or above the percentage too counts as copied.</p>\n";
     body += problemsSection(comparison);
     body += groupsSection(comparison, groups);
     body += "<section>\n<h2>Pairs at or above " + std::to_string(threshold) + "%</h2>\n" +

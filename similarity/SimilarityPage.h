@@ -13,7 +13,8 @@
 // suite's fixtures lie above it, every pair of independent solutions below.
 constexpr int defaultThreshold = 80;
 
-std::string similarityPage(const Comparison& comparison, int threshold);
+std::string similarityPage(const Comparison& comparison, int threshold,
+                           double standing = defaultStanding);
 
 // The source as HTML, each run of `runOfToken` (a run's number, or -1, for
 // every lexed token) wrapped in a mark of the run's colour.

@@ -59,6 +59,10 @@ void inParallel(std::size_t count, unsigned parallel, const Work& work) {
 
 }  // namespace
 
+bool flagged(const PairFigures& pair, int threshold, double standing) {
+    return pair.similarity >= threshold && pair.standing >= standing;
+}
+
 int combined(int structure, int tiling) {
     double graph = structure / 100.0;
     double figure = graph + (1 - graph) * (tiling / 100.0) * tilingShare;
@@ -163,10 +167,10 @@ ComparisonSettings builtSettings() {
 Comparison::Comparison(std::vector<SourceFile> sources, const std::string& templateText,
                        const ComparisonSettings& comparisonSettings)
     : files(std::move(sources)), settings(comparisonSettings) {
-    std::vector<SourceFile> background = backgroundSources(settings.background);
+    std::vector<SourceFile> backgroundFiles = backgroundSources(settings.background);
     // The template, the background, then the class.
     std::vector<const std::string*> texts{&templateText};
-    for (const auto& file : background) texts.push_back(&file.text);
+    for (const auto& file : backgroundFiles) texts.push_back(&file.text);
     for (const auto& file : files) texts.push_back(&file.text);
     std::vector<ParsedSource> parsed =
         parseSources(texts, {settings.parser, settings.kit, settings.parallel});
@@ -197,7 +201,7 @@ Comparison::Comparison(std::vector<SourceFile> sources, const std::string& templ
     }
     std::vector<std::string> signatures{""};
     std::vector<std::uint64_t> wholeTexts;
-    for (std::size_t i = 0; i < background.size(); ++i) signatures.push_back("");
+    for (std::size_t i = 0; i < backgroundFiles.size(); ++i) signatures.push_back("");
     for (const auto& file : files) signatures.push_back(file.signature);
     for (std::size_t i = 0; i < all.size(); ++i) {
         wholeTexts.push_back(codeHash(hashStart, all[i].tokens, 0, std::string::npos));
@@ -210,9 +214,9 @@ Comparison::Comparison(std::vector<SourceFile> sources, const std::string& templ
                                  std::make_move_iterator(all.end()));
     weighRuns(others);
     weighFeatures(others, all[0]);
-    prepared.assign(
-        std::make_move_iterator(others.begin() + static_cast<std::ptrdiff_t>(background.size())),
-        std::make_move_iterator(others.end()));
+    auto classStart = others.begin() + static_cast<std::ptrdiff_t>(backgroundFiles.size());
+    background.assign(std::make_move_iterator(others.begin()), std::make_move_iterator(classStart));
+    prepared.assign(std::make_move_iterator(classStart), std::make_move_iterator(others.end()));
 
     std::size_t count = files.size();
     figures.resize(count < 2 ? 0 : count * (count - 1) / 2);
@@ -220,8 +224,10 @@ Comparison::Comparison(std::vector<SourceFile> sources, const std::string& templ
         // The pairs of `a` with every later source, stored in row order.
         std::size_t row = a * count - a * (a + 1) / 2;
         for (std::size_t b = a + 1; b < count; ++b) {
-            figures[row + b - a - 1] =
-                compare(static_cast<std::uint32_t>(a), static_cast<std::uint32_t>(b));
+            PairFigures& pair = figures[row + b - a - 1];
+            pair = compare(prepared[a], prepared[b]);
+            pair.a = static_cast<std::uint32_t>(a);
+            pair.b = static_cast<std::uint32_t>(b);
         }
     });
     std::stable_sort(
@@ -250,13 +256,30 @@ void Comparison::weighFeatures(std::vector<Prepared>& all, const Prepared& given
     }
 }
 
-// Pairs of one student's own sources are no evidence of anything: the class
-// is the pairs of different students.
+// Pairs of one student's own sources are no evidence of anything: the
+// class is the pairs of different students, among the sources compared and
+// the background's independent solutions, so that a small class stands
+// against enough honest pairs.
 void Comparison::placeInClass() {
     std::vector<double> values;
     for (const auto& pair : figures) {
         if (prepared[pair.a].student != prepared[pair.b].student) values.push_back(pair.similarity);
     }
+    std::vector<const Prepared*> others;
+    for (const auto& source : background) {
+        if (source.problem.empty()) others.push_back(&source);
+    }
+    std::vector<std::vector<double>> extra(others.size());
+    inParallel(others.size(), settings.parallel, [&](std::size_t i) {
+        auto consider = [&](const Prepared& other) {
+            if (other.student != others[i]->student && other.problem.empty()) {
+                extra[i].push_back(compare(*others[i], other).similarity);
+            }
+        };
+        for (std::size_t j = i + 1; j < others.size(); ++j) consider(*others[j]);
+        for (const auto& source : prepared) consider(source);
+    });
+    for (const auto& more : extra) values.insert(values.end(), more.begin(), more.end());
     double middle = median(values);
     for (double& value : values) value = std::abs(value - middle);
     double spread = std::max(1.0, 1.4826 * median(values));
@@ -304,9 +327,9 @@ void Comparison::weighRuns(std::vector<Prepared>& all) {
 
 // The weighed features both hold over those either holds, shrunk when what
 // they share is too little to tell copying from the exercise's own code.
-int Comparison::structureFigure(std::uint32_t a, std::uint32_t b, std::size_t query) const {
-    const auto& first = prepared[a].weighted[query];
-    const auto& second = prepared[b].weighted[query];
+int Comparison::structureFigure(const Prepared& x, const Prepared& y, std::size_t query) const {
+    const auto& first = x.weighted[query];
+    const auto& second = y.weighted[query];
     double shared = 0, either = 0;
     std::size_t i = 0, j = 0;
     while (i < first.size() || j < second.size()) {
@@ -328,15 +351,13 @@ int Comparison::structureFigure(std::uint32_t a, std::uint32_t b, std::size_t qu
     return static_cast<int>(std::lround(100 * figure));
 }
 
-PairFigures Comparison::compare(std::uint32_t a, std::uint32_t b) const {
+PairFigures Comparison::compare(const Prepared& x, const Prepared& y) const {
     PairFigures result;
-    result.a = a;
-    result.b = b;
     for (std::size_t query = 0; query < queryCount; ++query) {
-        const IndexedStream& first = prepared[a].indexed[query];
-        const IndexedStream& second = prepared[b].indexed[query];
-        const std::vector<float>& weightsA = prepared[a].symbolWeights[query];
-        const std::vector<float>& weightsB = prepared[b].symbolWeights[query];
+        const IndexedStream& first = x.indexed[query];
+        const IndexedStream& second = y.indexed[query];
+        const std::vector<float>& weightsA = x.symbolWeights[query];
+        const std::vector<float>& weightsB = y.symbolWeights[query];
         double matched = 0;
         for (const Tile& tile : tiles(first, second, settings.tiling)) {
             for (std::uint32_t k = 0; k < tile.length; ++k) {
@@ -344,12 +365,11 @@ PairFigures Comparison::compare(std::uint32_t a, std::uint32_t b) const {
                 matched += weightsB[tile.b + k];
             }
         }
-        double length = prepared[a].totalWeight[query] + prepared[b].totalWeight[query];
+        double length = x.totalWeight[query] + y.totalWeight[query];
         result.tiling[query] =
             length > 0 ? static_cast<int>(std::lround(100 * matched / length)) : 0;
-        result.structure[query] = structureFigure(a, b, query);
-        bool identical = prepared[a].queryText[query] != 0 &&
-                         prepared[a].queryText[query] == prepared[b].queryText[query];
+        result.structure[query] = structureFigure(x, y, query);
+        bool identical = x.queryText[query] != 0 && x.queryText[query] == y.queryText[query];
         result.queries[query] =
             identical ? 100 : combined(result.structure[query], result.tiling[query]);
     }

@@ -106,8 +106,8 @@ class Comparison {
         std::array<double, queryCount> totalWeight{};
     };
 
-    PairFigures compare(std::uint32_t a, std::uint32_t b) const;
-    int structureFigure(std::uint32_t a, std::uint32_t b, std::size_t query) const;
+    PairFigures compare(const Prepared& first, const Prepared& second) const;
+    int structureFigure(const Prepared& first, const Prepared& second, std::size_t query) const;
     void weighRuns(std::vector<Prepared>& all);
     void weighFeatures(std::vector<Prepared>& all, const Prepared& given);
     void placeInClass();
@@ -115,6 +115,8 @@ class Comparison {
     std::vector<SourceFile> files;
     ComparisonSettings settings;
     std::vector<Prepared> prepared;
+    // The background corpus, compared only to place the class's pairs.
+    std::vector<Prepared> background;
     std::vector<PairFigures> figures;
 };
 
@@ -123,6 +125,8 @@ class Comparison {
 // this many robust standard deviations, so that an exam every student
 // solves alike flags no one.
 constexpr double defaultStanding = 4;
+
+bool flagged(const PairFigures& pair, int threshold, double standing = defaultStanding);
 
 // How much of what the dependence graphs leave unexplained the tiling may
 // add: matched tokens show what was copied, but honest solutions of a short

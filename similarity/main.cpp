@@ -13,8 +13,10 @@
 #include <exception>
 #include <filesystem>
 #include <fstream>
+#include <iomanip>
 #include <iostream>
 #include <iterator>
+#include <sstream>
 #include <thread>
 
 namespace fs = std::filesystem;
@@ -28,6 +30,7 @@ struct Settings {
     std::string csvFile;
     std::string pageFile;
     int threshold = defaultThreshold;
+    double standing = defaultStanding;
     std::string templateFile = KIT_TEMPLATE;
     std::string kit = builtSettings().kit;
     int jobs = static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 64u));
@@ -35,6 +38,12 @@ struct Settings {
 };
 
 std::string defaultIs(const std::string& value) { return " (default " + value + ")"; }
+
+std::string standingText(double standing) {
+    std::ostringstream text;
+    text << std::fixed << std::setprecision(1) << standing;
+    return text.str();
+}
 
 void describe(CLI::App& app, Settings& settings) {
     app.option_defaults()->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
@@ -48,10 +57,17 @@ void describe(CLI::App& app, Settings& settings) {
     app.add_option("--page", settings.pageFile, "The page of the similar pairs (default none)")
         ->type_name("FILE");
     app.add_option("--threshold", settings.threshold,
-                   "The percentage from which the page shows a pair, 0 to 100" +
+                   "The percentage from which a pair is flagged and a query counts as copied, 0 "
+                   "to 100" +
                        defaultIs(std::to_string(settings.threshold)))
         ->type_name("PERCENT")
         ->transform(wholeNumber(0, 100, ""));
+    app.add_option("--standing", settings.standing,
+                   "How many robust standard deviations above the median pair a flagged pair "
+                   "stands, at least, 0 to 100" +
+                       defaultIs(standingText(settings.standing)))
+        ->type_name("Z")
+        ->check(CLI::Range(0.0, 100.0));
     app.add_option("--template", settings.templateFile,
                    "The source every student was given" + defaultIs(settings.templateFile))
         ->type_name("FILE");
@@ -133,9 +149,11 @@ int main(int argc, char* argv[]) {
                       << comparison.problem(i) << std::endl;
         }
         std::string table = csvRecord(similarityColumns());
-        for (const auto& row : similarityRows(comparison)) table += csvRecord(row);
+        for (const auto& row : similarityRows(comparison, settings.threshold, settings.standing))
+            table += csvRecord(row);
         if (!settings.pageFile.empty()) {
-            writeWhole(settings.pageFile, similarityPage(comparison, settings.threshold));
+            writeWhole(settings.pageFile,
+                       similarityPage(comparison, settings.threshold, settings.standing));
         }
         if (settings.csvFile.empty()) {
             std::cout << table << std::flush;
