@@ -761,6 +761,7 @@ class Builder {
     // `x = e`, `x op= e`, and their calls of operator=: what x comes to hold.
     std::string update(std::uint32_t target, const std::string& op, std::uint32_t value,
                        Effects& effects, int depth) {
+        if (op == "=" && keptBest(target, value)) return "";
         Effects right;
         std::string rhs = expression(value, right, depth + 1);
         Effects left;
@@ -796,6 +797,75 @@ class Builder {
             }
         }
         return "set:" + lhs + "=" + rhs;
+    }
+
+    // `x = std::max(x, e)` is `if (e > x) x = e;`, as a hand loop writes it;
+    // false, and nothing done, for any other assignment.
+    bool keptBest(std::uint32_t target, std::uint32_t value) {
+        const SyntaxNode& chosen = at(value);
+        std::vector<std::uint32_t> operands = arguments(value);
+        int root = rootOf(target);
+        if (chosen.kind != NodeKind::Call || (chosen.flags & nodeFlags::library) == 0 ||
+            !isOneOf(chosen.text, {"max", "min"}) || operands.size() != 2 ||
+            at(target).kind != NodeKind::Name || root < 0) {
+            return false;
+        }
+        std::size_t kept = plainVariable(operands[0]) == root ? 0 : 1;
+        if (plainVariable(operands[kept]) != root) return false;
+        Effects test;
+        std::string other = expression(operands[1 - kept], test, 1);
+        std::vector<int> otherUses = test.uses;
+        test.uses.push_back(root);
+        std::string type = "v:" + typeClass(at(target).type);
+        std::vector<std::string> sides{type, other};
+        std::sort(sides.begin(), sides.end());
+        int branch = emit("if:ord(" + joined(sides) + ")", test, value);
+        conditionally(branch, [&] {
+            Effects set;
+            set.uses = otherUses;
+            set.replaces.push_back(root);
+            emit("set:" + type + "=" + other, set, value);
+        });
+        return true;
+    }
+
+    // Sorting a collection, by std::sort or by its own sort(): one
+    // statement that changes it, with the order its comparison sets.
+    bool ordering(std::uint32_t index, Effects& effects, std::string& label) {
+        const SyntaxNode& node = at(index);
+        std::vector<std::uint32_t> parts = arguments(index);
+        bool member = (node.flags & nodeFlags::memberCall) != 0;
+        if ((node.flags & nodeFlags::library) == 0 || parts.empty() ||
+            !isOneOf(node.text, {"sort", "stable_sort", "reverse"})) {
+            return false;
+        }
+        std::int64_t collection = member ? static_cast<std::int64_t>(parts[0])
+                                         : collectionOf(parts[0], {"begin", "cbegin"});
+        std::size_t comparator = member ? 1 : 2;
+        if (collection < 0 || (!member && parts.size() < 2)) return false;
+        auto sorted = static_cast<std::uint32_t>(collection);
+        std::string type = typeClass(at(sorted).type);
+        expression(sorted, effects, 1);
+        int root = rootOf(sorted);
+        if (root >= 0) effects.defines.push_back(root);
+        std::string order;
+        if (parts.size() > comparator) {
+            std::int64_t definition = callableAt(parts[comparator]);
+            if (definition >= 0) {
+                std::string element = member ? "" : at(parts[0]).type;
+                int first = newVariable(element), second = newVariable(element);
+                SyntaxNode site = at(parts[comparator]);
+                site.type = "bool";
+                site.mutableArguments = 0;
+                order = inlineDefinition(static_cast<std::uint32_t>(definition), {},
+                                         {first, second}, site, effects);
+            } else {
+                order = expression(parts[comparator], effects, 1);
+            }
+        }
+        std::string name = node.text == "reverse" ? "reverse" : "sort";
+        label = type + "." + name + "(" + order + ")";
+        return true;
     }
 
     std::string assignment(std::uint32_t index, Effects& effects, int depth) {
@@ -873,8 +943,9 @@ class Builder {
             std::string inlined;
             if (inlineCall(index, effects, inlined)) return inlined;
         }
+        std::string expanded;
+        if (ordering(index, effects, expanded)) return expanded;
         if ((node.flags & nodeFlags::library) != 0 && !member) {
-            std::string expanded;
             if (algorithm(index, effects, expanded)) return expanded;
         }
         // A constructor of the type it makes: a copy is the value copied.

@@ -140,6 +140,18 @@ const std::vector<Case>& sameCases() {
          "static int twice(const std::string& t) { return (int)t.size() * 2; }\n",
          "return twice(content.front().getTitolo());", "",
          "std::string t = content.front().getTitolo();\nreturn (int)t.size() * 2;"},
+        {"std::max and the branch it stands for", "",
+         "int best = 0;\nfor (const auto& a : content) best = std::max(best, a.getPrezzo());\n"
+         "return best;",
+         "",
+         "int best = 0;\nfor (const auto& a : content) {\n    int p = a.getPrezzo();\n"
+         "    if (p > best) best = p;\n}\nreturn best;"},
+        {"a list sorted by its own sort and a vector by std::sort", "",
+         "std::list<int> p;\nfor (const auto& a : content) p.push_back(a.getPrezzo());\n"
+         "p.sort([](int x, int y) { return x > y; });\nreturn p.front();",
+         "",
+         "std::vector<int> p;\nfor (const auto& a : content) p.push_back(a.getPrezzo());\n"
+         "std::sort(p.begin(), p.end(), [](int x, int y) { return x > y; });\nreturn p.front();"},
         {"for_each with a lambda and the loop it stands for", "",
          "int s = 0;\nstd::for_each(content.begin(), content.end(), [&](const Album& a) { s += "
          "a.getPrezzo(); });\nreturn s;",
