@@ -55,26 +55,7 @@ submit: out/CMakeCache.txt
 	@$(if $(and $(value SIGNATURE),$(value ARCHIVE)),,echo "usage: make submit SIGNATURE='echo YOUR NAME' ARCHIVE=NAME [TRANSFER=FILE]" >&2; exit 2;) \
 	out/submit $(call quoted,SIGNATURE) $(call quoted,ARCHIVE) $(call quoted,TRANSFER)
 
-# All four tests; `out/main 3` runs one, `out/main 3 7093` says why it fails.
-run: out/main
-	@out/main
-
-# The smallest list on which test T fails, e.g. `make explain T=3`.
-ifeq ($(strip $(T)),)
-explain:
-	@echo 'usage: make explain T=TEST, with TEST 1 to 4: `make explain T=3` shows the smallest' \
-		'list of albums on which test 3 fails' >&2
-	@exit 2
-else
-explain: out/explain
-	@out/explain $(T)
-endif
-
-# All four tests under AddressSanitizer and UndefinedBehaviorSanitizer: a
-# memory error or undefined behaviour in the examinee's code fails its test
-# with the sanitizer's report, file and line.
-sanitize: out/sanitize/main out/sanitize/explain
-	@out/sanitize/main
+include cmake/examinee-commands.mk
 
 out/sanitize/CMakeCache.txt:
 	@cmake --preset sanitize -DKIT_TESTS=OFF

@@ -1,5 +1,7 @@
 #include "OutputPaths.h"
 
+#include "Results.h"
+
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -82,4 +84,10 @@ std::string outputPathProblem(const Options& options) {
     }
     if (options.feedbackFolder.empty()) return "";
     return feedbackFolderProblem(options.feedbackFolder);
+}
+
+bool writeResults(const Options& options, const std::vector<Grade>& grades, const RunFacts& run) {
+    ResultFiles files{options.csvFile, options.jsonFile, options.reportFile,
+                      options.feedbackFolder};
+    return writeResults(files, grades, run);
 }

@@ -4,7 +4,7 @@
 // each archive graded, which scripts can read.
 #pragma once
 
-#include "Grading.h"
+#include "Grade.h"
 
 #include <chrono>
 #include <condition_variable>

@@ -2,7 +2,7 @@
 // archives handed to the similarity library, its page and table written.
 #pragma once
 
-#include "Grading.h"
+#include "Grade.h"
 #include "Options.h"
 
 #include <string>

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "ArchivioMusicale.h"
+#include "QueryNames.h"
 #include "Solution.h"
 
 struct QueryPair {
@@ -15,8 +16,8 @@ struct QueryPair {
 
 // Test t runs queryPairs[t - 1].
 inline constexpr QueryPair queryPairs[] = {
-    {1, &ArchivioMusicale::metodo1, &Solution::metodo1, "metodo1"},
-    {2, &ArchivioMusicale::metodo2, &Solution::metodo2, "metodo2"},
-    {3, &ArchivioMusicale::metodo3, &Solution::metodo3, "metodo3"},
-    {4, &ArchivioMusicale::metodo4, &Solution::metodo4, "metodo4"},
+    {1, &ArchivioMusicale::metodo1, &Solution::metodo1, queryNames[0]},
+    {2, &ArchivioMusicale::metodo2, &Solution::metodo2, queryNames[1]},
+    {3, &ArchivioMusicale::metodo3, &Solution::metodo3, queryNames[2]},
+    {4, &ArchivioMusicale::metodo4, &Solution::metodo4, queryNames[3]},
 };

@@ -2,6 +2,7 @@
 
 #include "Groups.h"
 #include "Html.h"
+#include "HtmlPage.h"
 
 #include <algorithm>
 #include <array>
@@ -27,98 +28,114 @@ std::string copiedQueries(const PairFigures& pair, int threshold) {
     return names.empty() ? "none alone" : names;
 }
 
-std::string named(const SourceFile& source) {
-    std::string text = "<span class=\"archive\">" + escapeHtml(source.name) + "</span>";
+void named(HtmlWriter& page, const SourceFile& source) {
+    page.element("span", {{"class", "archive"}}, source.name);
     if (!source.signature.empty()) {
-        text += " <span class=\"signature\">(" + escapeHtml(source.signature) + ")</span>";
+        page.text(" ").element("span", {{"class", "signature"}}, "(" + source.signature + ")");
     }
-    return text;
 }
 
 std::string pairAnchor(std::size_t rank) { return "pair-" + std::to_string(rank + 1); }
 
 // An archive's name may break after a dot, dash, underscore or slash, and
 // nowhere inside the pieces between them.
-std::string breakableName(const std::string& name) {
-    std::string html;
+void breakableName(HtmlWriter& page, const std::string& name) {
+    page.open("span", {{"class", "archive"}});
     for (std::size_t start = 0; start < name.size();) {
         std::size_t end = std::min(name.find_first_of("._-/", start), name.size() - 1) + 1;
-        html += escapeHtml(std::string_view(name).substr(start, end - start));
-        if (end < name.size()) html += "<wbr>";
+        page.text(std::string_view(name).substr(start, end - start));
+        if (end < name.size()) page.empty("wbr");
         start = end;
     }
-    return "<span class=\"archive\">" + html + "</span>";
+    page.close("span");
 }
 
 enum class Look { Name, Number, Text };
 
-// A figure is right-aligned; a signature, free text, may wrap anywhere.
-std::string cell(const std::string& label, const std::string& html, Look look) {
+// A cell, left open for its content. A figure is right-aligned; a
+// signature, free text, may wrap anywhere.
+HtmlWriter& openCell(HtmlWriter& page, const std::string& label, Look look) {
     const char* classes[] = {"name", "number", "text"};
-    return std::string("<td class=\"") + classes[static_cast<int>(look)] + "\" data-label=\"" +
-           label + "\">" + html + "</td>";
+    return page.open("td", {{"class", classes[static_cast<int>(look)]}, {"data-label", label}});
 }
 
 // The four queries' figures share one heading, so that their narrow columns
 // leave room for the names.
-std::string pairsHead() {
-    std::string top, queries;
+void pairsHead(HtmlWriter& page) {
+    page.open("thead").open("tr");
     for (const char* column : {"archive_a", "archive_b", "similarity"}) {
-        top += std::string("<th rowspan=\"2\">") + column + "</th>";
+        page.element("th", {{"rowspan", "2"}}, column);
     }
-    top += "<th colspan=\"" + std::to_string(queryCount) + "\">metodo</th>";
+    page.element("th", {{"colspan", std::to_string(queryCount)}}, "metodo");
     for (const char* column : {"signature_a", "signature_b", "copied queries", "group"}) {
-        top += std::string("<th rowspan=\"2\">") + column + "</th>";
+        page.element("th", {{"rowspan", "2"}}, column);
     }
+    page.close("tr").line().open("tr");
     for (std::size_t query = 0; query < queryCount; ++query) {
-        queries += "<th title=\"" + queryName(query) + "\">" + std::to_string(query + 1) + "</th>";
+        page.element("th", {{"title", queryName(query)}}, std::to_string(query + 1));
     }
-    return "<thead><tr>" + top + "</tr>\n<tr>" + queries + "</tr></thead>\n";
+    page.close("tr").close("thead").line();
 }
 
-std::string pairsTable(const Comparison& comparison, const std::vector<std::size_t>& shown,
-                       const std::map<std::size_t, std::size_t>& groupOfPair, int threshold) {
-    std::string rows;
+void pairsTable(HtmlWriter& page, const Comparison& comparison,
+                const std::vector<std::size_t>& shown,
+                const std::map<std::size_t, std::size_t>& groupOfPair, int threshold) {
+    // Too wide a table scrolls in its own box rather than widening the page.
+    page.open("div", {{"class", "table-box"}}).line();
+    page.open("table", {{"id", "pairs"}, {"class", "grades"}}).line();
+    pairsHead(page);
+    page.open("tbody").line();
     for (std::size_t rank = 0; rank < shown.size(); ++rank) {
         const PairFigures& pair = comparison.pairs()[shown[rank]];
         const auto& sources = comparison.sources();
-        rows += "<tr>" + cell("archive_a",
-                              "<a href=\"#" + pairAnchor(rank) + "\">" +
-                                  breakableName(sources[pair.a].name) + "</a>",
-                              Look::Name);
-        rows += cell("archive_b", breakableName(sources[pair.b].name), Look::Name);
-        rows += cell("similarity", std::to_string(pair.similarity), Look::Number);
+        page.open("tr");
+        openCell(page, "archive_a", Look::Name).open("a", {{"href", "#" + pairAnchor(rank)}});
+        breakableName(page, sources[pair.a].name);
+        page.close("a").close("td");
+        openCell(page, "archive_b", Look::Name);
+        breakableName(page, sources[pair.b].name);
+        page.close("td");
+        openCell(page, "similarity", Look::Number)
+            .text(std::to_string(pair.similarity))
+            .close("td");
         for (std::size_t query = 0; query < queryCount; ++query) {
-            rows += cell(queryName(query), std::to_string(pair.queries[query]), Look::Number);
+            openCell(page, queryName(query), Look::Number)
+                .text(std::to_string(pair.queries[query]))
+                .close("td");
         }
-        rows += cell("signature_a", escapeHtml(sources[pair.a].signature), Look::Text);
-        rows += cell("signature_b", escapeHtml(sources[pair.b].signature), Look::Text);
-        rows += "<td data-label=\"copied queries\">" + copiedQueries(pair, threshold) + "</td>";
+        openCell(page, "signature_a", Look::Text).text(sources[pair.a].signature).close("td");
+        openCell(page, "signature_b", Look::Text).text(sources[pair.b].signature).close("td");
+        page.element("td", {{"data-label", "copied queries"}}, copiedQueries(pair, threshold));
         auto group = groupOfPair.find(shown[rank]);
-        rows += cell("group", group == groupOfPair.end() ? "" : std::to_string(group->second + 1),
-                     Look::Number);
-        rows += "</tr>\n";
+        openCell(page, "group", Look::Number)
+            .text(group == groupOfPair.end() ? "" : std::to_string(group->second + 1))
+            .close("td");
+        page.close("tr").line();
     }
-    // Too wide a table scrolls in its own box rather than widening the page.
-    return "<div class=\"table-box\">\n<table id=\"pairs\" class=\"grades\">\n" + pairsHead() +
-           "<tbody>\n" + rows + "</tbody>\n</table>\n</div>\n";
+    page.close("tbody").line().close("table").line().close("div").line();
 }
 
-std::string groupsSection(const Comparison& comparison, const std::vector<SimilarGroup>& groups) {
-    if (groups.empty()) return "";
-    std::string body = "<section id=\"groups\">\n<h2>Groups of three or more</h2>\n";
+void groupsSection(HtmlWriter& page, const Comparison& comparison,
+                   const std::vector<SimilarGroup>& groups) {
+    if (groups.empty()) return;
+    page.open("section", {{"id", "groups"}}).line().element("h2", "Groups of three or more");
+    page.line();
     for (std::size_t g = 0; g < groups.size(); ++g) {
         const SimilarGroup& group = groups[g];
-        body += "<div class=\"group\" id=\"group-" + std::to_string(g + 1) + "\">\n<h3>Group " +
-                std::to_string(g + 1) + ": " + std::to_string(group.members.size()) +
-                " submissions, " + std::to_string(group.pairs.size()) +
-                (group.pairs.size() == 1 ? " pair" : " pairs") + "</h3>\n<ul>\n";
+        page.open("div", {{"class", "group"}, {"id", "group-" + std::to_string(g + 1)}}).line();
+        page.element("h3", "Group " + std::to_string(g + 1) + ": " +
+                               std::to_string(group.members.size()) + " submissions, " +
+                               std::to_string(group.pairs.size()) +
+                               (group.pairs.size() == 1 ? " pair" : " pairs"));
+        page.line().open("ul").line();
         for (std::uint32_t member : group.members) {
-            body += "<li>" + named(comparison.sources()[member]) + "</li>\n";
+            page.open("li");
+            named(page, comparison.sources()[member]);
+            page.close("li").line();
         }
-        body += "</ul>\n</div>\n";
+        page.close("ul").line().close("div").line();
     }
-    return body + "</section>\n";
+    page.close("section").line();
 }
 
 // Which run marks each lexed token of one side of a pair.
@@ -133,53 +150,8 @@ std::vector<int> runsOfTokens(std::size_t tokenCount, const std::vector<MatchedR
     return runOfToken;
 }
 
-std::string sourceColumn(const Comparison& comparison, std::uint32_t source,
-                         const std::vector<MatchedRun>& runs, bool sideA) {
-    const SourceFile& file = comparison.sources()[source];
-    const auto& tokens = comparison.tokens(source);
-    return std::string("<div class=\"source\" data-side=\"") + (sideA ? "a" : "b") +
-           "\" style=\"min-width:0\">\n<h4>" + named(file) + "</h4>\n<pre>" +
-           markedSource(file.text, tokens, runsOfTokens(tokens.size(), runs, sideA)) +
-           "</pre>\n</div>\n";
-}
-
-std::string pairSection(const Comparison& comparison, std::size_t rank, const PairFigures& pair,
-                        int threshold) {
-    std::vector<MatchedRun> runs = comparison.matchedRuns(pair.a, pair.b);
-    std::string figures;
-    for (std::size_t query = 0; query < queryCount; ++query) {
-        if (!figures.empty()) figures += ", ";
-        figures += queryName(query) + " " + std::to_string(pair.queries[query]) + "%";
-    }
-    return "<section class=\"pair\" id=\"" + pairAnchor(rank) + "\">\n<h3>" +
-           std::to_string(rank + 1) + ". " + named(comparison.sources()[pair.a]) + " and " +
-           named(comparison.sources()[pair.b]) + ": <span class=\"similarity\">" +
-           std::to_string(pair.similarity) + "%</span></h3>\n<p>" + figures +
-           ". Copied queries: <span class=\"copied\">" + copiedQueries(pair, threshold) +
-           "</span>. " + std::to_string(runs.size()) +
-           " matched runs.</p>\n"
-           "<div class=\"side-by-side\" style=\"display:grid;"
-           "grid-template-columns:repeat(auto-fit,minmax(22rem,1fr));gap:.8rem\">\n" +
-           sourceColumn(comparison, pair.a, runs, true) +
-           sourceColumn(comparison, pair.b, runs, false) + "</div>\n</section>\n";
-}
-
-std::string problemsSection(const Comparison& comparison) {
-    std::string items;
-    for (std::size_t i = 0; i < comparison.sources().size(); ++i) {
-        if (comparison.problem(i).empty()) continue;
-        items += "<li>" + named(comparison.sources()[i]) + ": " +
-                 escapeHtml(comparison.problem(i)) + "</li>\n";
-    }
-    if (items.empty()) return "";
-    return "<section id=\"problems\" class=\"warning\">\n<h2>Not compared</h2>\n<ul>\n" + items +
-           "</ul>\n</section>\n";
-}
-
-}  // namespace
-
-std::string markedSource(const std::string& text, const std::vector<Token>& tokens,
-                         const std::vector<int>& runOfToken) {
+void markSource(HtmlWriter& page, const std::string& text, const std::vector<Token>& tokens,
+                const std::vector<int>& runOfToken) {
     // Tokens the comparison skips (braces, qualifiers) inside a run belong
     // to it; a comment never does.
     std::vector<int> runs = runOfToken;
@@ -197,7 +169,6 @@ std::string markedSource(const std::string& text, const std::vector<Token>& toke
         }
         i = end;
     }
-    std::string html;
     std::size_t written = 0;
     for (std::size_t i = 0; i < tokens.size();) {
         if (runs[i] < 0) {
@@ -212,14 +183,82 @@ std::string markedSource(const std::string& text, const std::vector<Token>& toke
             continue;
         }
         int run = runs[i];
-        html += escapeHtml(std::string_view(text).substr(written, begin - written));
-        html += "<mark data-run=\"" + std::to_string(run) + "\" style=\"background:" +
-                runColours[static_cast<std::size_t>(run) % runColours.size()] + "\">" +
-                escapeHtml(std::string_view(text).substr(begin, end - begin)) + "</mark>";
+        page.text(std::string_view(text).substr(written, begin - written));
+        page.element("mark",
+                     {{"data-run", std::to_string(run)},
+                      {"style", std::string("background:") +
+                                    runColours[static_cast<std::size_t>(run) % runColours.size()]}},
+                     std::string_view(text).substr(begin, end - begin));
         written = end;
         i = last + 1;
     }
-    return html + escapeHtml(std::string_view(text).substr(std::min(written, text.size())));
+    page.text(std::string_view(text).substr(std::min(written, text.size())));
+}
+
+void sourceColumn(HtmlWriter& page, const Comparison& comparison, std::uint32_t source,
+                  const std::vector<MatchedRun>& runs, bool sideA) {
+    const SourceFile& file = comparison.sources()[source];
+    const auto& tokens = comparison.tokens(source);
+    page.open("div",
+              {{"class", "source"}, {"data-side", sideA ? "a" : "b"}, {"style", "min-width:0"}});
+    page.line().open("h4");
+    named(page, file);
+    page.close("h4").line().open("pre");
+    markSource(page, file.text, tokens, runsOfTokens(tokens.size(), runs, sideA));
+    page.close("pre").line().close("div").line();
+}
+
+void pairSection(HtmlWriter& page, const Comparison& comparison, std::size_t rank,
+                 const PairFigures& pair, int threshold) {
+    std::vector<MatchedRun> runs = comparison.matchedRuns(pair.a, pair.b);
+    std::string figures;
+    for (std::size_t query = 0; query < queryCount; ++query) {
+        if (!figures.empty()) figures += ", ";
+        figures += queryName(query) + " " + std::to_string(pair.queries[query]) + "%";
+    }
+    page.open("section", {{"class", "pair"}, {"id", pairAnchor(rank)}}).line();
+    page.open("h3").text(std::to_string(rank + 1) + ". ");
+    named(page, comparison.sources()[pair.a]);
+    page.text(" and ");
+    named(page, comparison.sources()[pair.b]);
+    page.text(": ").element("span", {{"class", "similarity"}},
+                            std::to_string(pair.similarity) + "%");
+    page.close("h3").line().open("p").text(figures + ". Copied queries: ");
+    page.element("span", {{"class", "copied"}}, copiedQueries(pair, threshold));
+    page.text(". " + std::to_string(runs.size()) + " matched runs.").close("p").line();
+    page.open("div", {{"class", "side-by-side"},
+                      {"style",
+                       "display:grid;grid-template-columns:repeat(auto-fit,minmax(22rem,1fr));"
+                       "gap:.8rem"}});
+    page.line();
+    sourceColumn(page, comparison, pair.a, runs, true);
+    sourceColumn(page, comparison, pair.b, runs, false);
+    page.close("div").line().close("section").line();
+}
+
+void problemsSection(HtmlWriter& page, const Comparison& comparison) {
+    std::vector<std::size_t> unread;
+    for (std::size_t i = 0; i < comparison.sources().size(); ++i) {
+        if (!comparison.problem(i).empty()) unread.push_back(i);
+    }
+    if (unread.empty()) return;
+    page.open("section", {{"id", "problems"}, {"class", "warning"}}).line();
+    page.element("h2", "Not compared").line().open("ul").line();
+    for (std::size_t i : unread) {
+        page.open("li");
+        named(page, comparison.sources()[i]);
+        page.text(": " + comparison.problem(i)).close("li").line();
+    }
+    page.close("ul").line().close("section").line();
+}
+
+}  // namespace
+
+std::string markedSource(const std::string& text, const std::vector<Token>& tokens,
+                         const std::vector<int>& runOfToken) {
+    HtmlWriter marked;
+    markSource(marked, text, tokens, runOfToken);
+    return marked.take();
 }
 
 namespace {
@@ -240,19 +279,24 @@ std::string similarityPage(const Comparison& comparison, int threshold, double s
         for (std::size_t pair : groups[g].pairs) groupOfPair[pair] = g;
     }
     std::size_t count = comparison.sources().size();
-    std::string body = "<h1>Similarity of submissions</h1>\n<p id=\"summary\">" +
-                       std::to_string(count) + (count == 1 ? " submission, " : " submissions, ") +
-                       std::to_string(comparison.pairs().size()) + " pairs compared; " +
-                       std::to_string(shown.size()) + " flagged: at or above " +
-                       std::to_string(threshold) + "% and " + standingText(standing) +
-                       " robust standard deviations or more above the median pair. A query at "
-                       "or above the percentage too counts as copied.</p>\n";
-    body += problemsSection(comparison);
-    body += groupsSection(comparison, groups);
-    body += "<section>\n<h2>Pairs at or above " + std::to_string(threshold) + "%</h2>\n" +
-            pairsTable(comparison, shown, groupOfPair, threshold) + "</section>\n";
+    HtmlWriter body;
+    body.element("h1", "Similarity of submissions").line();
+    body.element("p", {{"id", "summary"}},
+                 std::to_string(count) + (count == 1 ? " submission, " : " submissions, ") +
+                     std::to_string(comparison.pairs().size()) + " pairs compared; " +
+                     std::to_string(shown.size()) + " flagged: at or above " +
+                     std::to_string(threshold) + "% and " + standingText(standing) +
+                     " robust standard deviations or more above the median pair. A query at "
+                     "or above the percentage too counts as copied.");
+    body.line();
+    problemsSection(body, comparison);
+    groupsSection(body, comparison, groups);
+    body.open("section").line();
+    body.element("h2", "Pairs at or above " + std::to_string(threshold) + "%").line();
+    pairsTable(body, comparison, shown, groupOfPair, threshold);
+    body.close("section").line();
     for (std::size_t rank = 0; rank < shown.size(); ++rank) {
-        body += pairSection(comparison, rank, comparison.pairs()[shown[rank]], threshold);
+        pairSection(body, comparison, rank, comparison.pairs()[shown[rank]], threshold);
     }
-    return htmlPage("Similarity of submissions", body);
+    return htmlPage("Similarity of submissions", body.take());
 }

@@ -1,5 +1,6 @@
 // A submission's feedback page: its file name, the compiler's messages, what
 // each failed test shows, and hostile text kept as text.
+#include "FeedbackFiles.h"
 #include "FeedbackPage.h"
 
 #include <gtest/gtest.h>

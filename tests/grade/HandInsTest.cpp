@@ -1,6 +1,7 @@
 // The archives of a folder compared with each other: hand-in names, the
 // later hand-in that supersedes an earlier one, and shared signatures.
 #include "HandIns.h"
+#include "SharedSignatures.h"
 #include "TemporaryFolder.h"
 
 #include <chrono>

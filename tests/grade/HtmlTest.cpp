@@ -1,6 +1,7 @@
 // The one escaping of a submission's text on the grader's pages, link paths,
 // and the page around a body.
 #include "Html.h"
+#include "HtmlPage.h"
 
 #include <gtest/gtest.h>
 #include <string>

@@ -1,8 +1,8 @@
 // The writing of a run's results: a page that cannot be written costs that
 // page, never the table, the JSON, the other pages or the report.
-#include "FeedbackPage.h"
+#include "FeedbackFiles.h"
 #include "Files.h"
-#include "Results.h"
+#include "OutputPaths.h"
 #include "TemporaryFolder.h"
 
 #include <filesystem>
