@@ -4,14 +4,17 @@
 // pairs flagged at the default, the whole copies not flagged, each
 // disguise's figures and each partial copy's query figures.
 //
-//   similarity-evaluation [--split FILE --half NAME] --copies FILE... FOLDER...
+//   similarity-evaluation [--split FILE --half NAME] [--background LIST] --copies FILE...
+//                         FOLDER...
 //
 // A copies file has lines `COPY ORIGINAL QUERIES DISGUISES`: paths relative
 // to the file's folder, QUERIES `1234` for a whole copy or the digits of the
 // queries copied, DISGUISES a comma-separated list. A split file has lines
 // `PATH HALF` (paths relative to its folder); with --half only the sources
-// of that half are compared. Two sources joined by copies, directly or
-// through others, are never an honest pair.
+// of that half are compared. --background names another list of the
+// independent solutions that count beside the class (see ComparisonSettings),
+// `none` for none. Two sources joined by copies, directly or through others,
+// are never an honest pair.
 #include "SimilarityPage.h"
 #include "SourceComparison.h"
 
@@ -45,6 +48,7 @@ struct Arguments {
     std::vector<std::string> copies;
     std::string split;
     std::string half;
+    std::string background;
     std::vector<std::string> folders;
 };
 
@@ -110,7 +114,8 @@ Arguments parse(int argc, char* argv[]) {
     Arguments arguments;
     for (int i = 1; i < argc; ++i) {
         std::string word = argv[i];
-        bool valued = word == "--copies" || word == "--split" || word == "--half";
+        bool valued =
+            word == "--copies" || word == "--split" || word == "--half" || word == "--background";
         if (valued && i + 1 >= argc) throw std::runtime_error(word + " needs a value");
         if (word == "--copies") {
             arguments.copies.emplace_back(argv[++i]);
@@ -118,13 +123,16 @@ Arguments parse(int argc, char* argv[]) {
             arguments.split = argv[++i];
         } else if (word == "--half") {
             arguments.half = argv[++i];
+        } else if (word == "--background") {
+            arguments.background = argv[++i];
         } else {
             arguments.folders.push_back(word);
         }
     }
     if (arguments.folders.empty() || arguments.copies.empty()) {
         throw std::runtime_error(
-            "usage: similarity-evaluation [--split FILE --half NAME] --copies FILE... FOLDER...");
+            "usage: similarity-evaluation [--split FILE --half NAME] [--background LIST] "
+            "--copies FILE... FOLDER...");
     }
     return arguments;
 }
@@ -198,6 +206,11 @@ int main(int argc, char* argv[]) {
 
         ComparisonSettings settings = builtSettings();
         settings.parallel = std::max(1u, std::thread::hardware_concurrency());
+        if (arguments.background == "none") {
+            settings.background.clear();
+        } else if (!arguments.background.empty()) {
+            settings.background = arguments.background;
+        }
         std::string given = readText(fs::path(settings.kit) / "build/ArchivioMusicale.cpp");
         Comparison comparison(sources, given, settings);
 

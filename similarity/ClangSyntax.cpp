@@ -182,6 +182,9 @@ class Reader {
         if (clang_Cursor_isNull(declaration) || clang_isInvalid(clang_getCursorKind(declaration))) {
             return -1;
         }
+        // A call of a template's instance names the template itself.
+        CXCursor generic = clang_getSpecializedCursorTemplate(declaration);
+        if (clang_Cursor_isNull(generic) == 0) declaration = generic;
         CXCursor canonical = clang_getCanonicalCursor(declaration);
         auto& bucket = ids[clang_hashCursor(canonical)];
         for (const auto& [known, id] : bucket) {

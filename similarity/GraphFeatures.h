@@ -1,8 +1,9 @@
-// The features of a query's dependence graph that a comparison counts: the
+// The features of a query's dependence graph that a comparison counts:
 // Weisfeiler-Lehman subtree patterns of its statements, that is each
-// statement's label, then the label together with those of the statements it
-// depends on and that depend on it, for a few rounds. Two graphs that differ
-// only in the order of independent statements have the same features.
+// statement's label, then the label together with the kinds of the
+// statements it depends on and that depend on it, a round further each
+// time. Two graphs that differ only in the order of independent statements
+// have the same features, and one changed label changes only its own.
 #pragma once
 
 #include "QueryGraph.h"

@@ -81,12 +81,13 @@ std::string canonicalMethod(const std::string& name) {
     return name;
 }
 
-// Comparisons and their negations read alike, and so do && and ||: a branch
-// swapped under a negated condition changes nothing.
+// Every comparison reads alike, a negation of it too, and so do && and ||:
+// a branch swapped under a negated condition changes nothing, and neither
+// does `n == 0` written `n > 0` with the branches the other way round.
 std::string canonicalOperator(const std::string& op) {
-    if (isOneOf(op, {"==", "!=", "operator==", "operator!="})) return "eq";
-    if (isOneOf(op, {"<", ">", "<=", ">=", "operator<", "operator>", "operator<=", "operator>="})) {
-        return "ord";
+    if (isOneOf(op, {"==", "!=", "<", ">", "<=", ">=", "operator==", "operator!=", "operator<",
+                     "operator>", "operator<=", "operator>="})) {
+        return "cmp";
     }
     if (isOneOf(op, {"&&", "||", "and", "or"})) return "logic";
     if (op.rfind("operator", 0) == 0) return op.substr(8);
@@ -94,7 +95,7 @@ std::string canonicalOperator(const std::string& op) {
 }
 
 bool commutes(const std::string& op) {
-    return isOneOf(op, {"eq", "ord", "logic", "+", "*", "&", "|", "^"});
+    return isOneOf(op, {"cmp", "logic", "+", "*", "&", "|", "^"});
 }
 
 // Member functions that only read, whichever overload a non-const object
@@ -162,9 +163,12 @@ class Builder {
   private:
     // --- What the source defines -------------------------------------------
 
+    std::string classOf(const std::string& type) const { return typeClass(type, ownTypes); }
+
     void indexDefinitions() {
         for (std::uint32_t at = 0; at < tree.nodes.size(); ++at) {
             const SyntaxNode& node = tree.nodes[at];
+            if (node.kind == NodeKind::Record && !node.text.empty()) ownTypes.insert(node.text);
             if (node.kind == NodeKind::Function && node.declares >= 0 && hasBody(at)) {
                 functions[node.declares] = at;
                 if (node.text == "operator()" && !node.type.empty()) functors[node.type] = at;
@@ -207,7 +211,7 @@ class Builder {
     // --- Variables ---------------------------------------------------------
 
     int newVariable(const std::string& type) {
-        types.push_back(typeClass(type));
+        types.push_back(classOf(type));
         return static_cast<int>(types.size() - 1);
     }
 
@@ -568,7 +572,7 @@ class Builder {
         int walker = declare(induction, type);
         walkers.insert(walker);
         effects.replaces.push_back(walker);
-        return emit("loop:" + typeClass(at(collection).type), effects, loop);
+        return emit("loop:" + classOf(at(collection).type), effects, loop);
     }
 
     void forLoop(std::uint32_t index) {
@@ -644,7 +648,7 @@ class Builder {
         std::string range = expression(parts[1], effects, 0);
         int element = declare(at(parts[0]).declares, at(parts[0]).type);
         effects.replaces.push_back(element);
-        int loop = emit("loop:" + typeClass(at(parts[1]).type), effects, index);
+        int loop = emit("loop:" + classOf(at(parts[1]).type), effects, index);
         repeatedly(loop, [&] {
             for (std::size_t i = 2; i < parts.size(); ++i) statement(parts[i]);
         });
@@ -677,7 +681,7 @@ class Builder {
                 return shortened("sel(" + joined(parts) + ")", node, depth);
             }
             case NodeKind::Subscript:
-                if (children.size() != 2) return "v:" + typeClass(node.type);
+                if (children.size() != 2) return "v:" + classOf(node.type);
                 return element(children[0], children[1], node, effects, depth);
             case NodeKind::Cast:
                 return children.empty() ? "?" : expression(children.back(), effects, depth);
@@ -704,9 +708,9 @@ class Builder {
 
     // Deep inside a statement only the type of a part is kept: one detail
     // there does not make two statements differ.
-    static std::string shortened(std::string label, const SyntaxNode& node, int depth) {
+    std::string shortened(std::string label, const SyntaxNode& node, int depth) const {
         if (depth < deepestLabel) return label;
-        return "v:" + typeClass(node.type);
+        return "v:" + classOf(node.type);
     }
 
     // `x[i]`, `x.at(i)`: an element of x; in a walk over x by i, the element
@@ -720,16 +724,16 @@ class Builder {
             at(position).kind == NodeKind::Name && walker >= 0 && walkers.count(walker) > 0;
         if (!walked) expression(container, effects, depth + 1);
         effects.add(located);
-        return "v:" + typeClass(node.type);
+        return "v:" + classOf(node.type);
     }
 
     std::string name(std::uint32_t index, Effects& effects) {
         const SyntaxNode& node = at(index);
-        if (node.refers < 0) return "v:" + typeClass(node.type);
-        if ((node.flags & nodeFlags::library) != 0 && typeClass(node.type) == "int") return "k";
+        if (node.refers < 0) return "v:" + classOf(node.type);
+        if ((node.flags & nodeFlags::library) != 0 && classOf(node.type) == "int") return "k";
         if (functions.count(node.refers) > 0 || lambdas.count(node.refers) > 0) return "fn";
         effects.uses.push_back(variableOf(node.refers, node.type));
-        return "v:" + typeClass(node.type);
+        return "v:" + classOf(node.type);
     }
 
     std::string member(std::uint32_t index, Effects& effects, int depth) {
@@ -737,14 +741,14 @@ class Builder {
         std::vector<std::uint32_t> children = kids(index);
         if (children.empty() || at(children[0]).kind == NodeKind::This) {
             effects.uses.push_back(variableOf(node.refers, node.type));
-            return "v:" + typeClass(node.type);
+            return "v:" + classOf(node.type);
         }
         std::string object = expression(children[0], effects, depth + 1);
         // The parts of a pair keep their names; any other member is its type.
         if (isOneOf(node.text, {"first", "second"})) {
             return shortened(object + "." + node.text, node, depth);
         }
-        return "v:" + typeClass(node.type);
+        return "v:" + classOf(node.type);
     }
 
     std::string binary(const std::string& op, const std::vector<std::uint32_t>& children,
@@ -779,7 +783,7 @@ class Builder {
             effects.defines.push_back(root);
         }
         if (root >= 0 && op != "=") effects.uses.push_back(root);
-        std::string type = typeClass(at(target).type);
+        std::string type = classOf(at(target).type);
         if (op != "=")
             return "upd:" + type + ":" + canonicalOperator(op.substr(0, op.size() - 1)) + "(" +
                    rhs + ")";
@@ -816,10 +820,10 @@ class Builder {
         std::string other = expression(operands[1 - kept], test, 1);
         std::vector<int> otherUses = test.uses;
         test.uses.push_back(root);
-        std::string type = "v:" + typeClass(at(target).type);
+        std::string type = "v:" + classOf(at(target).type);
         std::vector<std::string> sides{type, other};
         std::sort(sides.begin(), sides.end());
-        int branch = emit("if:ord(" + joined(sides) + ")", test, value);
+        int branch = emit("if:cmp(" + joined(sides) + ")", test, value);
         conditionally(branch, [&] {
             Effects set;
             set.uses = otherUses;
@@ -844,7 +848,7 @@ class Builder {
         std::size_t comparator = member ? 1 : 2;
         if (collection < 0 || (!member && parts.size() < 2)) return false;
         auto sorted = static_cast<std::uint32_t>(collection);
-        std::string type = typeClass(at(sorted).type);
+        std::string type = classOf(at(sorted).type);
         expression(sorted, effects, 1);
         int root = rootOf(sorted);
         if (root >= 0) effects.defines.push_back(root);
@@ -883,7 +887,7 @@ class Builder {
         // A negation is erased with the branches it would swap.
         if (isOneOf(node.text, {"!", "not", "+"})) return operand;
         if (node.text == "-" && isLiteral(at(children[0]).kind)) return "-" + operand;
-        if (node.text == "*" || node.text == "&") return "v:" + typeClass(node.type);
+        if (node.text == "*" || node.text == "&") return "v:" + classOf(node.type);
         return node.text + operand;
     }
 
@@ -895,14 +899,14 @@ class Builder {
         Effects stepping;
         expression(target, stepping, 1);
         if (root >= 0) stepping.defines.push_back(root);
-        std::string label = "upd:" + typeClass(at(target).type) + ":" + op.substr(0, 1) + "(1)";
+        std::string label = "upd:" + classOf(at(target).type) + ":" + op.substr(0, 1) + "(1)";
         if (depth == 0) {
             effects.add(stepping);
             return label;
         }
         emit(label, stepping, target);
         if (root >= 0) effects.uses.push_back(root);
-        return "v:" + typeClass(at(target).type);
+        return "v:" + classOf(at(target).type);
     }
 
     std::string call(std::uint32_t index, Effects& effects, int depth) {
@@ -912,6 +916,17 @@ class Builder {
         const std::string& called = node.text;
         if (children.size() == 2 && (called == "operator[]" || (member && called == "at"))) {
             return element(children[0], children[1], node, effects, depth);
+        }
+        // x.empty() is x.size() == 0.
+        if (member && called == "empty" && children.size() == 1 &&
+            (node.flags & nodeFlags::library) != 0) {
+            Effects sizing;
+            std::string object = expression(children[0], sizing, depth + 2);
+            int size = newVariable("int");
+            sizing.replaces.push_back(size);
+            emit("def:int=" + typeOfObject(object) + ".size()", sizing, index);
+            effects.uses.push_back(size);
+            return "cmp(0,v:int)";
         }
         // Operators on class types read as the built-in ones.
         if (!member && children.size() == 2 && isComparison(called)) {
@@ -926,7 +941,7 @@ class Builder {
         }
         if (!member && isOneOf(called, {"operator*", "operator->"}) && children.size() == 1) {
             expression(children[0], effects, depth + 1);
-            return "v:" + typeClass(node.type);
+            return "v:" + classOf(node.type);
         }
         if (!member &&
             isOneOf(called, {"operator+", "operator-", "operator*", "operator/", "operator%",
@@ -934,8 +949,9 @@ class Builder {
             children.size() == 2) {
             return binary(called.substr(8), children, effects, depth);
         }
-        if (called == "operator()" ||
-            (!member && node.refers >= 0 && functions.count(node.refers) > 0)) {
+        bool known = node.refers >= 0 &&
+                     (functions.count(node.refers) > 0 || lambdas.count(node.refers) > 0);
+        if (called == "operator()" || (!member && known)) {
             std::string inlined;
             if (inlineCall(index, effects, inlined)) return inlined;
         }
@@ -950,7 +966,7 @@ class Builder {
         }
         // A constructor of the type it makes: a copy is the value copied.
         if (constructs(node) && children.size() == 1 &&
-            typeClass(at(children[0]).type) == typeClass(node.type)) {
+            classOf(at(children[0]).type) == classOf(node.type)) {
             return expression(children[0], effects, depth);
         }
         Effects own;
@@ -958,7 +974,7 @@ class Builder {
         if (constructs(node)) {
             std::vector<std::string> parts;
             for (std::uint32_t child : children) parts.push_back(expression(child, own, depth + 1));
-            label = "new:" + typeClass(node.type) + "(" + joined(parts) + ")";
+            label = "new:" + classOf(node.type) + "(" + joined(parts) + ")";
         } else {
             label = plainCall(index, own, depth);
         }
@@ -972,7 +988,7 @@ class Builder {
                         Effects& effects, int depth) {
         const SyntaxNode& node = at(index);
         bool walking = isOneOf(node.text, {"begin", "end", "cbegin", "cend", "rbegin", "rend"});
-        if (depth == 0 || walking || typeClass(node.type) == "void") {
+        if (depth == 0 || walking || classOf(node.type) == "void") {
             effects.add(own);
             return depth == 0 ? label : shortened(label, node, depth);
         }
@@ -1091,6 +1107,9 @@ class Builder {
         } else if (node.text == "operator()" && !children.empty()) {
             definition = callableAt(children[0]);
             firstArgument = 1;
+        } else if (node.refers >= 0 && lambdas.count(node.refers) > 0) {
+            // A parameter that was handed a callable, called by its name.
+            definition = lambdas.at(node.refers);
         }
         if (definition < 0) return false;
         std::vector<std::uint32_t> arguments(
@@ -1132,7 +1151,7 @@ class Builder {
             recursion.replaces.push_back(result);
             emit("recur", recursion, definition);
             effects.uses.push_back(result);
-            return "v:" + typeClass(site.type);
+            return "v:" + classOf(site.type);
         }
         Frame frame;
         frame.result = result;
@@ -1145,6 +1164,12 @@ class Builder {
             }
             std::size_t k = i - given.size();
             if (k >= arguments.size()) continue;
+            // A callable handed in is called where the parameter is.
+            std::int64_t callable = callableAt(arguments[k]);
+            if (callable >= 0 && parameter.declares >= 0) {
+                lambdas[parameter.declares] = static_cast<std::uint32_t>(callable);
+                continue;
+            }
             int root = plainVariable(arguments[k]);
             if (root >= 0) {
                 bound.emplace_back(parameter.declares, root);
@@ -1165,7 +1190,7 @@ class Builder {
         inlining.push_back(definition);
         // A definition that only returns an expression is that expression.
         std::int64_t returned = onlyReturned(definition);
-        std::string label = "v:" + typeClass(site.type);
+        std::string label = "v:" + classOf(site.type);
         if (returned >= 0) {
             label = expression(static_cast<std::uint32_t>(returned), effects, 1);
         } else {
@@ -1232,7 +1257,7 @@ class Builder {
 
         // What the algorithm builds, set before the loop as a hand loop sets it.
         int result = -1;
-        std::string resultType = typeClass(node.type);
+        std::string resultType = classOf(node.type);
         auto start = [&](const std::string& value, std::vector<int> uses) {
             result = newVariable(node.type);
             Effects made;
@@ -1255,7 +1280,7 @@ class Builder {
         expression(collection, walked, 1);
         int element = newVariable(elementType);
         walked.replaces.push_back(element);
-        int loop = emit("loop:" + typeClass(at(collection).type), walked, index);
+        int loop = emit("loop:" + classOf(at(collection).type), walked, index);
         repeatedly(loop, [&] { algorithmBody(index, arguments, element, result, elementType); });
         if (result >= 0) {
             effects.uses.push_back(result);
@@ -1271,7 +1296,7 @@ class Builder {
                        int element, int result, const std::string& elementType) {
         const SyntaxNode& node = at(index);
         const std::string& name = node.text;
-        std::string elementLabel = "v:" + typeClass(elementType);
+        std::string elementLabel = "v:" + classOf(elementType);
         // The callable applied to `given`: what its value depends on, and
         // its label in `value`.
         auto applied = [&](std::uint32_t callable, const std::vector<int>& given,
@@ -1315,13 +1340,13 @@ class Builder {
                 adding.uses.push_back(root);
                 adding.defines.push_back(root);
             }
-            emit(typeClass(at(target).type) + ".add(" + label + ")", adding, index);
+            emit(classOf(at(target).type) + ".add(" + label + ")", adding, index);
         };
         auto equalTo = [&](std::uint32_t against, Effects& compared) {
             std::vector<std::string> sides{elementLabel, expression(against, compared, 1)};
             std::sort(sides.begin(), sides.end());
             compared.uses.push_back(element);
-            return "eq(" + joined(sides) + ")";
+            return "cmp(" + joined(sides) + ")";
         };
         Effects elementOnly;
         elementOnly.uses.push_back(element);
@@ -1335,11 +1360,11 @@ class Builder {
             counted(compared, label);
         } else if (name == "accumulate" && arguments.size() >= 3) {
             Effects summing;
-            std::string label = "upd:" + typeClass(node.type) + ":+(" + elementLabel + ")";
+            std::string label = "upd:" + classOf(node.type) + ":+(" + elementLabel + ")";
             summing.uses = {element};
             if (arguments.size() >= 4) {
                 summing = applied(arguments[3], {result, element}, value);
-                label = "set:v:" + typeClass(node.type) + "=" + value;
+                label = "set:v:" + classOf(node.type) + "=" + value;
             }
             summing.uses.push_back(result);
             summing.defines.push_back(result);
@@ -1358,7 +1383,7 @@ class Builder {
                 added(arguments[2], elementOnly, elementLabel);
             }
         } else if (isOneOf(name, {"max_element", "min_element"})) {
-            std::string test = "ord(" + elementLabel + "," + elementLabel + ")";
+            std::string test = "cmp(" + elementLabel + "," + elementLabel + ")";
             Effects compared;
             compared.uses = {element, result};
             if (arguments.size() >= 3) {
@@ -1384,7 +1409,7 @@ class Builder {
             conditionally(branch, [&] {
                 Effects found = elementOnly;
                 found.replaces.push_back(result);
-                emit("set:" + typeClass(node.type) + "=" + elementLabel, found, index);
+                emit("set:" + classOf(node.type) + "=" + elementLabel, found, index);
                 emit("break", {}, index);
             });
         }
@@ -1482,6 +1507,8 @@ class Builder {
     std::map<std::string, std::uint32_t> functors;
     std::unordered_map<std::int32_t, std::uint32_t> lambdas;
     std::unordered_map<std::int32_t, int> globals;
+    // The types the source defines itself.
+    std::set<std::string> ownTypes;
     std::vector<Frame> frames;
     std::vector<std::uint32_t> inlining;
     std::vector<Statement> statements;

@@ -326,11 +326,14 @@ void Comparison::weighRuns(std::vector<Prepared>& all) {
 }
 
 // The weighed features both hold over those either holds, shrunk when what
-// they share is too little to tell copying from the exercise's own code.
+// they share is too little to tell copying from the exercise's own code, and
+// by the share of it that one independent solution of the background holds
+// too: what an independent student also wrote is no sign of copying.
 int Comparison::structureFigure(const Prepared& x, const Prepared& y, std::size_t query) const {
     const auto& first = x.weighted[query];
     const auto& second = y.weighted[query];
     double shared = 0, either = 0;
+    std::vector<Weighted> both;
     std::size_t i = 0, j = 0;
     while (i < first.size() || j < second.size()) {
         if (j == second.size() || (i < first.size() && first[i].hash < second[j].hash)) {
@@ -340,15 +343,42 @@ int Comparison::structureFigure(const Prepared& x, const Prepared& y, std::size_
             either += second[j].weight * second[j].count;
             ++j;
         } else {
-            shared += first[i].weight * std::min(first[i].count, second[j].count);
+            double count = std::min(first[i].count, second[j].count);
+            shared += first[i].weight * count;
             either += first[i].weight * std::max(first[i].count, second[j].count);
+            both.push_back({first[i].hash, count, first[i].weight});
             ++i;
             ++j;
         }
     }
-    if (either <= 0) return 0;
+    if (either <= 0 || shared <= 0) return 0;
     double figure = shared / either * std::min(1.0, shared / settings.fullEvidence);
+    if (figure >= smallestExplained) figure *= 1 - explainedShare(both, shared, x, y, query);
     return static_cast<int>(std::lround(100 * figure));
+}
+
+double Comparison::explainedShare(const std::vector<Weighted>& both, double shared,
+                                  const Prepared& x, const Prepared& y, std::size_t query) const {
+    double most = 0;
+    for (const auto& independent : background) {
+        if (independent.student == x.student || independent.student == y.student) continue;
+        const auto& theirs = independent.weighted[query];
+        double held = 0;
+        std::size_t i = 0, j = 0;
+        while (i < both.size() && j < theirs.size()) {
+            if (both[i].hash < theirs[j].hash) {
+                ++i;
+            } else if (theirs[j].hash < both[i].hash) {
+                ++j;
+            } else {
+                held += both[i].weight * std::min(both[i].count, theirs[j].count);
+                ++i;
+                ++j;
+            }
+        }
+        most = std::max(most, held / shared);
+    }
+    return most;
 }
 
 PairFigures Comparison::compare(const Prepared& x, const Prepared& y) const {

@@ -108,6 +108,10 @@ class Comparison {
 
     PairFigures compare(const Prepared& first, const Prepared& second) const;
     int structureFigure(const Prepared& first, const Prepared& second, std::size_t query) const;
+    // The largest share of what two sources share in a query that one
+    // independent solution of the background holds too.
+    double explainedShare(const std::vector<Weighted>& both, double shared, const Prepared& x,
+                          const Prepared& y, std::size_t query) const;
     void weighRuns(std::vector<Prepared>& all);
     void weighFeatures(std::vector<Prepared>& all, const Prepared& given);
     void placeInClass();
@@ -127,6 +131,10 @@ class Comparison {
 constexpr double defaultStanding = 4;
 
 bool flagged(const PairFigures& pair, int threshold, double standing = defaultStanding);
+
+// Below this graph figure (a share, 0 to 1) what the background explains is
+// not looked for: it could only lower a figure that says nothing already.
+constexpr double smallestExplained = 0.15;
 
 // How much of what the dependence graphs leave unexplained the tiling may
 // add: matched tokens show what was copied, but honest solutions of a short

@@ -15,17 +15,28 @@ bool startsWith(std::string_view text, std::string_view prefix) {
     return text.substr(0, prefix.size()) == prefix;
 }
 
+// Without qualifiers, references and pointers: `const Node *const &` is
+// `Node`.
 std::string_view trimmed(std::string_view text) {
     while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
-    while (!text.empty() && (text.back() == ' ' || text.back() == '&' || text.back() == '*')) {
-        text.remove_suffix(1);
-    }
     for (std::string_view word : {"const ", "volatile ", "struct ", "class ", "enum "}) {
         while (startsWith(text, word)) text.remove_prefix(word.size());
     }
-    while (text.size() > 6 && text.substr(text.size() - 6) == " const") text.remove_suffix(6);
-    while (!text.empty() && (text.back() == ' ' || text.back() == '&' || text.back() == '*')) {
-        text.remove_suffix(1);
+    for (bool changed = true; changed;) {
+        changed = false;
+        while (!text.empty() && (text.back() == ' ' || text.back() == '&' || text.back() == '*')) {
+            text.remove_suffix(1);
+            changed = true;
+        }
+        for (std::string_view word : {"const", "volatile"}) {
+            std::size_t size = word.size();
+            bool ends = text.size() > size && text.substr(text.size() - size) == word;
+            char before = ends ? text[text.size() - size - 1] : 'x';
+            if (ends && (before == ' ' || before == '*' || before == '&')) {
+                text.remove_suffix(size);
+                changed = true;
+            }
+        }
     }
     return text;
 }
@@ -68,22 +79,13 @@ TypeName parsed(std::string_view text, int depth) {
     return type;
 }
 
-std::string classOf(const TypeName& type);
+std::string classOf(const TypeName& type, const std::set<std::string>& own);
 
-std::string argument(const TypeName& type, std::size_t index) {
-    return index < type.arguments.size() ? classOf(type.arguments[index]) : "?";
+std::string argument(const TypeName& type, std::size_t index, const std::set<std::string>& own) {
+    return index < type.arguments.size() ? classOf(type.arguments[index], own) : "?";
 }
 
-// An iterator's element: the first template argument, a pointer's pointee.
-std::string iteratorElement(const TypeName& type) {
-    if (type.arguments.empty()) return "?";
-    if (type.name == "reverse_iterator" || type.name == "move_iterator") {
-        return classOf(type.arguments.front());
-    }
-    return classOf(type.arguments.front());
-}
-
-std::string classOf(const TypeName& type) {
+std::string classOf(const TypeName& type, const std::set<std::string>& own) {
     static const std::map<std::string_view, std::string_view> scalars = {
         {"int", "int"},
         {"long", "int"},
@@ -105,29 +107,29 @@ std::string classOf(const TypeName& type) {
         {"unsigned char", "char"},
         {"signed char", "char"}};
     const std::string& name = type.name;
+    if (own.count(name) > 0) return "rec";
     auto scalar = scalars.find(name);
     if (scalar != scalars.end()) return std::string(scalar->second);
     if (name == "basic_string" || name == "basic_string_view") return "str";
     if (name == "vector" || name == "deque" || name == "list" || name == "forward_list" ||
         name == "array" || name == "stack" || name == "queue" || name == "valarray") {
-        return "seq<" + argument(type, 0) + ">";
+        return "seq<" + argument(type, 0, own) + ">";
     }
-    if (name == "priority_queue") return "heap<" + argument(type, 0) + ">";
+    if (name == "priority_queue") return "heap<" + argument(type, 0, own) + ">";
     if (name == "map" || name == "unordered_map" || name == "multimap" ||
         name == "unordered_multimap") {
-        return "assoc<" + argument(type, 0) + "," + argument(type, 1) + ">";
+        return "assoc<" + argument(type, 0, own) + "," + argument(type, 1, own) + ">";
     }
     if (name == "set" || name == "unordered_set" || name == "multiset" ||
         name == "unordered_multiset") {
-        return "set<" + argument(type, 0) + ">";
+        return "set<" + argument(type, 0, own) + ">";
     }
-    if (name == "pair") return "pair<" + argument(type, 0) + "," + argument(type, 1) + ">";
+    if (name == "pair")
+        return "pair<" + argument(type, 0, own) + "," + argument(type, 1, own) + ">";
     if (name == "function") return "fn";
+    // An iterator, or a pointer, reads as its element.
     if (name.find("iterator") != std::string::npos) {
-        if (name == "__normal_iterator") {
-            return type.arguments.empty() ? "?" : classOf(type.arguments.front());
-        }
-        return iteratorElement(type);
+        return type.arguments.empty() ? "?" : classOf(type.arguments.front(), own);
     }
     if (startsWith(name, "(lambda") || name.find("lambda at") != std::string::npos) return "fn";
     return name.empty() ? "?" : name;
@@ -135,10 +137,8 @@ std::string classOf(const TypeName& type) {
 
 }  // namespace
 
-std::string typeClass(const std::string& canonicalType) {
-    std::string_view text = canonicalType;
-    // A pointer reads as what it points to, as an iterator does.
-    return classOf(parsed(text, 0));
+std::string typeClass(const std::string& canonicalType, const std::set<std::string>& ownTypes) {
+    return classOf(parsed(canonicalType, 0), ownTypes);
 }
 
 bool isIteratorType(const std::string& canonicalType) {
