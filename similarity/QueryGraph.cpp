@@ -166,6 +166,14 @@ class Builder {
     std::string classOf(const std::string& type) const { return typeClass(type, ownTypes); }
 
     void indexDefinitions() {
+        // A lambda held by a variable outside any function is called by it.
+        for (std::uint32_t root : tree.roots()) {
+            const SyntaxNode& node = tree.nodes[root];
+            std::vector<std::uint32_t> children = tree.children(root);
+            if (node.kind != NodeKind::Variable || children.empty()) continue;
+            std::int64_t lambda = lambdaIn(children[0]);
+            if (lambda >= 0) lambdas[node.declares] = static_cast<std::uint32_t>(lambda);
+        }
         for (std::uint32_t at = 0; at < tree.nodes.size(); ++at) {
             const SyntaxNode& node = tree.nodes[at];
             if (node.kind == NodeKind::Record && !node.text.empty()) ownTypes.insert(node.text);
@@ -537,11 +545,26 @@ class Builder {
     // The collection that `index` begins or ends (`x.begin()`, `begin(x)`,
     // `x.size()`): its node, or -1.
     std::int64_t collectionOf(std::uint32_t index, std::initializer_list<const char*> names) const {
+        index = converted(index);
         const SyntaxNode& node = tree.nodes[index];
         if (node.kind != NodeKind::Call || !isOneOf(node.text, names)) return -1;
         std::vector<std::uint32_t> children = tree.children(index);
         if (children.empty() || tree.nodes[children[0]].kind == NodeKind::Empty) return -1;
         return children[0];
+    }
+
+    // The value a cast or a converting constructor (an iterator made a const
+    // one) is made of.
+    std::uint32_t converted(std::uint32_t index) const {
+        for (;;) {
+            const SyntaxNode& node = tree.nodes[index];
+            std::vector<std::uint32_t> children = tree.children(index);
+            bool conversion =
+                node.kind == NodeKind::Cast || (node.kind == NodeKind::Call && constructs(node) &&
+                                                (node.flags & nodeFlags::memberCall) == 0);
+            if (!conversion || children.size() != 1) return index;
+            index = children[0];
+        }
     }
 
     // `v` against the end or the size of a collection: the collection's node.
@@ -551,12 +574,9 @@ class Builder {
         std::vector<std::uint32_t> sides = tree.children(condition);
         if (sides.size() != 2) return -1;
         for (int side = 0; side < 2; ++side) {
-            const SyntaxNode& mine = tree.nodes[sides[static_cast<std::size_t>(side)]];
+            const SyntaxNode& mine = tree.nodes[converted(sides[static_cast<std::size_t>(side)])];
             if (mine.kind != NodeKind::Name || mine.refers != induction) continue;
             std::uint32_t other = sides[static_cast<std::size_t>(1 - side)];
-            while (tree.nodes[other].kind == NodeKind::Cast && tree.children(other).size() == 1) {
-                other = tree.children(other)[0];
-            }
             std::int64_t found = collectionOf(other, {"end", "cend", "size"});
             if (found >= 0) return found;
         }
@@ -592,8 +612,9 @@ class Builder {
         }
         if (induction >= 0 && started >= 0 && at(condition).kind != NodeKind::Empty) {
             std::uint32_t from = static_cast<std::uint32_t>(started);
-            bool fromBegin = collectionOf(from, {"begin", "cbegin"}) >= 0 ||
-                             (at(from).kind == NodeKind::Integer && at(from).text == "0");
+            bool fromBegin =
+                collectionOf(from, {"begin", "cbegin"}) >= 0 ||
+                (at(converted(from)).kind == NodeKind::Integer && at(converted(from)).text == "0");
             std::int64_t collection = boundedBy(condition, induction);
             if (fromBegin && collection >= 0) {
                 int loop = walk(index, static_cast<std::uint32_t>(collection), induction, type);
@@ -624,7 +645,8 @@ class Builder {
         const SyntaxNode& test = at(condition);
         std::vector<std::uint32_t> sides = kids(condition);
         if (isComparison(test.text) && sides.size() == 2) {
-            for (std::uint32_t side : sides) {
+            for (std::uint32_t written : sides) {
+                std::uint32_t side = converted(written);
                 if (at(side).kind != NodeKind::Name) continue;
                 std::int64_t collection = boundedBy(condition, at(side).refers);
                 if (collection < 0) continue;
@@ -1055,7 +1077,11 @@ class Builder {
             }
             parts.push_back(label);
         }
-        std::string name = member ? canonicalMethod(node.text) : node.text;
+        // A function of the source's own that was not inlined is no name of
+        // the library's: what the student called it says nothing.
+        std::string name = (node.flags & nodeFlags::library) == 0 ? "call"
+                           : member                               ? canonicalMethod(node.text)
+                                                                  : node.text;
         std::string prefix = member ? typeOfObject(object) + "." : "";
         return prefix + name + "(" + joined(parts) + ")";
     }

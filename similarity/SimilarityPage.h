@@ -9,9 +9,11 @@
 
 #include <string>
 
-// What --similarity-threshold is when not given: the measured copies of the
-// suite's fixtures lie above it, every pair of independent solutions below.
-constexpr int defaultThreshold = 80;
+// What --similarity-threshold is when not given: the figure a flagged pair
+// reaches at least, and from which a query counts as copied. On the
+// corpus's tuning half every whole copy scored 44% or more and stood 6.2
+// above the class, every honest pair 29% or less and 3.7.
+constexpr int defaultThreshold = 35;
 
 std::string similarityPage(const Comparison& comparison, int threshold,
                            double standing = defaultStanding);

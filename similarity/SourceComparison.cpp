@@ -69,11 +69,6 @@ int combined(int structure, int tiling) {
     return static_cast<int>(std::lround(100 * figure));
 }
 
-int pairSimilarity(std::array<int, queryCount> queries) {
-    std::sort(queries.begin(), queries.end(), std::greater<int>());
-    return (queries[0] + queries[1] + 1) / 2;
-}
-
 namespace {
 
 std::uint64_t textHash(std::uint64_t h, const std::string& text) {
@@ -217,6 +212,7 @@ Comparison::Comparison(std::vector<SourceFile> sources, const std::string& templ
     auto classStart = others.begin() + static_cast<std::ptrdiff_t>(backgroundFiles.size());
     background.assign(std::make_move_iterator(others.begin()), std::make_move_iterator(classStart));
     prepared.assign(std::make_move_iterator(classStart), std::make_move_iterator(others.end()));
+    findKin();
 
     std::size_t count = files.size();
     figures.resize(count < 2 ? 0 : count * (count - 1) / 2);
@@ -260,6 +256,42 @@ void Comparison::weighFeatures(std::vector<Prepared>& all, const Prepared& given
 // class is the pairs of different students, among the sources compared and
 // the background's independent solutions, so that a small class stands
 // against enough honest pairs.
+void Comparison::findKin() {
+    auto mark = [&](Prepared& source) {
+        source.kin.assign(background.size(), false);
+        for (std::size_t k = 0; k < background.size(); ++k) {
+            if (&background[k] == &source) continue;
+            source.kin[k] = rawSimilarity(source, background[k]) >= kinship;
+        }
+    };
+    inParallel(prepared.size(), settings.parallel, [&](std::size_t i) { mark(prepared[i]); });
+    inParallel(background.size(), settings.parallel, [&](std::size_t i) { mark(background[i]); });
+}
+
+double Comparison::rawSimilarity(const Prepared& x, const Prepared& y) const {
+    double shared = 0, either = 0;
+    for (std::size_t query = 0; query < queryCount; ++query) {
+        const auto& first = x.weighted[query];
+        const auto& second = y.weighted[query];
+        std::size_t i = 0, j = 0;
+        while (i < first.size() || j < second.size()) {
+            if (j == second.size() || (i < first.size() && first[i].hash < second[j].hash)) {
+                either += first[i].weight * first[i].count;
+                ++i;
+            } else if (i == first.size() || second[j].hash < first[i].hash) {
+                either += second[j].weight * second[j].count;
+                ++j;
+            } else {
+                shared += first[i].weight * std::min(first[i].count, second[j].count);
+                either += first[i].weight * std::max(first[i].count, second[j].count);
+                ++i;
+                ++j;
+            }
+        }
+    }
+    return either > 0 ? shared / either : 0;
+}
+
 void Comparison::placeInClass() {
     std::vector<double> values;
     for (const auto& pair : figures) {
@@ -326,10 +358,12 @@ void Comparison::weighRuns(std::vector<Prepared>& all) {
 }
 
 // The weighed features both hold over those either holds, shrunk when what
-// they share is too little to tell copying from the exercise's own code, and
-// by the share of it that one independent solution of the background holds
-// too: what an independent student also wrote is no sign of copying.
-int Comparison::structureFigure(const Prepared& x, const Prepared& y, std::size_t query) const {
+// they share is too little to tell copying from the exercise's own code.
+// What they share that one independent solution of the background holds too
+// counts for neither side, as the template's code does: what an independent
+// student also wrote is no sign of copying.
+Comparison::Overlap Comparison::graphOverlap(const Prepared& x, const Prepared& y,
+                                             std::size_t query) const {
     const auto& first = x.weighted[query];
     const auto& second = y.weighted[query];
     double shared = 0, either = 0;
@@ -351,17 +385,29 @@ int Comparison::structureFigure(const Prepared& x, const Prepared& y, std::size_
             ++j;
         }
     }
-    if (either <= 0 || shared <= 0) return 0;
-    double figure = shared / either * std::min(1.0, shared / settings.fullEvidence);
-    if (figure >= smallestExplained) figure *= 1 - explainedShare(both, shared, x, y, query);
+    if (either <= 0 || shared <= 0) return {0, either};
+    if (shared / either >= smallestExplained) {
+        double explained = explainedWeight(both, x, y, query);
+        shared -= explained;
+        either -= explained;
+    }
+    return {std::max(0.0, shared), std::max(0.0, either)};
+}
+
+int Comparison::graphFigure(Overlap overlap) const {
+    if (overlap.either <= 0 || overlap.shared <= 0) return 0;
+    double figure =
+        overlap.shared / overlap.either * std::min(1.0, overlap.shared / settings.fullEvidence);
     return static_cast<int>(std::lround(100 * figure));
 }
 
-double Comparison::explainedShare(const std::vector<Weighted>& both, double shared,
-                                  const Prepared& x, const Prepared& y, std::size_t query) const {
+double Comparison::explainedWeight(const std::vector<Weighted>& both, const Prepared& x,
+                                   const Prepared& y, std::size_t query) const {
     double most = 0;
-    for (const auto& independent : background) {
+    for (std::size_t k = 0; k < background.size(); ++k) {
+        const Prepared& independent = background[k];
         if (independent.student == x.student || independent.student == y.student) continue;
+        if (x.kin[k] || y.kin[k]) continue;
         const auto& theirs = independent.weighted[query];
         double held = 0;
         std::size_t i = 0, j = 0;
@@ -376,13 +422,19 @@ double Comparison::explainedShare(const std::vector<Weighted>& both, double shar
                 ++j;
             }
         }
-        most = std::max(most, held / shared);
+        most = std::max(most, held);
     }
     return most;
 }
 
+// Each query's figures, and the pair's from all four queries' weighed
+// features and tokens pooled: a query counts as much as it holds of rare
+// code, so that one short query that honest solutions write alike weighs
+// little, and two copied queries of four show as half the code.
 PairFigures Comparison::compare(const Prepared& x, const Prepared& y) const {
     PairFigures result;
+    Overlap pooled;
+    double pooledMatched = 0, pooledLength = 0;
     for (std::size_t query = 0; query < queryCount; ++query) {
         const IndexedStream& first = x.indexed[query];
         const IndexedStream& second = y.indexed[query];
@@ -398,12 +450,24 @@ PairFigures Comparison::compare(const Prepared& x, const Prepared& y) const {
         double length = x.totalWeight[query] + y.totalWeight[query];
         result.tiling[query] =
             length > 0 ? static_cast<int>(std::lround(100 * matched / length)) : 0;
-        result.structure[query] = structureFigure(x, y, query);
+        Overlap overlap = graphOverlap(x, y, query);
+        result.structure[query] = graphFigure(overlap);
         bool identical = x.queryText[query] != 0 && x.queryText[query] == y.queryText[query];
         result.queries[query] =
             identical ? 100 : combined(result.structure[query], result.tiling[query]);
+        // A query copied letter for letter is all shared.
+        if (identical) {
+            overlap.shared = overlap.either;
+            matched = length;
+        }
+        pooled.shared += overlap.shared;
+        pooled.either += overlap.either;
+        pooledMatched += matched;
+        pooledLength += length;
     }
-    result.similarity = pairSimilarity(result.queries);
+    int tiled =
+        pooledLength > 0 ? static_cast<int>(std::lround(100 * pooledMatched / pooledLength)) : 0;
+    result.similarity = combined(graphFigure(pooled), tiled);
     return result;
 }
 

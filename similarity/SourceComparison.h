@@ -47,7 +47,8 @@ struct PairFigures {
     // Indices into the sources, a < b.
     std::uint32_t a = 0;
     std::uint32_t b = 0;
-    // Whole percentages, 0 to 100.
+    // Whole percentages, 0 to 100: the pair's from all its queries' code
+    // pooled, each query's from its own.
     int similarity = 0;
     std::array<int, queryCount> queries{};
     // Each query's figure from its dependence graph and from token tiling.
@@ -94,6 +95,10 @@ class Comparison {
         std::string problem;
         // The student it stands for, among the class and the background.
         std::size_t student = 0;
+        // For each source of the background, whether it is so like this one
+        // as a whole that it cannot tell what independent work looks like
+        // (this one's original, say).
+        std::vector<bool> kin;
         // Each query's code with its helpers, comments and layout aside; 0
         // for a query the source lacks or left as the template has it.
         std::array<std::uint64_t, queryCount> queryText{};
@@ -107,14 +112,27 @@ class Comparison {
     };
 
     PairFigures compare(const Prepared& first, const Prepared& second) const;
-    int structureFigure(const Prepared& first, const Prepared& second, std::size_t query) const;
-    // The largest share of what two sources share in a query that one
+    // What two sources share of a query's weighed features, and what either
+    // holds, once what the background explains is left out.
+    struct Overlap {
+        double shared = 0;
+        double either = 0;
+    };
+    Overlap graphOverlap(const Prepared& first, const Prepared& second, std::size_t query) const;
+    // The share, shrunk when what is shared is too little to tell copying
+    // from the exercise's own code.
+    int graphFigure(Overlap overlap) const;
+    // The most of what two sources share in a query (weighed) that one
     // independent solution of the background holds too.
-    double explainedShare(const std::vector<Weighted>& both, double shared, const Prepared& x,
-                          const Prepared& y, std::size_t query) const;
+    double explainedWeight(const std::vector<Weighted>& both, const Prepared& x, const Prepared& y,
+                           std::size_t query) const;
     void weighRuns(std::vector<Prepared>& all);
     void weighFeatures(std::vector<Prepared>& all, const Prepared& given);
     void placeInClass();
+    void findKin();
+    // The weighed features two sources share over those either holds, all
+    // queries pooled, nothing left out.
+    double rawSimilarity(const Prepared& first, const Prepared& second) const;
 
     std::vector<SourceFile> files;
     ComparisonSettings settings;
@@ -128,24 +146,22 @@ class Comparison {
 // threshold (SimilarityPage.h), and a standing above the class of at least
 // this many robust standard deviations, so that an exam every student
 // solves alike flags no one.
-constexpr double defaultStanding = 4;
+constexpr double defaultStanding = 5;
 
 bool flagged(const PairFigures& pair, int threshold, double standing = defaultStanding);
 
-// Below this graph figure (a share, 0 to 1) what the background explains is
-// not looked for: it could only lower a figure that says nothing already.
+// A source of the background that shares this much of a source's code (a
+// share, 0 to 1) explains nothing about it: it is its kin, not independent.
+constexpr double kinship = 0.5;
+
+// Below this share of shared features what the background explains is not
+// looked for: it could only lower a figure that says nothing already.
 constexpr double smallestExplained = 0.15;
 
 // How much of what the dependence graphs leave unexplained the tiling may
 // add: matched tokens show what was copied, but honest solutions of a short
 // exercise share runs that their graphs do not.
-constexpr double tilingShare = 0.3;
+constexpr double tilingShare = 0.5;
 
 // A query's figure from its two views, whole percentages.
 int combined(int structure, int tiling);
-
-// A pair's figure: the mean of its two most similar queries, rounded half up.
-// Copying two of the four queries shows in full, however different the
-// rest; one short query that two honest solutions write alike does not
-// decide alone.
-int pairSimilarity(std::array<int, queryCount> queries);

@@ -24,6 +24,11 @@ std::string_view trimmed(std::string_view text) {
     }
     for (bool changed = true; changed;) {
         changed = false;
+        // An array reads as a pointer to its first element.
+        if (!text.empty() && text.back() == ']' && text.rfind('[') != std::string_view::npos) {
+            text = text.substr(0, text.rfind('['));
+            changed = true;
+        }
         while (!text.empty() && (text.back() == ' ' || text.back() == '&' || text.back() == '*')) {
             text.remove_suffix(1);
             changed = true;

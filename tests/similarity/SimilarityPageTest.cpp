@@ -42,8 +42,8 @@ TEST(SimilarityPageTest, WhatASubmissionWroteIsEscaped) {
         hostile + "\n";
     Comparison comparison({{hostile + ".tar.gz", hostile, body}, {"b.tar.gz", "\"><img>", body}},
                           "", builtSettings());
-    // One query of four alike: half of the two most similar.
-    ASSERT_EQ(comparison.pairs().front().similarity, 50);
+    // Their one query alike: all the code they hold is shared.
+    ASSERT_EQ(comparison.pairs().front().similarity, 100);
     std::string page = similarityPage(comparison, 40);
     EXPECT_EQ(page.find("<script"), std::string::npos);
     EXPECT_EQ(page.find("<img"), std::string::npos);

@@ -2,8 +2,9 @@
 // alone, then with one student's source handed in three more times (two of
 // them under the student's signature, one a copy of the same text under
 // another archive's name) and with two more students who copied no one.
-// Every pair of the first class keeps its figures within a few points, and
-// the same pairs stand out.
+// Every pair of the first class keeps its figures within a few points and
+// its standing within half a robust standard deviation (a tenth of a higher
+// one), and the same pairs stand out.
 #include "Files.h"
 #include "SimilarityPage.h"
 #include "SourceComparison.h"
@@ -20,8 +21,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The most a pair's figure may move.
+// The most a pair's figure, and its standing above the class, may move.
 constexpr int fewPoints = 3;
+constexpr double littleStanding = 0.5;
 
 std::vector<SourceFile> fixtureClass() {
     std::vector<fs::path> paths;
@@ -67,6 +69,7 @@ TEST(StabilityTest, RepeatedHandInsAndMoreStudentsMoveNoPair) {
     std::map<std::string, PairFigures> after = byPair(Comparison(more, given, settings()));
     ASSERT_EQ(before.size(), 136u);
     int largestMove = 0;
+    double largestStandingMove = 0;
     for (const auto& [name, pair] : before) {
         SCOPED_TRACE(name);
         ASSERT_EQ(after.count(name), 1u);
@@ -76,15 +79,27 @@ TEST(StabilityTest, RepeatedHandInsAndMoreStudentsMoveNoPair) {
             EXPECT_LE(std::abs(again.queries[query] - pair.queries[query]), fewPoints)
                 << "metodo" << query + 1;
         }
-        EXPECT_EQ(again.standing >= defaultStanding && again.similarity >= defaultThreshold,
-                  pair.standing >= defaultStanding && pair.similarity >= defaultThreshold);
+        // A tenth of a high standing: how far above the class it stands
+        // is a ratio to the class's spread.
+        EXPECT_LE(std::abs(again.standing - pair.standing),
+                  std::max(littleStanding, pair.standing / 10));
+        // The same pairs stand out, but for one that stood within that much
+        // of the flag's bound.
+        bool nearTheBound = std::abs(pair.standing - defaultStanding) <= littleStanding ||
+                            std::abs(pair.similarity - defaultThreshold) <= fewPoints;
+        if (!nearTheBound) {
+            EXPECT_EQ(flagged(again, defaultThreshold), flagged(pair, defaultThreshold));
+        }
+        largestStandingMove =
+            std::max(largestStandingMove, std::abs(again.standing - pair.standing));
         largestMove = std::max(largestMove, std::abs(again.similarity - pair.similarity));
     }
     // The student's own hand-ins are that student's: the copy between two
     // students stays whole.
     EXPECT_EQ(after.at("maps-light.cpp + maps.cpp").similarity, 100);
     EXPECT_EQ(after.at("maps-light.cpp + maps.cpp").queries[0], 100);
-    std::cout << "the largest move of a pair's figure: " << largestMove << " points" << std::endl;
+    std::cout << "the largest move of a pair's figure: " << largestMove
+              << " points, of its standing " << largestStandingMove << std::endl;
 }
 
 }  // namespace
