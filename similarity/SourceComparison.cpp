@@ -312,9 +312,9 @@ void Comparison::placeInClass() {
         for (const auto& source : prepared) consider(source);
     });
     for (const auto& more : extra) values.insert(values.end(), more.begin(), more.end());
-    double middle = median(values);
+    middle = median(values);
     for (double& value : values) value = std::abs(value - middle);
-    double spread = std::max(1.0, 1.4826 * median(values));
+    spread = std::max(1.0, 1.4826 * median(values));
     for (auto& pair : figures) pair.standing = (pair.similarity - middle) / spread;
 }
 

@@ -11,14 +11,26 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 struct SourceFile {
+    SourceFile() = default;
+    SourceFile(std::string shownName, std::string signedBy, std::string source,
+               std::string linkTo = "")
+        : name(std::move(shownName)),
+          signature(std::move(signedBy)),
+          text(std::move(source)),
+          link(std::move(linkTo)) {}
+
     // The name the tables and the page show: an archive's or a file's.
     std::string name;
     // Whoever handed it in, as they signed it; may be empty.
     std::string signature;
     std::string text;
+    // Where the page links the name to: the archive or the file; empty for
+    // the name itself.
+    std::string link;
 };
 
 struct ComparisonSettings {
@@ -81,6 +93,13 @@ class Comparison {
     // Every pair, the most similar first; equal figures in the order of the sources.
     const std::vector<PairFigures>& pairs() const { return figures; }
 
+    // The class the pairs are placed in: the median figure of the pairs of
+    // different students (the background's among them) and the robust
+    // standard deviation (1.4826 times the median absolute deviation, at
+    // least 1) that a pair's standing counts in.
+    double classMedian() const { return middle; }
+    double classSpread() const { return spread; }
+
     // The runs behind one pair's figures, the longest first in each query.
     std::vector<MatchedRun> matchedRuns(std::uint32_t a, std::uint32_t b) const;
 
@@ -140,6 +159,8 @@ class Comparison {
     // The background corpus, compared only to place the class's pairs.
     std::vector<Prepared> background;
     std::vector<PairFigures> figures;
+    double middle = 0;
+    double spread = 1;
 };
 
 // What it takes by default to flag a pair: the figure at or above the

@@ -113,7 +113,7 @@ std::vector<SourceFile> sourcesIn(const std::vector<std::string>& paths) {
                       << std::endl;
             continue;
         }
-        sources.push_back({file.string(), "", readText(file)});
+        sources.push_back({file.string(), "", readText(file), fs::absolute(file).string()});
     }
     return sources;
 }
@@ -152,8 +152,12 @@ int main(int argc, char* argv[]) {
         for (const auto& row : similarityRows(comparison, settings.threshold, settings.standing))
             table += csvRecord(row);
         if (!settings.pageFile.empty()) {
-            writeWhole(settings.pageFile,
-                       similarityPage(comparison, settings.threshold, settings.standing));
+            // The page, and beside it one of each flagged pair alone.
+            fs::path page(settings.pageFile);
+            for (const auto& written : similarityPages(
+                     comparison, settings.threshold, settings.standing, page.filename().string())) {
+                writeWhole((page.parent_path() / written.name).string(), written.html);
+            }
         }
         if (settings.csvFile.empty()) {
             std::cout << table << std::flush;
