@@ -36,8 +36,10 @@ void writeSimilarity(const Options& options, const std::vector<Grade>& grades,
     for (const auto& grade : grades) {
         // A student's earlier hand-in would only show as a copy of the later one.
         if (grade.source && grade.supersededBy.empty()) {
-            sources.push_back({grade.archive, grade.signature, *grade.source,
-                               (fs::absolute(options.folder) / grade.archive).string()});
+            std::string link = options.folder.empty()
+                                   ? ""
+                                   : (fs::absolute(options.folder) / grade.archive).string();
+            sources.push_back({grade.archive, grade.signature, *grade.source, link});
         }
     }
     ComparisonSettings settings = builtSettings();
