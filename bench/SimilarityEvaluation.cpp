@@ -15,6 +15,7 @@
 // independent solutions that count beside the class (see ComparisonSettings),
 // `none` for none. Two sources joined by copies, directly or through others,
 // are never an honest pair.
+#include "DisjointSets.h"
 #include "SimilarityPage.h"
 #include "SourceComparison.h"
 
@@ -137,21 +138,6 @@ Arguments parse(int argc, char* argv[]) {
     return arguments;
 }
 
-class Families {
-  public:
-    explicit Families(std::size_t count) : parent(count) {
-        std::iota(parent.begin(), parent.end(), std::size_t{0});
-    }
-    std::size_t root(std::size_t x) {
-        while (parent[x] != x) x = parent[x] = parent[parent[x]];
-        return x;
-    }
-    void join(std::size_t a, std::size_t b) { parent[root(a)] = root(b); }
-
-  private:
-    std::vector<std::size_t> parent;
-};
-
 std::string shortName(const std::string& path) { return fs::path(path).filename().string(); }
 
 std::string listed(const std::array<int, queryCount>& values) {
@@ -222,7 +208,7 @@ int main(int argc, char* argv[]) {
                           << comparison.problem(i) << "\n";
             }
         }
-        Families families(sources.size());
+        DisjointSets families(sources.size());
         std::map<std::pair<std::size_t, std::size_t>, const Copy*> copyOf;
         for (const auto& copy : copies) {
             std::size_t a = index[copy.copy], b = index[copy.original];

@@ -1,27 +1,10 @@
 #include "Groups.h"
 
+#include "DisjointSets.h"
+
 #include <algorithm>
 #include <map>
 #include <numeric>
-
-namespace {
-
-class DisjointSets {
-  public:
-    explicit DisjointSets(std::size_t count) : parent(count) {
-        std::iota(parent.begin(), parent.end(), std::size_t{0});
-    }
-    std::size_t root(std::size_t x) {
-        while (parent[x] != x) x = parent[x] = parent[parent[x]];
-        return x;
-    }
-    void join(std::size_t x, std::size_t y) { parent[root(x)] = root(y); }
-
-  private:
-    std::vector<std::size_t> parent;
-};
-
-}  // namespace
 
 std::vector<std::size_t> pairsAtOrAbove(const Comparison& comparison, int threshold,
                                         double standing) {

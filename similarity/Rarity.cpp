@@ -1,28 +1,11 @@
 #include "Rarity.h"
 
+#include "DisjointSets.h"
+
 #include <cmath>
 #include <map>
 #include <numeric>
 #include <set>
-
-namespace {
-
-class DisjointSets {
-  public:
-    explicit DisjointSets(std::size_t count) : parent(count) {
-        std::iota(parent.begin(), parent.end(), std::size_t{0});
-    }
-    std::size_t root(std::size_t x) {
-        while (parent[x] != x) x = parent[x] = parent[parent[x]];
-        return x;
-    }
-    void join(std::size_t a, std::size_t b) { parent[root(a)] = root(b); }
-
-  private:
-    std::vector<std::size_t> parent;
-};
-
-}  // namespace
 
 std::vector<std::size_t> studentsOf(const std::vector<std::string>& signatures,
                                     const std::vector<std::uint64_t>& textHashes) {

@@ -271,25 +271,36 @@ void Comparison::findKin() {
 double Comparison::rawSimilarity(const Prepared& x, const Prepared& y) const {
     double shared = 0, either = 0;
     for (std::size_t query = 0; query < queryCount; ++query) {
-        const auto& first = x.weighted[query];
-        const auto& second = y.weighted[query];
-        std::size_t i = 0, j = 0;
-        while (i < first.size() || j < second.size()) {
-            if (j == second.size() || (i < first.size() && first[i].hash < second[j].hash)) {
-                either += first[i].weight * first[i].count;
-                ++i;
-            } else if (i == first.size() || second[j].hash < first[i].hash) {
-                either += second[j].weight * second[j].count;
-                ++j;
-            } else {
-                shared += first[i].weight * std::min(first[i].count, second[j].count);
-                either += first[i].weight * std::max(first[i].count, second[j].count);
-                ++i;
-                ++j;
-            }
-        }
+        std::vector<Weighted> both;
+        Overlap overlap = merged(x.weighted[query], y.weighted[query], both);
+        shared += overlap.shared;
+        either += overlap.either;
     }
     return either > 0 ? shared / either : 0;
+}
+
+Comparison::Overlap Comparison::merged(const std::vector<Weighted>& first,
+                                       const std::vector<Weighted>& second,
+                                       std::vector<Weighted>& both) {
+    Overlap overlap;
+    std::size_t i = 0, j = 0;
+    while (i < first.size() || j < second.size()) {
+        if (j == second.size() || (i < first.size() && first[i].hash < second[j].hash)) {
+            overlap.either += first[i].weight * first[i].count;
+            ++i;
+        } else if (i == first.size() || second[j].hash < first[i].hash) {
+            overlap.either += second[j].weight * second[j].count;
+            ++j;
+        } else {
+            double count = std::min(first[i].count, second[j].count);
+            overlap.shared += first[i].weight * count;
+            overlap.either += first[i].weight * std::max(first[i].count, second[j].count);
+            both.push_back({first[i].hash, count, first[i].weight});
+            ++i;
+            ++j;
+        }
+    }
+    return overlap;
 }
 
 void Comparison::placeInClass() {
@@ -364,27 +375,9 @@ void Comparison::weighRuns(std::vector<Prepared>& all) {
 // student also wrote is no sign of copying.
 Comparison::Overlap Comparison::graphOverlap(const Prepared& x, const Prepared& y,
                                              std::size_t query) const {
-    const auto& first = x.weighted[query];
-    const auto& second = y.weighted[query];
-    double shared = 0, either = 0;
     std::vector<Weighted> both;
-    std::size_t i = 0, j = 0;
-    while (i < first.size() || j < second.size()) {
-        if (j == second.size() || (i < first.size() && first[i].hash < second[j].hash)) {
-            either += first[i].weight * first[i].count;
-            ++i;
-        } else if (i == first.size() || second[j].hash < first[i].hash) {
-            either += second[j].weight * second[j].count;
-            ++j;
-        } else {
-            double count = std::min(first[i].count, second[j].count);
-            shared += first[i].weight * count;
-            either += first[i].weight * std::max(first[i].count, second[j].count);
-            both.push_back({first[i].hash, count, first[i].weight});
-            ++i;
-            ++j;
-        }
-    }
+    Overlap overlap = merged(x.weighted[query], y.weighted[query], both);
+    double shared = overlap.shared, either = overlap.either;
     if (either <= 0 || shared <= 0) return {0, either};
     if (shared / either >= smallestExplained) {
         double explained = explainedWeight(both, x, y, query);

@@ -149,6 +149,10 @@ class Comparison {
     void weighFeatures(std::vector<Prepared>& all, const Prepared& given);
     void placeInClass();
     void findKin();
+    // What two lists of weighed features share and what either holds, and
+    // the shared ones in `both`.
+    static Overlap merged(const std::vector<Weighted>& first, const std::vector<Weighted>& second,
+                          std::vector<Weighted>& both);
     // The weighed features two sources share over those either holds, all
     // queries pooled, nothing left out.
     double rawSimilarity(const Prepared& first, const Prepared& second) const;
