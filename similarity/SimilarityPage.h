@@ -12,7 +12,7 @@
 
 // What --similarity-threshold is when not given: the figure a flagged pair
 // reaches at least, and from which a query counts as copied. On the
-// corpus's tuning half every whole copy scored 44% or more and stood 6.2
+// corpus's tuning half every whole copy scored 40% or more and stood 5.6
 // above the class, every honest pair 29% or less and 3.7.
 constexpr int defaultThreshold = 35;
 
