@@ -101,11 +101,19 @@ class ParserCopy {
             throw std::runtime_error("cannot make a folder for the parser in " + pattern);
         }
         folder = pattern;
-        fs::permissions(folder, fs::perms(0755));
-        copied.parallel = walls.parallel;
-        copied.parser = place(walls.parser, fs::perms(0755));
-        for (const auto& header : walls.headers)
-            copied.headers.push_back(place(header, fs::perms(0644)));
+        // A copy that fails leaves no folder behind: no destructor runs.
+        try {
+            fs::permissions(folder, fs::perms(0755));
+            copied.parallel = walls.parallel;
+            copied.parser = place(walls.parser, fs::perms(0755));
+            for (const auto& header : walls.headers) {
+                copied.headers.push_back(place(header, fs::perms(0644)));
+            }
+        } catch (...) {
+            std::error_code ignored;
+            fs::remove_all(folder, ignored);
+            throw;
+        }
     }
     ~ParserCopy() {
         std::error_code ignored;
