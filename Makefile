@@ -105,9 +105,10 @@ dist:
 		$(if $(value KIT_SIGNATURE_PATTERN),-DKIT_SIGNATURE_PATTERN=$(call quoted,KIT_SIGNATURE_PATTERN))
 	@cmake --build out --parallel $(JOBS) --target dist
 
-# The grader: `out/grade FOLDER` grades every submitted archive in FOLDER.
+# The grader: `out/grade FOLDER` grades every submitted archive in FOLDER;
+# and out/similarity, which compares any folders of sources as it does.
 grade: out/CMakeCache.txt
-	@cmake --build out --parallel $(JOBS) --target grade
+	@cmake --build out --parallel $(JOBS) --target grade similarity
 
 clean:
 	rm -rf out

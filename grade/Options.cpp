@@ -59,7 +59,8 @@ ParsedOptions parseOptions(int argc, const char* const argv[], const Options& de
                    "The similarity of every pair of submissions as CSV (default none)")
         ->type_name("FILE");
     app.add_option("--similarity-threshold", options.similarityThreshold,
-                   "The percentage from which the page shows a pair, 0 to 100" +
+                   "The percentage from which a pair standing out is flagged and a query "
+                   "counts as copied, 0 to 100" +
                        defaultIs(std::to_string(defaults.similarityThreshold)))
         ->type_name("PERCENT")
         ->transform(wholeNumber(0, 100, ""));

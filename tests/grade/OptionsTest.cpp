@@ -118,7 +118,7 @@ TEST(OptionsTest, HelpNamesEveryOptionWithItsDefault) {
         "  --similarity PAGE ",
         "  --similarity-csv FILE ",
         "  --similarity-threshold PERCENT ",
-        "0 to 100 (default 80)\n",
+        "0 to 100 (default 35)\n",
     };
     for (const auto& line : lines) EXPECT_NE(parsed.output.find(line), std::string::npos) << line;
 }
