@@ -91,7 +91,9 @@ bench:
 # source, ready to hand in:
 #   make dist KIT_SUBMIT_DESTINATION=user@host:folder KIT_SUBMIT_PORT=22 \
 #       KIT_SUBMIT_KEY=private-key KIT_SUBMIT_HOST_KEY='ssh-ed25519 AAAA...'
-# (or KIT_SUBMIT_KEYSCAN=host in place of KIT_SUBMIT_HOST_KEY). Each setting
+# (or KIT_SUBMIT_KEYSCAN=host in place of KIT_SUBMIT_HOST_KEY), and
+# KIT_SIGNATURE_PATTERN='[0-9]{6}' for signatures that must hold a student
+# number (read as typed, its $ and \ included). Each setting
 # given is kept in out/CMakeCache.txt for the next make dist; giving one of the
 # two host-key settings forgets the other.
 kit_dist_settings = KIT_SUBMIT_DESTINATION KIT_SUBMIT_PORT KIT_SUBMIT_HOST_KEY KIT_SUBMIT_KEYSCAN
@@ -99,12 +101,14 @@ dist:
 	@cmake --preset default \
 		$(foreach setting,$(kit_dist_settings),$(if $($(setting)),-D$(setting)='$($(setting))')) \
 		$(if $(KIT_SUBMIT_HOST_KEY),-UKIT_SUBMIT_KEYSCAN)$(if $(KIT_SUBMIT_KEYSCAN),-UKIT_SUBMIT_HOST_KEY) \
-		$(if $(KIT_SUBMIT_KEY),-DKIT_SUBMIT_KEY:FILEPATH='$(abspath $(KIT_SUBMIT_KEY))')
+		$(if $(KIT_SUBMIT_KEY),-DKIT_SUBMIT_KEY:FILEPATH='$(abspath $(KIT_SUBMIT_KEY))') \
+		$(if $(value KIT_SIGNATURE_PATTERN),-DKIT_SIGNATURE_PATTERN=$(call quoted,KIT_SIGNATURE_PATTERN))
 	@cmake --build out --parallel $(JOBS) --target dist
 
-# The grader: `out/grade FOLDER` grades every submitted archive in FOLDER.
+# The grader: `out/grade FOLDER` grades every submitted archive in FOLDER;
+# and out/similarity, which compares any folders of sources as it does.
 grade: out/CMakeCache.txt
-	@cmake --build out --parallel $(JOBS) --target grade
+	@cmake --build out --parallel $(JOBS) --target grade similarity
 
 clean:
 	rm -rf out

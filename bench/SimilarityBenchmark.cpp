@@ -1,8 +1,9 @@
-// The comparison of a course's submissions: lexing every source in its
-// walled child, the rewritings and every pair's tiling, for classes of 50 to
-// 1,000. The class is made of the suite's independent fixtures, each handed
-// in by many students under names of their own, so that a ninth of the pairs
-// are whole copies and the tiling has long runs to find.
+// The comparison of a course's submissions: parsing every source behind the
+// walls (kit-parse in bubblewrap, its precompiled headers made once by each
+// parser), the dependence graphs, the rarity weights and every pair's
+// figures, for classes of 50 to 1,000. The class is made of the suite's
+// independent fixtures, each handed in by many students under names of their
+// own, so that a ninth of the pairs are whole copies.
 #include "SourceComparison.h"
 
 #include <benchmark/benchmark.h>
@@ -51,7 +52,7 @@ std::vector<SourceFile> course(std::size_t students) {
 void compareCourse(benchmark::State& state, unsigned parallel) {
     std::vector<SourceFile> sources = course(static_cast<std::size_t>(state.range(0)));
     std::string given = readText(KIT_TEMPLATE);
-    ComparisonSettings settings;
+    ComparisonSettings settings = builtSettings();
     settings.parallel = parallel;
     for (auto _ : state) {
         Comparison comparison(sources, given, settings);
@@ -76,7 +77,13 @@ void classSizes(benchmark::internal::Benchmark* benchmark) {
 }
 
 BENCHMARK(allCores)->Apply(classSizes);
-BENCHMARK(fourThreads)->Apply(classSizes);
-BENCHMARK(oneThread)->Arg(50)->Arg(500)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(fourThreads)
+    ->Arg(50)
+    ->Arg(100)
+    ->Arg(250)
+    ->Arg(500)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK(oneThread)->Arg(50)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 BENCHMARK_MAIN();

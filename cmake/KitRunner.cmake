@@ -8,6 +8,42 @@ check_linker_flag(CXX -fuse-ld=gold KIT_HAS_GOLD_LINKER)
 # would make the kit's two headers system headers for the examinee's file.
 set(CMAKE_PCH_PROLOGUE "")
 
+# The sources of the kit's own targets, as absolute paths.
+function(kit_sources_of result)
+    set(paths)
+    foreach(target IN LISTS ARGN)
+        get_target_property(folder ${target} SOURCE_DIR)
+        get_target_property(sources ${target} SOURCES)
+        list(TRANSFORM sources PREPEND "${folder}/")
+        list(APPEND paths ${sources})
+    endforeach()
+    set(${result} ${paths} PARENT_SCOPE)
+endfunction()
+
+# The standard library's debug mode stops at what the sanitizers cannot see,
+# such as the first album of an empty list, with a report of its own. It
+# changes the layout of the standard containers, so a program is built with
+# it whole: the examinee's source and every module of the kit that the
+# program links, never a library built without it (GoogleTest's, which the
+# kit's own tests link, is not: they keep the plain modules). The link wraps
+# the call that writes the report, so that it starts on a line of its own
+# (runner/DebugModeReport.cpp).
+set(kit_checks_definition _GLIBCXX_DEBUG)
+set(kit_checks_link_option "LINKER:--wrap=_ZNK11__gnu_debug16_Error_formatter8_M_errorEv")
+
+# kit_add_checked_copy(COPY ORIGINALS...): the sources of the kit's targets
+# ORIGINALS compiled again with the debug mode, as the static library COPY.
+function(kit_add_checked_copy copy)
+    kit_sources_of(sources ${ARGN})
+    add_library(${copy} STATIC EXCLUDE_FROM_ALL ${sources})
+    target_compile_definitions(${copy} PUBLIC ${kit_checks_definition})
+    foreach(original IN LISTS ARGN)
+        target_include_directories(${copy}
+            PRIVATE $<TARGET_PROPERTY:${original},INCLUDE_DIRECTORIES>)
+    endforeach()
+    target_link_libraries(${copy} PRIVATE kit_warnings kit_module_options)
+endfunction()
+
 # `text` as one word of a POSIX shell command line.
 function(kit_shell_word result text)
     if(text MATCHES "^[A-Za-z0-9_./+=:,-]+$")
@@ -29,13 +65,16 @@ endfunction()
 # (runner/ProgramBuild.h): the source, the command that rebuilds it, and the
 # command that builds a scratch main against the source with the examinee's
 # options.
-function(kit_add_program_build name examinee_source rebuild)
+function(kit_add_program_build name examinee_source rebuild checked)
     if(rebuild STREQUAL "")
         kit_shell_word(folder "${CMAKE_BINARY_DIR}")
         set(rebuild "cmake --build ${folder} --target ${name}")
     endif()
     set(scratch "${CMAKE_CXX_COMPILER} -std=c++17")
     separate_arguments(flags UNIX_COMMAND "${CMAKE_CXX_FLAGS}")
+    if(checked)
+        list(APPEND flags "-D${kit_checks_definition}")
+    endif()
     foreach(word IN LISTS flags KIT_EXAMINEE_OPTIONS)
         kit_shell_word(word "${word}")
         string(APPEND scratch " ${word}")
@@ -80,12 +119,15 @@ function(kit_precompile_opening_includes name examinee_source)
     target_include_directories(${name} BEFORE PRIVATE "${source_folder}")
 endfunction()
 
-# kit_add_examinee_program(NAME SOURCE [PRECOMPILED_INCLUDES] [REBUILD command]
-#                          LIBRARIES libraries...): a program of the kit built
-# with one examinee source. The examinee's file gets the common warnings only,
-# shown but never fatal, and the examinee's compile options.
+# kit_add_examinee_program(NAME SOURCE [PRECOMPILED_INCLUDES] [CHECKED]
+#                          [REBUILD command] LIBRARIES libraries...): a program
+# of the kit built with one examinee source. The examinee's file gets the
+# common warnings only, shown but never fatal, and the examinee's compile
+# options. CHECKED: the libraries are checked copies, and a scratch main is
+# built with the debug mode too.
 function(kit_add_examinee_program name examinee_source)
-    cmake_parse_arguments(PARSE_ARGV 2 program "PRECOMPILED_INCLUDES" "REBUILD" "LIBRARIES")
+    cmake_parse_arguments(PARSE_ARGV 2 program "PRECOMPILED_INCLUDES;CHECKED" "REBUILD"
+                          "LIBRARIES")
     get_filename_component(examinee_source "${examinee_source}" ABSOLUTE)
     add_executable(${name} "${examinee_source}")
     target_compile_options(${name} PRIVATE -Wall -Wextra ${KIT_EXAMINEE_OPTIONS})
@@ -93,22 +135,38 @@ function(kit_add_examinee_program name examinee_source)
     if(KIT_HAS_GOLD_LINKER)
         target_link_options(${name} PRIVATE -fuse-ld=gold)
     endif()
-    kit_add_program_build(${name} "${examinee_source}" "${program_REBUILD}")
+    kit_add_program_build(${name} "${examinee_source}" "${program_REBUILD}" "${program_CHECKED}")
     if(program_PRECOMPILED_INCLUDES)
         kit_precompile_opening_includes(${name} "${examinee_source}")
     endif()
 endfunction()
 
-# kit_add_runner(NAME SOURCE [options]): a test runner for that examinee
-# source; the options as for kit_add_examinee_program.
-function(kit_add_runner name examinee_source)
-    kit_add_examinee_program(${name} "${examinee_source}" ${ARGN}
-                             LIBRARIES kit_runner_main Kit::kit)
+# kit_add_tool_program(NAME SOURCE CHECKED_LIBRARIES PLAIN_LIBRARIES [CHECKED]
+#                      [options]): a tool of the kit built with that examinee
+# source, linked with its checked libraries when CHECKED is given or
+# KIT_STANDARD_LIBRARY_CHECKS is on, with its plain ones otherwise; the
+# options as for kit_add_examinee_program.
+function(kit_add_tool_program name examinee_source checked_libraries plain_libraries)
+    cmake_parse_arguments(PARSE_ARGV 4 tool "CHECKED" "" "")
+    if(tool_CHECKED OR KIT_STANDARD_LIBRARY_CHECKS)
+        kit_add_examinee_program(${name} "${examinee_source}" ${tool_UNPARSED_ARGUMENTS}
+                                 CHECKED LIBRARIES ${checked_libraries})
+    else()
+        kit_add_examinee_program(${name} "${examinee_source}" ${tool_UNPARSED_ARGUMENTS}
+                                 LIBRARIES ${plain_libraries})
+    endif()
 endfunction()
 
-# kit_add_explain(NAME SOURCE [options]): the explain tool for that examinee
-# source.
+# kit_add_runner(NAME SOURCE [CHECKED] [options]): a test runner for that
+# examinee source.
+function(kit_add_runner name examinee_source)
+    kit_add_tool_program(${name} "${examinee_source}" kit_checked_runner_main
+                         "kit_runner_main;Kit::kit" ${ARGN})
+endfunction()
+
+# kit_add_explain(NAME SOURCE [CHECKED] [options]): the explain tool for that
+# examinee source.
 function(kit_add_explain name examinee_source)
-    kit_add_examinee_program(${name} "${examinee_source}" ${ARGN}
-                             LIBRARIES kit_explain_main kit_explain)
+    kit_add_tool_program(${name} "${examinee_source}" kit_checked_explain
+                         "kit_explain_main;kit_explain" ${ARGN})
 endfunction()

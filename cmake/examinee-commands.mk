@@ -4,8 +4,9 @@
 # twins in out/sanitize/, each in its own way.
 
 # All four tests; `out/main 3` runs one, `out/main 3 7093` says why it fails.
+# After the verdicts, the runner adds the next step for the first failing test.
 run: out/main
-	@out/main
+	@KIT_NEXT_STEP=1 out/main
 
 # The smallest list on which test T fails, e.g. `make explain T=3`.
 ifeq ($(strip $(T)),)
@@ -18,8 +19,9 @@ explain: out/explain
 	@out/explain $(T)
 endif
 
-# All four tests under AddressSanitizer and UndefinedBehaviorSanitizer: a
-# memory error or undefined behaviour in the queries fails its test with the
-# sanitizer's report, file and line.
+# All four tests under AddressSanitizer and UndefinedBehaviorSanitizer, and
+# the standard library's debug mode: a memory error, undefined behaviour or a
+# misused container in the queries fails its test with the report, file and
+# line.
 sanitize: out/sanitize/main out/sanitize/explain
 	@out/sanitize/main

@@ -45,7 +45,7 @@ int prepareActions(const SpawnRequest& request, FileActions& actions) {
     return posix_spawn_file_actions_addchdir_np(actions.get(), request.workingDirectory.c_str());
 }
 
-int prepareSignals(const SpawnRequest& request, Attributes& attributes) {
+int prepareAttributes(const SpawnRequest& request, Attributes& attributes) {
     int flags = 0;
     if (request.defaultSignals) {
         posix_spawnattr_setsigdefault(attributes.get(), &*request.defaultSignals);
@@ -54,6 +54,10 @@ int prepareSignals(const SpawnRequest& request, Attributes& attributes) {
     if (request.signalMask) {
         posix_spawnattr_setsigmask(attributes.get(), &*request.signalMask);
         flags |= POSIX_SPAWN_SETSIGMASK;
+    }
+    if (request.newProcessGroup) {
+        posix_spawnattr_setpgroup(attributes.get(), 0);
+        flags |= POSIX_SPAWN_SETPGROUP;
     }
     return posix_spawnattr_setflags(attributes.get(), static_cast<short>(flags));
 }
@@ -65,7 +69,7 @@ Started spawnChild(const SpawnRequest& request) {
     FileActions actions;
     Attributes attributes;
     if (int error = prepareActions(request, actions); error != 0) return {Child(), error};
-    if (int error = prepareSignals(request, attributes); error != 0) return {Child(), error};
+    if (int error = prepareAttributes(request, attributes); error != 0) return {Child(), error};
 
     std::vector<std::string> arguments = request.argv;
     std::vector<char*> argv = pointersTo(arguments);

@@ -31,6 +31,9 @@ struct SpawnRequest {
     // mask; none: as they are in this process.
     std::optional<sigset_t> defaultSignals;
     std::optional<sigset_t> signalMask;
+    // The program begins a process group of its own, which can be ended as a
+    // whole (kill with the group's id, the program's pid, negated).
+    bool newProcessGroup = false;
 };
 
 // The program started, or posix_spawn's error number, such as ENOENT for a

@@ -11,6 +11,8 @@
 #   HOST_KEY     the server's host key: a known-hosts line, or the public host
 #                key alone
 #   KEYSCAN      instead of HOST_KEY, a host whose keys ssh-keyscan reads now
+#   SIGNATURE_PATTERN  a regular expression that every signature must hold a
+#                match of; empty, any signature will do
 # The key is a secret: it is copied, never shown, and the kit that holds it
 # can be read by its owner alone.
 include("${INPUTS}")
@@ -55,6 +57,8 @@ file(COPY "${MAKEFILE}" "${KIT_FILES}/README.md" "${KIT_FILES}/compile_flags.txt
 # Makefile forces into its build.
 string(REPLACE "\\" "\\\\" kit_destination_literal "${DESTINATION}")
 string(REPLACE "\"" "\\\"" kit_destination_literal "${kit_destination_literal}")
+string(REPLACE "\\" "\\\\" kit_signature_pattern_literal "${SIGNATURE_PATTERN}")
+string(REPLACE "\"" "\\\"" kit_signature_pattern_literal "${kit_signature_pattern_literal}")
 configure_file("${KIT_FILES}/Destination.h.in" "${STAGE}/submit/Destination.h" @ONLY)
 configure_file("${KIT_FILES}/transfer.in" "${STAGE}/transfer" @ONLY)
 

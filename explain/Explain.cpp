@@ -7,6 +7,7 @@
 #include "Explanation.h"
 #include "QueryPairs.h"
 #include "Reducer.h"
+#include "SanitizerRuntime.h"
 #include "Search.h"
 #include "Solution.h"
 #include "Steps.h"
@@ -31,7 +32,7 @@ void explainFailure(const QueryPair& pair, const std::vector<Album>& dataset,
         if (seen.kind == FailureKind::CrashedOrHung) {
             seen.referenceResult = referenceResultOn(pair, failingList);
         }
-        printNotAlone(std::cout, pair, failingList, seen, alone);
+        printNotAlone(std::cout, pair, failingList, seen, alone, sanitizerRuntimeLoaded());
         return;
     }
 

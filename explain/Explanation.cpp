@@ -75,11 +75,23 @@ void printSmallest(std::ostream& out, const QueryPair& pair, const std::vector<A
 }
 
 void printNotAlone(std::ostream& out, const QueryPair& pair, const std::vector<Album>& albums,
-                   const Outcome& seen, const Outcome& alone) {
+                   const Outcome& seen, const Outcome& alone, bool sanitized) {
     out << "Loaded alone in a fresh process, the list of that step (" << albumCount(albums.size())
         << ") gives " << (alone.kind == FailureKind::None ? "no failure" : describeKind(alone.kind))
-        << ": your query depends on the calls made before it (a static or global variable?).\n"
-        << "The list of that step:\n";
+        << ": on the same list your query did otherwise during the test, so something besides "
+           "the list decides what it does.\n";
+    if (sanitized) {
+        out << "Memory that is not the query's would have stopped it here and named its line; "
+               "otherwise look for a variable that keeps its value from one call to the next "
+               "(static or global), or one read before it is set.\n";
+    } else {
+        out << "It may be a variable that keeps its value from one call to the next (static or "
+               "global), one read before it is set, or memory that is not the query's; "
+               "`out/sanitize/explain "
+            << pair.test
+            << "`, which `make sanitize` builds, stops at the last and names its line.\n";
+    }
+    out << "The list of that step:\n";
     printAlbums(out, albums);
     out << "During the test ";
     printResults(out, pair, seen);

@@ -25,9 +25,11 @@ void printSmallest(std::ostream& out, const QueryPair& pair, const std::vector<A
                    std::size_t from, const Outcome& outcome);
 
 // The failing step's list fails no longer, or otherwise, in a fresh process:
-// shows that list and what the procedure saw on it.
+// says what may decide the query's answer besides its list, and how to tell
+// (`sanitized`: this program stops at memory that is not the query's
+// already), then shows that list and what the procedure saw on it.
 void printNotAlone(std::ostream& out, const QueryPair& pair, const std::vector<Album>& albums,
-                   const Outcome& seen, const Outcome& alone);
+                   const Outcome& seen, const Outcome& alone, bool sanitized);
 
 void printSnippet(std::ostream& out, const QueryPair& pair, const std::vector<Album>& albums,
                   const Outcome& outcome);

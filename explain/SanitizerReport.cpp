@@ -65,6 +65,44 @@ std::string kindAfter(const std::string& line, const std::string& marker) {
     return kind;
 }
 
+std::string trimmed(const std::string& text) {
+    std::size_t start = text.find_first_not_of(' ');
+    if (start == std::string::npos) return "";
+    return text.substr(start, text.find_last_not_of(' ') - start + 1);
+}
+
+// The debug mode's report names the check in a paragraph of its own, after
+// the function: "In function:", the function's lines, a blank line, then
+// "Error: attempt to access an element in an empty container." and its
+// continuation lines up to a blank one.
+class DebugModeReport {
+  public:
+    void read(const std::string& line) {
+        if (line == "In function:") {
+            inFunction = true;
+        } else if (inFunction && error.empty() && line.rfind(errorStart, 0) == 0) {
+            error = trimmed(line.substr(errorStart.size()));
+            inError = true;
+        } else if (inError && !trimmed(line).empty()) {
+            error += " " + trimmed(line);
+        } else {
+            inError = false;
+        }
+    }
+
+    // "attempt to access an element in an empty container", or empty.
+    std::string check() const {
+        if (!error.empty() && error.back() == '.') return error.substr(0, error.size() - 1);
+        return error;
+    }
+
+  private:
+    const std::string errorStart = "Error: ";
+    bool inFunction = false;
+    bool inError = false;
+    std::string error;
+};
+
 }  // namespace
 
 std::optional<std::string> describeSanitizerReport(const std::string& errorOutput) {
@@ -74,9 +112,11 @@ std::optional<std::string> describeSanitizerReport(const std::string& errorOutpu
     std::string what;
     std::string where;
     std::vector<Frame> frames;
+    DebugModeReport debugMode;
     std::istringstream lines(errorOutput);
     std::string line;
     while (std::getline(lines, line)) {
+        debugMode.read(line);
         if (std::optional<Frame> frame = parseFrame(line)) {
             frames.push_back(*frame);
         } else if (what.empty() && line.find(addressError) != std::string::npos) {
@@ -90,6 +130,13 @@ std::optional<std::string> describeSanitizerReport(const std::string& errorOutpu
             what = "UndefinedBehaviorSanitizer (" + line.substr(at + undefined.size()) + ")";
             where = line.substr(0, at);
         }
+    }
+    // The sanitizer reports an abort for its stack; the debug mode's report
+    // before it says what the abort is for.
+    if (!debugMode.check().empty()) {
+        what = "the standard library's debug mode (" + debugMode.check() + ")";
+    } else if (what == "AddressSanitizer (ABRT)") {
+        what = "an abort (SIGABRT)";
     }
     if (what.empty()) return std::nullopt;
     std::optional<Frame> frame = examineesFrame(frames);

@@ -34,6 +34,10 @@ RunFacts factsOf(const Options& options, const std::vector<Grade>& grades, int s
         std::count_if(grades.begin(), grades.end(),
                       [](const Grade& grade) { return grade.build != builds::notGraded; }));
     if (!options.feedbackFolder.empty()) run.feedbackSeconds = options.feedbackSeconds;
+    run.roster = options.students.rosterFile;
+    run.deadline = options.students.deadline;
+    run.acceptLate = options.students.acceptLate;
+    run.points = options.students.points;
     return run;
 }
 
@@ -75,7 +79,14 @@ int gradeFolder(const Options& options) {
     }
     stopHereIfRequested();
     progress.finish();
-    compareHandIns(grades, options.folder);
+    const RosterOptions& students = options.students;
+    compareHandIns(
+        grades, options.folder,
+        {students.roster ? &*students.roster : nullptr, students.deadline, students.acceptLate});
+    for (auto& grade : grades) {
+        auto passed = static_cast<std::size_t>(std::clamp(grade.passed, 0, 4));
+        grade.mark = students.points[passed];
+    }
     int slots = judging.slotCount();
     RunFacts run = factsOf(options, grades, slots < wanted ? slots : options.jobs);
     run.startedAt = startedAt;

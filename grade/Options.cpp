@@ -62,7 +62,8 @@ ParsedOptions parseOptions(int argc, const char* const argv[], const Options& de
                    "The similarity of every pair of submissions as CSV (default none)")
         ->type_name("FILE");
     app.add_option("--similarity-threshold", options.similarityThreshold,
-                   "The percentage from which the page shows a pair, 0 to 100" +
+                   "The percentage from which a pair standing out is flagged and a query "
+                   "counts as copied, 0 to 100" +
                        defaultIs(std::to_string(defaults.similarityThreshold)))
         ->type_name("PERCENT")
         ->transform(wholeNumber(0, 100, ""));
@@ -77,6 +78,7 @@ ParsedOptions parseOptions(int argc, const char* const argv[], const Options& de
                        defaultIs(std::to_string(defaults.idWaitSeconds)))
         ->type_name("S")
         ->transform(wholeNumber(1, longestTimeout, " of seconds"));
+    addRosterOptions(app, options.students);
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp&) {
@@ -86,5 +88,7 @@ ParsedOptions parseOptions(int argc, const char* const argv[], const Options& de
     } catch (const CLI::ParseError& error) {
         return {std::nullopt, "", error.what()};
     }
+    std::string problem = settleRosterOptions(options.students);
+    if (!problem.empty()) return {std::nullopt, "", problem};
     return {options, "", ""};
 }

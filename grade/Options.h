@@ -2,6 +2,7 @@
 // set limits, parallelism, result files, pages and the kit to grade against.
 #pragma once
 
+#include "RosterOptions.h"
 #include "SimilarityPage.h"
 
 #include <optional>
@@ -31,6 +32,8 @@ struct Options {
     // wait for one while other graders hold them all.
     int firstId = 60100;
     int idWaitSeconds = 60;
+    // The roster, the deadline, the marks and the gradebook.
+    RosterOptions students;
 };
 
 // What the command line asks for: grading with `options`, or else printing

@@ -94,7 +94,8 @@ std::string outputPathProblem(const Options& options) {
     for (const Output& output :
          {Output{"--csv", options.csvFile}, Output{"--json", options.jsonFile},
           Output{"--report", options.reportFile}, Output{"--similarity", options.similarityPage},
-          Output{"--similarity-csv", options.similarityCsv}}) {
+          Output{"--similarity-csv", options.similarityCsv},
+          Output{"--gradebook", options.students.gradebookFile}}) {
         if (output.path.empty()) continue;
         std::string problem = fileProblem(output.path);
         if (!problem.empty())
@@ -113,7 +114,13 @@ std::string outputPathProblem(const Options& options) {
 
 bool prepareResults(const Options& options, const std::vector<Grade>& grades, const RunFacts& run,
                     std::vector<PendingResult>& pending) {
-    ResultFiles files{options.csvFile, options.jsonFile, options.reportFile,
-                      options.feedbackFolder};
+    const RosterOptions& students = options.students;
+    ResultFiles files{options.csvFile,
+                      options.jsonFile,
+                      options.reportFile,
+                      options.feedbackFolder,
+                      students.gradebookFile,
+                      students.gradebook,
+                      {students.roster ? &*students.roster : nullptr, students.byName}};
     return prepareResults(files, grades, run, pending);
 }

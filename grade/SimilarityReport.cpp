@@ -11,6 +11,8 @@
 #include <iterator>
 #include <stdexcept>
 
+namespace fs = std::filesystem;
+
 namespace {
 
 bool wanted(const Options& options) {
@@ -33,20 +35,30 @@ void prepareSimilarity(const Options& options, const std::vector<Grade>& grades,
     std::vector<SourceFile> sources;
     for (const auto& grade : grades) {
         // A student's earlier hand-in would only show as a copy of the later one.
-        if (grade.source && grade.supersededBy.empty()) {
-            sources.push_back({grade.archive, grade.signature, *grade.source});
+        if (grade.source && stands(grade)) {
+            std::string link = options.folder.empty()
+                                   ? ""
+                                   : (fs::absolute(options.folder) / grade.archive).string();
+            sources.push_back({grade.archive, grade.signature, *grade.source, link});
         }
     }
-    ComparisonSettings settings;
+    ComparisonSettings settings = builtSettings();
+    if (!options.kit.empty()) settings.kit = options.kit;
     settings.parallel = static_cast<unsigned>(options.jobs);
     Comparison comparison(std::move(sources), templateText, settings);
     if (!options.similarityPage.empty()) {
-        pending.emplace_back(options.similarityPage,
-                             similarityPage(comparison, options.similarityThreshold));
+        // The page, and beside it one of each flagged pair alone.
+        fs::path page(options.similarityPage);
+        for (const auto& written : similarityPages(comparison, options.similarityThreshold,
+                                                   defaultStanding, page.filename().string())) {
+            pending.emplace_back((page.parent_path() / written.name).string(), written.html);
+        }
     }
     if (!options.similarityCsv.empty()) {
         std::string table = csvRecord(similarityColumns());
-        for (const auto& row : similarityRows(comparison)) table += csvRecord(row);
+        for (const auto& row :
+             similarityRows(comparison, options.similarityThreshold, defaultStanding))
+            table += csvRecord(row);
         pending.emplace_back(options.similarityCsv, table);
     }
 }

@@ -4,6 +4,7 @@
 #include "KitVersion.h"
 #include "Options.h"
 #include "OutputPaths.h"
+#include "SubmissionsFolder.h"
 #include "TerminalText.h"
 
 #include <algorithm>
@@ -16,7 +17,10 @@ int main(int argc, char* argv[]) {
     defaults.jobs = static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 64u));
     defaults.kit = KIT_FOLDER;
     ParsedOptions parsed = parseOptions(argc, argv, defaults, kitVersion());
-    std::string problem = parsed.options ? outputPathProblem(*parsed.options) : parsed.error;
+    std::string problem = parsed.error;
+    // The submissions first: a mistyped folder makes no feedback folder.
+    if (parsed.options) problem = submissionsFolderProblem(parsed.options->folder);
+    if (parsed.options && problem.empty()) problem = outputPathProblem(*parsed.options);
     if (!problem.empty()) {
         std::cerr << "grade: " << problem << "\nRun grade --help to see every option." << std::endl;
         return 2;

@@ -66,6 +66,14 @@ class TestRun {
         }
     }
 
+    // The runner on its own writes nothing more; `make run` asks for it.
+    void writeNextStep() const {
+        const char* asked = std::getenv(nextStepVariable);
+        int test = watch.runSoFar().firstFailed;
+        if (asked == nullptr || asked[0] == '\0' || test == 0) return;
+        std::cerr << describeNextStep(test) << std::endl;
+    }
+
   private:
     std::optional<RunState> earlier;
     TimeLimitSetting setting;
@@ -87,6 +95,7 @@ int runAllTests(Tester& tester, TestRun& run) {
     setVerdictLineOpen(false);
     std::cout << run.passedBefore() + passed << std::endl;
     run.writeNotes();
+    run.writeNextStep();
     return 0;
 }
 

@@ -27,6 +27,9 @@ std::string seconds(std::chrono::milliseconds duration) {
 std::string describeLoss(const LostTest& lost, std::chrono::milliseconds limit, bool sanitized) {
     std::ostringstream note;
     std::string explain = "`make explain T=" + std::to_string(lost.test) + "`";
+    // The plain explain may not meet what only the sanitizers or the
+    // standard library's debug mode stop at; `make sanitize` builds this one.
+    std::string sanitizedExplain = "`out/sanitize/explain " + std::to_string(lost.test) + "`";
     note << testName(lost.test);
     const std::string doesNotEnd =
         explain +
@@ -48,14 +51,23 @@ std::string describeLoss(const LostTest& lost, std::chrono::milliseconds limit, 
             note << " crashed the program with signal " << lost.signal << " ("
                  << strsignal(lost.signal) << ") and counts as failed; ";
             if (sanitized) {
-                note << explain << " finds the smallest list on which it crashes.";
+                note << sanitizedExplain << " finds the smallest list on which it crashes.";
             } else {
                 note << "`make sanitize` shows the line where it goes wrong.";
             }
             break;
         case Loss::SanitizerReport:
-            note << " stopped at the sanitizer's report above and counts as failed.";
+            note << " stopped at the sanitizer's report above and counts as failed; "
+                 << sanitizedExplain << " finds the smallest list that stops it.";
             break;
     }
     return note.str();
+}
+
+const char* const nextStepVariable = "KIT_NEXT_STEP";
+
+std::string describeNextStep(int test) {
+    std::string number = std::to_string(test);
+    return testName(test) + " fails: `out/main " + number +
+           " 7093` shows where it goes wrong, `make explain T=" + number + "` the smallest list.";
 }

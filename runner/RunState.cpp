@@ -23,6 +23,7 @@ void writeCause(char* slot, Loss loss, int signal) {
 
 std::string formatRunState(const RunState& state) {
     std::string text = std::to_string(state.passed);
+    if (state.firstFailed != 0) text += " f" + std::to_string(state.firstFailed);
     for (const auto& lost : state.lost) {
         char cause[longestCause + 1];
         writeCause(cause, lost.loss, lost.signal);
@@ -66,6 +67,12 @@ std::optional<RunState> parseRunState(const std::string& text) {
     RunState state;
     state.passed = *passed;
     while (words >> word) {
+        if (word[0] == 'f' && state.firstFailed == 0 && state.lost.empty()) {
+            std::optional<int> test = smallNumber(word.substr(1));
+            if (!test || *test == 0) return std::nullopt;
+            state.firstFailed = *test;
+            continue;
+        }
         std::optional<LostTest> lost = parseLostTest(word);
         if (!lost) return std::nullopt;
         state.lost.push_back(*lost);

@@ -23,6 +23,8 @@ struct LostTest {
 struct RunState {
     // The tests passed before this copy of the runner started.
     int passed = 0;
+    // The first test that failed without being lost, or 0.
+    int firstFailed = 0;
     // In the order they were lost; the last one ended the previous copy.
     std::vector<LostTest> lost;
 };
@@ -38,7 +40,8 @@ constexpr int longestCause = 3;
 // nothing, so that a signal handler may use it.
 void writeCause(char* slot, Loss loss, int signal);
 
-// "3 2:11 3:t": the passed count, then test:cause for each lost test.
+// "3 2:11 3:t": the passed count, then test:cause for each lost test; "3 f1
+// 2:11" when test 1 failed before.
 std::string formatRunState(const RunState& state);
 
 // Empty when the text is not a state that formatRunState writes.

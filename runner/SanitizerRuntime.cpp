@@ -62,10 +62,6 @@ void setReportDescriptor(int fd) {
     __sanitizer_set_report_fd(reinterpret_cast<void*>(static_cast<std::intptr_t>(fd)));
 }
 
-void breakVerdictLine() {
-    if (verdictLineOpen.exchange(false)) writeAll("\n", 1);
-}
-
 }  // namespace
 
 // UndefinedBehaviorSanitizer writes its reports itself, whatever report file
@@ -81,6 +77,10 @@ void setSanitizerDeathCallback(void (*callback)()) {
 }
 
 void setVerdictLineOpen(bool open) { verdictLineOpen.store(open); }
+
+void breakVerdictLine() {
+    if (verdictLineOpen.exchange(false)) writeAll("\n", 1);
+}
 
 HeldSanitizerReports::HeldSanitizerReports() {
     if (__asan_set_error_report_callback == nullptr) return;

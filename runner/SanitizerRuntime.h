@@ -16,6 +16,10 @@ void setSanitizerDeathCallback(void (*callback)());
 // a terminal they do not begin on that line.
 void setVerdictLineOpen(bool open);
 
+// Writes that line end when the verdict line is open, and marks it closed.
+// Async-signal-safe: a report may come from a signal handler.
+void breakVerdictLine();
+
 // While one lives, AddressSanitizer writes its reports into memory instead of
 // onto the error stream: its first line would otherwise come before any call
 // that could end the verdict line. writeHeldReports passes them on; the

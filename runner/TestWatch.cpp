@@ -226,5 +226,6 @@ int TestWatch::run(int test, const std::function<int()>& body) {
         verdict = body();
     }
     state.passed += verdict;
+    if (verdict == 0 && state.firstFailed == 0) state.firstFailed = test;
     return verdict;
 }

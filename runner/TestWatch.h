@@ -47,6 +47,9 @@ class TestWatch {
     // added to the run so far. Does not return when the test is lost.
     int run(int test, const std::function<int()>& body);
 
+    // The run so far: the tests of the copies before this one and of this.
+    const RunState& runSoFar() const { return state; }
+
   private:
     struct SavedAction {
         int signal;

@@ -1,40 +1,24 @@
 #include "Groups.h"
 
+#include "DisjointSets.h"
+
 #include <algorithm>
 #include <map>
 #include <numeric>
 
-namespace {
-
-class DisjointSets {
-  public:
-    explicit DisjointSets(std::size_t count) : parent(count) {
-        std::iota(parent.begin(), parent.end(), std::size_t{0});
-    }
-    std::size_t root(std::size_t x) {
-        while (parent[x] != x) x = parent[x] = parent[parent[x]];
-        return x;
-    }
-    void join(std::size_t x, std::size_t y) { parent[root(x)] = root(y); }
-
-  private:
-    std::vector<std::size_t> parent;
-};
-
-}  // namespace
-
-std::vector<std::size_t> pairsAtOrAbove(const Comparison& comparison, int threshold) {
+std::vector<std::size_t> pairsAtOrAbove(const Comparison& comparison, int threshold,
+                                        double standing) {
     std::vector<std::size_t> shown;
     const auto& pairs = comparison.pairs();
     for (std::size_t i = 0; i < pairs.size() && pairs[i].similarity >= threshold; ++i) {
-        shown.push_back(i);
+        if (flagged(pairs[i], threshold, standing)) shown.push_back(i);
     }
     return shown;
 }
 
 std::vector<SimilarGroup> similarGroups(const Comparison& comparison, int threshold,
-                                        std::size_t smallest) {
-    std::vector<std::size_t> shown = pairsAtOrAbove(comparison, threshold);
+                                        double standing, std::size_t smallest) {
+    std::vector<std::size_t> shown = pairsAtOrAbove(comparison, threshold, standing);
     DisjointSets sets(comparison.sources().size());
     for (std::size_t pair : shown)
         sets.join(comparison.pairs()[pair].a, comparison.pairs()[pair].b);

@@ -15,10 +15,14 @@ struct SimilarGroup {
     std::vector<std::size_t> pairs;
 };
 
-// The pairs at or above `threshold`, as indices into the comparison's pairs.
-std::vector<std::size_t> pairsAtOrAbove(const Comparison& comparison, int threshold);
+// The flagged pairs: at or above `threshold` and standing at least
+// `standing` robust standard deviations above the class, as indices into
+// the comparison's pairs.
+std::vector<std::size_t> pairsAtOrAbove(const Comparison& comparison, int threshold,
+                                        double standing = defaultStanding);
 
 // The groups of at least `smallest` members that those pairs join, the group
 // of the most similar pair first.
 std::vector<SimilarGroup> similarGroups(const Comparison& comparison, int threshold,
+                                        double standing = defaultStanding,
                                         std::size_t smallest = 3);

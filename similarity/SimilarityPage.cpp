@@ -3,10 +3,13 @@
 #include "Groups.h"
 #include "Html.h"
 #include "HtmlPage.h"
+#include "SourceLines.h"
 
 #include <algorithm>
 #include <array>
+#include <iomanip>
 #include <map>
+#include <sstream>
 
 namespace {
 
@@ -26,8 +29,18 @@ std::string copiedQueries(const PairFigures& pair, int threshold) {
     return names.empty() ? "none alone" : names;
 }
 
+// A link's target: a relative path as it is, an absolute one as a file URL.
+std::string hrefOf(const std::string& link) {
+    return (!link.empty() && link.front() == '/' ? "file://" : "") + urlPath(link);
+}
+
+// An archive's name, a link to it when the comparison knows where it is.
 void named(HtmlWriter& page, const SourceFile& source) {
-    page.element("span", {{"class", "archive"}}, source.name);
+    if (source.link.empty()) {
+        page.element("span", {{"class", "archive"}}, source.name);
+    } else {
+        page.element("a", {{"class", "archive"}, {"href", hrefOf(source.link)}}, source.name);
+    }
     if (!source.signature.empty()) {
         page.text(" ").element("span", {{"class", "signature"}}, "(" + source.signature + ")");
     }
@@ -193,6 +206,8 @@ void markSource(HtmlWriter& page, const std::string& text, const std::vector<Tok
     page.text(std::string_view(text).substr(std::min(written, text.size())));
 }
 
+// One side of a pair: its name, then its source with the line numbers in a
+// column of their own beside it.
 void sourceColumn(HtmlWriter& page, const Comparison& comparison, std::uint32_t source,
                   const std::vector<MatchedRun>& runs, bool sideA) {
     const SourceFile& file = comparison.sources()[source];
@@ -201,13 +216,59 @@ void sourceColumn(HtmlWriter& page, const Comparison& comparison, std::uint32_t 
               {{"class", "source"}, {"data-side", sideA ? "a" : "b"}, {"style", "min-width:0"}});
     page.line().open("h4");
     named(page, file);
-    page.close("h4").line().open("pre");
+    page.close("h4").line();
+    page.open("div",
+              {{"class", "numbered"},
+               {"style", "display:grid;grid-template-columns:auto minmax(0,1fr);gap:.4rem"}});
+    std::string numbers;
+    for (std::size_t line = 1; line <= SourceLines(file.text).count(); ++line) {
+        numbers += std::to_string(line) + "\n";
+    }
+    page.element("pre",
+                 {{"class", "line-numbers"},
+                  {"aria-hidden", "true"},
+                  {"style", "text-align:right;color:#777;user-select:none;padding-right:.3rem"}},
+                 numbers);
+    page.open("pre", {{"class", "code"}, {"style", "overflow-x:auto"}});
     markSource(page, file.text, tokens, runsOfTokens(tokens.size(), runs, sideA));
-    page.close("pre").line().close("div").line();
+    page.close("pre").close("div").line().close("div").line();
+}
+
+// Each query's matched parts as lines of either side: "metodo3: lines
+// 40-52 and lines 12-25".
+void matchedLines(HtmlWriter& page, const Comparison& comparison, const PairFigures& pair,
+                  const std::vector<MatchedRun>& runs) {
+    SourceLines linesA(comparison.sources()[pair.a].text);
+    SourceLines linesB(comparison.sources()[pair.b].text);
+    page.open("ul", {{"class", "matched-lines"}}).line();
+    for (std::size_t query = 0; query < queryCount; ++query) {
+        std::vector<std::uint32_t> tokensA, tokensB;
+        for (const auto& run : runs) {
+            if (run.query != query) continue;
+            tokensA.insert(tokensA.end(), run.tokensA.begin(), run.tokensA.end());
+            tokensB.insert(tokensB.end(), run.tokensB.begin(), run.tokensB.end());
+        }
+        if (tokensA.empty()) continue;
+        std::string a = rangesText(coveredLines(linesA, comparison.tokens(pair.a), tokensA));
+        std::string b = rangesText(coveredLines(linesB, comparison.tokens(pair.b), tokensB));
+        page.open("li", {{"data-query", queryName(query)}});
+        page.text(queryName(query) + ": ");
+        page.element("span", {{"class", "lines-a"}}, "lines " + a);
+        page.text(" of the first, ");
+        page.element("span", {{"class", "lines-b"}}, "lines " + b);
+        page.text(" of the second").close("li").line();
+    }
+    page.close("ul").line();
+}
+
+std::string standingText(double standing) {
+    std::ostringstream text;
+    text << std::fixed << std::setprecision(1) << standing;
+    return text.str();
 }
 
 void pairSection(HtmlWriter& page, const Comparison& comparison, std::size_t rank,
-                 const PairFigures& pair, int threshold) {
+                 const PairFigures& pair, int threshold, const std::string& alone) {
     std::vector<MatchedRun> runs = comparison.matchedRuns(pair.a, pair.b);
     std::string figures;
     for (std::size_t query = 0; query < queryCount; ++query) {
@@ -223,7 +284,16 @@ void pairSection(HtmlWriter& page, const Comparison& comparison, std::size_t ran
                             std::to_string(pair.similarity) + "%");
     page.close("h3").line().open("p").text(figures + ". Copied queries: ");
     page.element("span", {{"class", "copied"}}, copiedQueries(pair, threshold));
-    page.text(". " + std::to_string(runs.size()) + " matched runs.").close("p").line();
+    page.text(". It stands ");
+    page.element("span", {{"class", "standing"}}, standingText(pair.standing));
+    page.text(" robust standard deviations above the median pair. " + std::to_string(runs.size()) +
+              " matched runs");
+    if (!alone.empty()) {
+        page.text("; ").element("a", {{"class", "alone"}, {"href", urlPath(alone)}},
+                                "this pair alone, to print");
+    }
+    page.text(".").close("p").line();
+    matchedLines(page, comparison, pair, runs);
     page.open("div", {{"class", "side-by-side"},
                       {"style",
                        "display:grid;grid-template-columns:repeat(auto-fit,minmax(22rem,1fr));"
@@ -259,9 +329,113 @@ std::string markedSource(const std::string& text, const std::vector<Token>& toke
     return marked.take();
 }
 
-std::string similarityPage(const Comparison& comparison, int threshold) {
-    std::vector<std::size_t> shown = pairsAtOrAbove(comparison, threshold);
-    std::vector<SimilarGroup> groups = similarGroups(comparison, threshold);
+namespace {
+
+// Every pair's figure in bins of five points, the bins that hold flagged
+// pairs in red and the threshold marked: how far the flagged stand from the
+// rest of the class.
+void distributionSection(HtmlWriter& page, const Comparison& comparison, int threshold,
+                         double standing) {
+    constexpr std::size_t binCount = 20;
+    std::array<std::size_t, binCount> counts{}, flaggedCounts{};
+    for (const auto& pair : comparison.pairs()) {
+        std::size_t bin =
+            std::min<std::size_t>(binCount - 1, static_cast<std::size_t>(pair.similarity) / 5);
+        ++counts[bin];
+        if (flagged(pair, threshold, standing)) ++flaggedCounts[bin];
+    }
+    std::size_t most = std::max<std::size_t>(1, *std::max_element(counts.begin(), counts.end()));
+    page.open("section", {{"id", "distribution"}}).line();
+    page.element("h2", "Every pair by its figure").line();
+    page.open("svg", {{"viewBox", "0 0 430 150"},
+                      {"width", "430"},
+                      {"height", "150"},
+                      {"role", "img"},
+                      {"aria-label", "The pairs' figures in bins of five points"}});
+    page.line();
+    for (std::size_t bin = 0; bin < binCount; ++bin) {
+        double height = counts[bin] == 0 ? 0
+                                         : std::max(2.0, 110.0 * static_cast<double>(counts[bin]) /
+                                                             static_cast<double>(most));
+        bool marked = flaggedCounts[bin] > 0;
+        std::ostringstream x, y, h;
+        x << 10 + bin * 20;
+        y << 120 - height;
+        h << height;
+        page.shape("rect", {{"class", marked ? "bin flagged" : "bin"},
+                            {"data-from", std::to_string(bin * 5)},
+                            {"data-count", std::to_string(counts[bin])},
+                            {"data-flagged", std::to_string(flaggedCounts[bin])},
+                            {"x", x.str()},
+                            {"y", y.str()},
+                            {"width", "18"},
+                            {"height", h.str()},
+                            {"fill", marked ? "#c0392b" : "#9aa5b1"}});
+        page.line();
+    }
+    std::string at = std::to_string(10 + threshold * 4);
+    page.shape("line", {{"class", "threshold"},
+                        {"x1", at},
+                        {"x2", at},
+                        {"y1", "5"},
+                        {"y2", "125"},
+                        {"stroke", "#c0392b"},
+                        {"stroke-dasharray", "4 3"}});
+    for (int mark : {0, 50, 100}) {
+        page.element("text",
+                     {{"x", std::to_string(10 + mark * 4)}, {"y", "142"}, {"font-size", "11"}},
+                     std::to_string(mark) + "%");
+    }
+    page.close("svg").line();
+    page.element("p", {{"class", "caption"}},
+                 std::to_string(comparison.pairs().size()) +
+                     " pairs in bins of five points; in red the bins of the flagged pairs, the "
+                     "dashed line at " +
+                     std::to_string(threshold) +
+                     "%. The median pair of "
+                     "different students (the kit's background corpus of independent solutions "
+                     "among them) scores " +
+                     standingText(comparison.classMedian()) +
+                     "%, and a pair's standing counts in robust standard deviations of " +
+                     standingText(comparison.classSpread()) + " points.");
+    page.line().close("section").line();
+}
+
+// What the figures leave out, and why, so that a figure can be defended.
+void legendSection(HtmlWriter& page) {
+    page.open("section", {{"id", "left-out"}}).line();
+    page.element("h2", "What the figures leave out").line().open("ul").line();
+    for (const char* item :
+         {"The template's code: the kit's build/ArchivioMusicale.cpp, which every student "
+          "was given.",
+          "Code that an independent solution of the kit's background corpus holds too: a way "
+          "of writing the exercise that students find on their own.",
+          "Code that many students write alike weighs by how rare it is among the students; "
+          "several hand-ins of one student, and identical sources, count as one student.",
+          "Statements the queries' results do not depend on: logs never printed, checks "
+          "whose outcome is unused, branches that never run.",
+          "How the code is spelled: names, layout, comments, aliases and auto, the kind of "
+          "loop and container, standard algorithms against the loops they stand for, helpers "
+          "inlined or not, the order of independent statements.",
+          "Pairs of one student's own hand-ins, which are no evidence of copying."}) {
+        page.element("li", item).line();
+    }
+    page.close("ul").line().close("section").line();
+}
+
+std::string pairFileName(const std::string& pageName, std::size_t rank) {
+    std::string stem = pageName;
+    if (stem.size() > 5 && stem.compare(stem.size() - 5, 5, ".html") == 0)
+        stem.resize(stem.size() - 5);
+    return stem + "-pair-" + std::to_string(rank + 1) + ".html";
+}
+
+}  // namespace
+
+std::string similarityPage(const Comparison& comparison, int threshold, double standing,
+                           const std::string& pageName) {
+    std::vector<std::size_t> shown = pairsAtOrAbove(comparison, threshold, standing);
+    std::vector<SimilarGroup> groups = similarGroups(comparison, threshold, standing);
     std::map<std::size_t, std::size_t> groupOfPair;
     for (std::size_t g = 0; g < groups.size(); ++g) {
         for (std::size_t pair : groups[g].pairs) groupOfPair[pair] = g;
@@ -272,9 +446,13 @@ std::string similarityPage(const Comparison& comparison, int threshold) {
     body.element("p", {{"id", "summary"}},
                  std::to_string(count) + (count == 1 ? " submission, " : " submissions, ") +
                      std::to_string(comparison.pairs().size()) + " pairs compared; " +
-                     std::to_string(shown.size()) + " at or above " + std::to_string(threshold) +
-                     "%. A query at or above it too counts as copied.");
+                     std::to_string(shown.size()) + " flagged: at or above " +
+                     std::to_string(threshold) + "% and " + standingText(standing) +
+                     " robust standard deviations or more above the median pair. A query at "
+                     "or above the percentage too counts as copied.");
     body.line();
+    distributionSection(body, comparison, threshold, standing);
+    legendSection(body);
     problemsSection(body, comparison);
     groupsSection(body, comparison, groups);
     body.open("section").line();
@@ -282,7 +460,28 @@ std::string similarityPage(const Comparison& comparison, int threshold) {
     pairsTable(body, comparison, shown, groupOfPair, threshold);
     body.close("section").line();
     for (std::size_t rank = 0; rank < shown.size(); ++rank) {
-        pairSection(body, comparison, rank, comparison.pairs()[shown[rank]], threshold);
+        pairSection(body, comparison, rank, comparison.pairs()[shown[rank]], threshold,
+                    pageName.empty() ? "" : pairFileName(pageName, rank));
     }
     return htmlPage("Similarity of submissions", body.take());
+}
+
+std::vector<NamedPage> similarityPages(const Comparison& comparison, int threshold, double standing,
+                                       const std::string& pageName) {
+    std::vector<NamedPage> pages{
+        {pageName, similarityPage(comparison, threshold, standing, pageName)}};
+    std::vector<std::size_t> shown = pairsAtOrAbove(comparison, threshold, standing);
+    for (std::size_t rank = 0; rank < shown.size(); ++rank) {
+        const PairFigures& pair = comparison.pairs()[shown[rank]];
+        HtmlWriter body;
+        body.open("p").open("a", {{"href", urlPath(pageName)}}).text("All the flagged pairs");
+        body.close("a").close("p").line();
+        pairSection(body, comparison, rank, pair, threshold, "");
+        legendSection(body);
+        pages.push_back({pairFileName(pageName, rank),
+                         htmlPage("Similarity: " + comparison.sources()[pair.a].name + " and " +
+                                      comparison.sources()[pair.b].name,
+                                  body.take())});
+    }
+    return pages;
 }

@@ -8,12 +8,29 @@
 #include "SourceComparison.h"
 
 #include <string>
+#include <vector>
 
-// What --similarity-threshold is when not given: the measured copies of the
-// suite's fixtures lie above it, every pair of independent solutions below.
-constexpr int defaultThreshold = 80;
+// What --similarity-threshold is when not given: the figure a flagged pair
+// reaches at least, and from which a query counts as copied. On the
+// corpus's tuning half every whole copy scored 40% or more and stood 5.6
+// above the class, every honest pair 29% or less and 3.7.
+constexpr int defaultThreshold = 35;
 
-std::string similarityPage(const Comparison& comparison, int threshold);
+// `pageName` is the page's file name, from which the pages of each flagged
+// pair alone are named (see similarityPages); empty for none.
+std::string similarityPage(const Comparison& comparison, int threshold,
+                           double standing = defaultStanding, const std::string& pageName = "");
+
+struct NamedPage {
+    // A file name, without a folder: the pages stand side by side.
+    std::string name;
+    std::string html;
+};
+
+// The page named `pageName`, then a printable page of each flagged pair
+// alone, `NAME-pair-N.html` for the page NAME.html, each linked from it.
+std::vector<NamedPage> similarityPages(const Comparison& comparison, int threshold, double standing,
+                                       const std::string& pageName);
 
 // The source as HTML, each run of `runOfToken` (a run's number, or -1, for
 // every lexed token) wrapped in a mark of the run's colour.

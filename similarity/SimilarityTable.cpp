@@ -1,13 +1,18 @@
 #include "SimilarityTable.h"
 
+#include <iomanip>
+#include <sstream>
+
 const std::vector<std::string>& similarityColumns() {
-    static const std::vector<std::string> columns{"archive_a", "archive_b",   "similarity",
-                                                  "metodo1",   "metodo2",     "metodo3",
-                                                  "metodo4",   "signature_a", "signature_b"};
+    static const std::vector<std::string> columns{
+        "archive_a",   "archive_b",   "similarity", "metodo1", "metodo2", "metodo3", "metodo4",
+        "signature_a", "signature_b", "standing",   "flagged", "graph1",  "graph2",  "graph3",
+        "graph4",      "tiling1",     "tiling2",    "tiling3", "tiling4"};
     return columns;
 }
 
-std::vector<std::vector<std::string>> similarityRows(const Comparison& comparison) {
+std::vector<std::vector<std::string>> similarityRows(const Comparison& comparison, int threshold,
+                                                     double standing) {
     std::vector<std::vector<std::string>> rows;
     rows.reserve(comparison.pairs().size());
     const auto& sources = comparison.sources();
@@ -17,6 +22,12 @@ std::vector<std::vector<std::string>> similarityRows(const Comparison& compariso
         for (int query : pair.queries) row.push_back(std::to_string(query));
         row.push_back(sources[pair.a].signature);
         row.push_back(sources[pair.b].signature);
+        std::ostringstream above;
+        above << std::fixed << std::setprecision(1) << pair.standing;
+        row.push_back(above.str());
+        row.push_back(flagged(pair, threshold, standing) ? "yes" : "no");
+        for (int figure : pair.structure) row.push_back(std::to_string(figure));
+        for (int figure : pair.tiling) row.push_back(std::to_string(figure));
         rows.push_back(std::move(row));
     }
     return rows;

@@ -7,8 +7,11 @@
 #include <string>
 #include <vector>
 
-// archive_a, archive_b, similarity, metodo1 to metodo4, signature_a, signature_b.
+// archive_a, archive_b, similarity, metodo1 to metodo4, signature_a,
+// signature_b; then standing, flagged, and each query's figure from its
+// graph (graph1 to graph4) and from tiling (tiling1 to tiling4).
 const std::vector<std::string>& similarityColumns();
 
 // One row for every pair, in the comparison's order (the most similar first).
-std::vector<std::vector<std::string>> similarityRows(const Comparison& comparison);
+std::vector<std::vector<std::string>> similarityRows(const Comparison& comparison, int threshold,
+                                                     double standing);

@@ -1,10 +1,18 @@
 #include "SourceComparison.h"
 
-#include "WalledLexer.h"
+#include "ParsedSources.h"
+#include "QueryGraph.h"
+#include "Rarity.h"
 
 #include <algorithm>
 #include <atomic>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
+#include <set>
+#include <stdexcept>
 #include <thread>
 #include <unordered_map>
 
@@ -51,37 +59,160 @@ void inParallel(std::size_t count, unsigned parallel, const Work& work) {
 
 }  // namespace
 
-int pairSimilarity(std::array<int, queryCount> queries) {
-    std::sort(queries.begin(), queries.end(), std::greater<int>());
-    return (queries[0] + queries[1] + 1) / 2;
+bool flagged(const PairFigures& pair, int threshold, double standing) {
+    return pair.similarity >= threshold && pair.standing >= standing;
 }
 
-int percent(std::uint64_t part, std::uint64_t whole) {
-    if (whole == 0) return 0;
-    return static_cast<int>((part * 200 + whole) / (whole * 2));
+int combined(int structure, int tiling) {
+    double graph = structure / 100.0;
+    double figure = graph + (1 - graph) * (tiling / 100.0) * tilingShare;
+    return static_cast<int>(std::lround(100 * figure));
+}
+
+namespace {
+
+std::uint64_t textHash(std::uint64_t h, const std::string& text) {
+    for (char c : text) {
+        h ^= static_cast<unsigned char>(c);
+        h *= 1099511628211ull;
+    }
+    h ^= 0x1f;
+    return h * 1099511628211ull;
+}
+
+// The code tokens in [begin, end), comments and layout aside.
+std::uint64_t codeHash(std::uint64_t h, const std::vector<Token>& tokens, std::size_t begin,
+                       std::size_t end) {
+    for (const auto& token : tokens) {
+        if (token.begin < begin || token.end > end || token.kind == TokenKind::Comment) continue;
+        h = textHash(h, token.text);
+    }
+    return h;
+}
+
+constexpr std::uint64_t hashStart = 1469598103934665603ull;
+
+std::uint64_t queryTextHash(const SyntaxTree& tree, int query) {
+    std::int64_t found = queryDefinition(tree, query);
+    if (found < 0) return 0;
+    std::uint64_t h = hashStart;
+    for (std::uint32_t part : reachedDefinitions(tree, static_cast<std::uint32_t>(found))) {
+        h = codeHash(h, tree.tokens, tree.nodes[part].begin, tree.nodes[part].end);
+    }
+    return h;
+}
+
+// The tokens of the code the parser read: a branch that the preprocessor
+// left out reads as a comment, so that nothing the compiler never sees is
+// tiled.
+std::vector<Token> activeTokens(const SyntaxTree& tree) {
+    std::vector<Token> tokens = tree.tokens;
+    std::vector<std::pair<std::size_t, std::size_t>> spans;
+    for (std::uint32_t root : tree.roots())
+        spans.emplace_back(tree.nodes[root].begin, tree.nodes[root].end);
+    std::size_t span = 0;
+    for (auto& token : tokens) {
+        while (span < spans.size() && spans[span].second <= token.begin) ++span;
+        bool inside = span < spans.size() && spans[span].first <= token.begin;
+        if (!inside) token.kind = TokenKind::Comment;
+    }
+    return tokens;
+}
+
+std::vector<SourceFile> backgroundSources(const std::string& list) {
+    std::vector<SourceFile> sources;
+    if (list.empty()) return sources;
+    std::ifstream names(list);
+    if (!names) throw std::runtime_error("cannot read the background corpus " + list);
+    std::filesystem::path folder = std::filesystem::path(list).parent_path();
+    std::string line;
+    while (std::getline(names, line)) {
+        if (line.empty() || line[0] == '#') continue;
+        std::ifstream in(folder / line, std::ios::binary);
+        if (!in) throw std::runtime_error("cannot read " + (folder / line).string());
+        sources.push_back(
+            {line, "",
+             std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>())});
+    }
+    return sources;
+}
+
+double median(std::vector<double> values) {
+    if (values.empty()) return 0;
+    std::size_t middle = values.size() / 2;
+    std::nth_element(values.begin(), values.begin() + static_cast<std::ptrdiff_t>(middle),
+                     values.end());
+    double upper = values[middle];
+    if (values.size() % 2 == 1) return upper;
+    double lower =
+        *std::max_element(values.begin(), values.begin() + static_cast<std::ptrdiff_t>(middle));
+    return (lower + upper) / 2;
+}
+
+}  // namespace
+
+ComparisonSettings builtSettings() {
+    ComparisonSettings settings;
+    settings.parser = builtParser();
+    settings.kit = builtKit();
+    settings.background = KIT_BACKGROUND_LIST;
+    return settings;
 }
 
 Comparison::Comparison(std::vector<SourceFile> sources, const std::string& templateText,
                        const ComparisonSettings& comparisonSettings)
-    : files(std::move(sources)), settings(comparisonSettings), prepared(files.size()) {
+    : files(std::move(sources)), settings(comparisonSettings) {
+    std::vector<SourceFile> backgroundFiles = backgroundSources(settings.background);
+    // The template, the background, then the class.
     std::vector<const std::string*> texts{&templateText};
+    for (const auto& file : backgroundFiles) texts.push_back(&file.text);
     for (const auto& file : files) texts.push_back(&file.text);
-    std::vector<LexedSource> lexed = lexWalled(texts, settings.parallel);
+    std::vector<ParsedSource> parsed =
+        parseSources(texts, {settings.parser, settings.kit, settings.parallel});
 
     TilingSettings baseSettings{settings.templateMatch, settings.templateMatch, 0};
-    IndexedStream given = templateStream(queryStreams(templateText, lexed[0].tokens), baseSettings);
-    inParallel(files.size(), settings.parallel, [&](std::size_t i) {
-        Prepared& source = prepared[i];
-        source.tokens = std::move(lexed[i + 1].tokens);
-        source.problem = std::move(lexed[i + 1].problem);
-        source.streams = queryStreams(files[i].text, source.tokens);
+    const SyntaxTree& givenTree = parsed[0].tree;
+    IndexedStream given =
+        templateStream(queryStreams(templateText, givenTree.tokens), baseSettings);
+    std::vector<Prepared> all(texts.size());
+    inParallel(texts.size(), settings.parallel, [&](std::size_t i) {
+        Prepared& source = all[i];
+        source.tokens = parsed[i].tree.tokens;
+        source.problem = std::move(parsed[i].problem);
+        if (!source.problem.empty()) return;
+        source.streams = queryStreams(*texts[i], activeTokens(parsed[i].tree));
         for (std::size_t query = 0; query < queryCount; ++query) {
-            removeTemplate(source.streams[query], given, baseSettings);
+            if (i > 0) removeTemplate(source.streams[query], given, baseSettings);
             source.indexed[query] = IndexedStream(codesOf(source.streams[query]), settings.tiling);
+            int number = static_cast<int>(query + 1);
+            source.features[query] = graphFeatures(queryGraph(parsed[i].tree, number));
+            source.queryText[query] = queryTextHash(parsed[i].tree, number);
         }
     });
+    for (std::size_t query = 0; query < queryCount; ++query) {
+        for (std::size_t i = 1; i < all.size(); ++i) {
+            if (all[i].queryText[query] == all[0].queryText[query]) all[i].queryText[query] = 0;
+        }
+    }
+    std::vector<std::string> signatures{""};
+    std::vector<std::uint64_t> wholeTexts;
+    for (std::size_t i = 0; i < backgroundFiles.size(); ++i) signatures.push_back("");
+    for (const auto& file : files) signatures.push_back(file.signature);
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        wholeTexts.push_back(codeHash(hashStart, all[i].tokens, 0, std::string::npos));
+    }
+    std::vector<std::size_t> students = studentsOf(signatures, wholeTexts);
+    for (std::size_t i = 0; i < all.size(); ++i) all[i].student = students[i];
 
-    markCommonRuns();
+    // The template is no student; the rest weigh rarity.
+    std::vector<Prepared> others(std::make_move_iterator(all.begin() + 1),
+                                 std::make_move_iterator(all.end()));
+    weighRuns(others);
+    weighFeatures(others, all[0]);
+    auto classStart = others.begin() + static_cast<std::ptrdiff_t>(backgroundFiles.size());
+    background.assign(std::make_move_iterator(others.begin()), std::make_move_iterator(classStart));
+    prepared.assign(std::make_move_iterator(classStart), std::make_move_iterator(others.end()));
+    findKin();
 
     std::size_t count = files.size();
     figures.resize(count < 2 ? 0 : count * (count - 1) / 2);
@@ -89,65 +220,247 @@ Comparison::Comparison(std::vector<SourceFile> sources, const std::string& templ
         // The pairs of `a` with every later source, stored in row order.
         std::size_t row = a * count - a * (a + 1) / 2;
         for (std::size_t b = a + 1; b < count; ++b) {
-            figures[row + b - a - 1] =
-                compare(static_cast<std::uint32_t>(a), static_cast<std::uint32_t>(b));
+            PairFigures& pair = figures[row + b - a - 1];
+            pair = compare(prepared[a], prepared[b]);
+            pair.a = static_cast<std::uint32_t>(a);
+            pair.b = static_cast<std::uint32_t>(b);
         }
     });
     std::stable_sort(
         figures.begin(), figures.end(),
         [](const PairFigures& x, const PairFigures& y) { return x.similarity > y.similarity; });
+    placeInClass();
 }
 
-void Comparison::markCommonRuns() {
-    std::size_t share = files.size() * static_cast<std::size_t>(settings.commonShare);
-    std::size_t common = std::max(settings.commonFloor, (share + 99) / 100);
+void Comparison::weighFeatures(std::vector<Prepared>& all, const Prepared& given) {
     for (std::size_t query = 0; query < queryCount; ++query) {
-        std::unordered_map<std::uint64_t, std::size_t> holders;
-        for (const auto& source : prepared) {
-            const auto& grams = source.indexed[query].longGrams();
-            for (std::size_t i = 0; i < grams.size(); ++i) {
-                if (i == 0 || grams[i].hash != grams[i - 1].hash) ++holders[grams[i].hash];
+        std::vector<const Features*> features;
+        std::vector<std::size_t> students;
+        for (const auto& source : all) {
+            if (!source.problem.empty()) continue;
+            features.push_back(&source.features[query]);
+            students.push_back(source.student);
+        }
+        FeatureWeights weights(features, students, given.features[query]);
+        for (auto& source : all) {
+            auto& weighted = source.weighted[query];
+            for (const auto& feature : source.features[query]) {
+                weighted.push_back({feature.hash, static_cast<double>(feature.count),
+                                    weights.weight(feature.hash)});
             }
         }
-        for (auto& source : prepared) {
+    }
+}
+
+// Pairs of one student's own sources are no evidence of anything: the
+// class is the pairs of different students, among the sources compared and
+// the background's independent solutions, so that a small class stands
+// against enough honest pairs.
+void Comparison::findKin() {
+    auto mark = [&](Prepared& source) {
+        source.kin.assign(background.size(), false);
+        for (std::size_t k = 0; k < background.size(); ++k) {
+            if (&background[k] == &source) continue;
+            source.kin[k] = rawSimilarity(source, background[k]) >= kinship;
+        }
+    };
+    inParallel(prepared.size(), settings.parallel, [&](std::size_t i) { mark(prepared[i]); });
+    inParallel(background.size(), settings.parallel, [&](std::size_t i) { mark(background[i]); });
+}
+
+double Comparison::rawSimilarity(const Prepared& x, const Prepared& y) const {
+    double shared = 0, either = 0;
+    for (std::size_t query = 0; query < queryCount; ++query) {
+        std::vector<Weighted> both;
+        Overlap overlap = merged(x.weighted[query], y.weighted[query], both);
+        shared += overlap.shared;
+        either += overlap.either;
+    }
+    return either > 0 ? shared / either : 0;
+}
+
+Comparison::Overlap Comparison::merged(const std::vector<Weighted>& first,
+                                       const std::vector<Weighted>& second,
+                                       std::vector<Weighted>& both) {
+    Overlap overlap;
+    std::size_t i = 0, j = 0;
+    while (i < first.size() || j < second.size()) {
+        if (j == second.size() || (i < first.size() && first[i].hash < second[j].hash)) {
+            overlap.either += first[i].weight * first[i].count;
+            ++i;
+        } else if (i == first.size() || second[j].hash < first[i].hash) {
+            overlap.either += second[j].weight * second[j].count;
+            ++j;
+        } else {
+            double count = std::min(first[i].count, second[j].count);
+            overlap.shared += first[i].weight * count;
+            overlap.either += first[i].weight * std::max(first[i].count, second[j].count);
+            both.push_back({first[i].hash, count, first[i].weight});
+            ++i;
+            ++j;
+        }
+    }
+    return overlap;
+}
+
+void Comparison::placeInClass() {
+    std::vector<double> values;
+    for (const auto& pair : figures) {
+        if (prepared[pair.a].student != prepared[pair.b].student) values.push_back(pair.similarity);
+    }
+    std::vector<const Prepared*> others;
+    for (const auto& source : background) {
+        if (source.problem.empty()) others.push_back(&source);
+    }
+    std::vector<std::vector<double>> extra(others.size());
+    inParallel(others.size(), settings.parallel, [&](std::size_t i) {
+        auto consider = [&](const Prepared& other) {
+            if (other.student != others[i]->student && other.problem.empty()) {
+                extra[i].push_back(compare(*others[i], other).similarity);
+            }
+        };
+        for (std::size_t j = i + 1; j < others.size(); ++j) consider(*others[j]);
+        for (const auto& source : prepared) consider(source);
+    });
+    for (const auto& more : extra) values.insert(values.end(), more.begin(), more.end());
+    middle = median(values);
+    for (double& value : values) value = std::abs(value - middle);
+    spread = std::max(1.0, 1.4826 * median(values));
+    for (auto& pair : figures) pair.standing = (pair.similarity - middle) / spread;
+}
+
+// Each symbol weighs by how rare the runs it lies in are among the
+// students: 1 when no more than two hold them, down to nothing for a run
+// that every student writes.
+void Comparison::weighRuns(std::vector<Prepared>& all) {
+    std::set<std::size_t> everyone;
+    for (const auto& source : all) everyone.insert(source.student);
+    auto students = static_cast<double>(everyone.size());
+    double pairOnly = std::log((students + 1) / 3);
+    std::uint32_t length = settings.tiling.minimumMatch;
+    for (std::size_t query = 0; query < queryCount; ++query) {
+        // The students that hold each run, each once.
+        std::unordered_map<std::uint64_t, std::set<std::size_t>> holders;
+        for (const auto& source : all) {
+            for (const auto& gram : source.indexed[query].longGrams()) {
+                holders[gram.hash].insert(source.student);
+            }
+        }
+        for (auto& source : all) {
             const IndexedStream& stream = source.indexed[query];
-            std::vector<bool>& marked = source.common[query];
-            marked.assign(stream.codes().size(), false);
+            std::vector<float>& weights = source.symbolWeights[query];
+            weights.assign(stream.codes().size(), 1.0f);
             for (const auto& gram : stream.longGrams()) {
-                if (holders[gram.hash] < common) continue;
-                for (std::uint32_t k = 0; k < settings.tiling.minimumMatch; ++k) {
-                    marked[gram.at + k] = true;
+                auto held = static_cast<double>(holders[gram.hash].size());
+                double rarity = pairOnly > 0 ? std::log((students + 1) / (held + 1)) / pairOnly : 1;
+                auto weight = static_cast<float>(std::clamp(rarity, 0.0, 1.0));
+                for (std::uint32_t k = 0; k < length; ++k) {
+                    weights[gram.at + k] = std::min(weights[gram.at + k], weight);
                 }
             }
-            std::uint32_t counted = 0;
-            for (std::size_t i = 0; i < marked.size(); ++i) {
-                if (stream.codes()[i] != barrier && !marked[i]) ++counted;
+            double total = 0;
+            for (std::size_t i = 0; i < weights.size(); ++i) {
+                if (stream.codes()[i] == barrier) weights[i] = 0;
+                total += weights[i];
             }
-            source.counted[query] = counted;
+            source.totalWeight[query] = total;
         }
     }
 }
 
-PairFigures Comparison::compare(std::uint32_t a, std::uint32_t b) const {
-    PairFigures result;
-    result.a = a;
-    result.b = b;
-    for (std::size_t query = 0; query < queryCount; ++query) {
-        const IndexedStream& first = prepared[a].indexed[query];
-        const IndexedStream& second = prepared[b].indexed[query];
-        const std::vector<bool>& commonA = prepared[a].common[query];
-        const std::vector<bool>& commonB = prepared[b].common[query];
-        std::uint64_t matched = 0;
-        for (const Tile& tile : tiles(first, second, settings.tiling)) {
-            for (std::uint32_t k = 0; k < tile.length; ++k) {
-                matched += !commonA[tile.a + k];
-                matched += !commonB[tile.b + k];
+// The weighed features both hold over those either holds, shrunk when what
+// they share is too little to tell copying from the exercise's own code.
+// What they share that one independent solution of the background holds too
+// counts for neither side, as the template's code does: what an independent
+// student also wrote is no sign of copying.
+Comparison::Overlap Comparison::graphOverlap(const Prepared& x, const Prepared& y,
+                                             std::size_t query) const {
+    std::vector<Weighted> both;
+    Overlap overlap = merged(x.weighted[query], y.weighted[query], both);
+    double shared = overlap.shared, either = overlap.either;
+    if (either <= 0 || shared <= 0) return {0, either};
+    if (shared / either >= smallestExplained) {
+        double explained = explainedWeight(both, x, y, query);
+        shared -= explained;
+        either -= explained;
+    }
+    return {std::max(0.0, shared), std::max(0.0, either)};
+}
+
+int Comparison::graphFigure(Overlap overlap) const {
+    if (overlap.either <= 0 || overlap.shared <= 0) return 0;
+    double figure =
+        overlap.shared / overlap.either * std::min(1.0, overlap.shared / settings.fullEvidence);
+    return static_cast<int>(std::lround(100 * figure));
+}
+
+double Comparison::explainedWeight(const std::vector<Weighted>& both, const Prepared& x,
+                                   const Prepared& y, std::size_t query) const {
+    double most = 0;
+    for (std::size_t k = 0; k < background.size(); ++k) {
+        const Prepared& independent = background[k];
+        if (independent.student == x.student || independent.student == y.student) continue;
+        if (x.kin[k] || y.kin[k]) continue;
+        const auto& theirs = independent.weighted[query];
+        double held = 0;
+        std::size_t i = 0, j = 0;
+        while (i < both.size() && j < theirs.size()) {
+            if (both[i].hash < theirs[j].hash) {
+                ++i;
+            } else if (theirs[j].hash < both[i].hash) {
+                ++j;
+            } else {
+                held += both[i].weight * std::min(both[i].count, theirs[j].count);
+                ++i;
+                ++j;
             }
         }
-        std::uint64_t length = prepared[a].counted[query] + prepared[b].counted[query];
-        result.queries[query] = percent(matched, length);
+        most = std::max(most, held);
     }
-    result.similarity = pairSimilarity(result.queries);
+    return most;
+}
+
+// Each query's figures, and the pair's from all four queries' weighed
+// features and tokens pooled: a query counts as much as it holds of rare
+// code, so that one short query that honest solutions write alike weighs
+// little, and two copied queries of four show as half the code.
+PairFigures Comparison::compare(const Prepared& x, const Prepared& y) const {
+    PairFigures result;
+    Overlap pooled;
+    double pooledMatched = 0, pooledLength = 0;
+    for (std::size_t query = 0; query < queryCount; ++query) {
+        const IndexedStream& first = x.indexed[query];
+        const IndexedStream& second = y.indexed[query];
+        const std::vector<float>& weightsA = x.symbolWeights[query];
+        const std::vector<float>& weightsB = y.symbolWeights[query];
+        double matched = 0;
+        for (const Tile& tile : tiles(first, second, settings.tiling)) {
+            for (std::uint32_t k = 0; k < tile.length; ++k) {
+                matched += weightsA[tile.a + k];
+                matched += weightsB[tile.b + k];
+            }
+        }
+        double length = x.totalWeight[query] + y.totalWeight[query];
+        result.tiling[query] =
+            length > 0 ? static_cast<int>(std::lround(100 * matched / length)) : 0;
+        Overlap overlap = graphOverlap(x, y, query);
+        result.structure[query] = graphFigure(overlap);
+        bool identical = x.queryText[query] != 0 && x.queryText[query] == y.queryText[query];
+        result.queries[query] =
+            identical ? 100 : combined(result.structure[query], result.tiling[query]);
+        // A query copied letter for letter is all shared.
+        if (identical) {
+            overlap.shared = overlap.either;
+            matched = length;
+        }
+        pooled.shared += overlap.shared;
+        pooled.either += overlap.either;
+        pooledMatched += matched;
+        pooledLength += length;
+    }
+    int tiled =
+        pooledLength > 0 ? static_cast<int>(std::lround(100 * pooledMatched / pooledLength)) : 0;
+    result.similarity = combined(graphFigure(pooled), tiled);
     return result;
 }
 

@@ -3,6 +3,7 @@
 // of the template the students started from never counts as a match.
 #pragma once
 
+#include "GraphFeatures.h"
 #include "QueryStreams.h"
 #include "Tiling.h"
 #include "Tokens.h"
@@ -10,14 +11,26 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 struct SourceFile {
+    SourceFile() = default;
+    SourceFile(std::string shownName, std::string signedBy, std::string source,
+               std::string linkTo = "")
+        : name(std::move(shownName)),
+          signature(std::move(signedBy)),
+          text(std::move(source)),
+          link(std::move(linkTo)) {}
+
     // The name the tables and the page show: an archive's or a file's.
     std::string name;
     // Whoever handed it in, as they signed it; may be empty.
     std::string signature;
     std::string text;
+    // Where the page links the name to: the archive or the file; empty for
+    // the name itself.
+    std::string link;
 };
 
 struct ComparisonSettings {
@@ -25,22 +38,37 @@ struct ComparisonSettings {
     // Runs of at least this many symbols that also stand in the template
     // are the template's code, not the student's.
     std::uint32_t templateMatch = 4;
-    // A run of the minimum match length that this share of the sources (in
-    // percent), and at least `commonFloor` of them, hold in the same query is
-    // an idiom of the exercise, not copying: it counts for neither side.
-    int commonShare = 25;
-    std::size_t commonFloor = 5;
-    // Children lexing at once and threads comparing at once.
+    // Parsers at once and threads comparing at once.
     unsigned parallel = 1;
+    // kit-parse, and the kit whose two headers the sources are parsed with.
+    std::string parser;
+    std::string kit;
+    // A file that lists, one a line, independent solutions of the exam that
+    // count beside the class when rarity is weighed; empty for none.
+    std::string background;
+    // The weighed rare features two queries must share to count in full:
+    // fewer, and their figure shrinks in proportion.
+    double fullEvidence = 12;
 };
+
+// The settings of this build: its parser, the examinee's kit it made and
+// the background corpus that the kit ships.
+ComparisonSettings builtSettings();
 
 struct PairFigures {
     // Indices into the sources, a < b.
     std::uint32_t a = 0;
     std::uint32_t b = 0;
-    // Whole percentages, 0 to 100.
+    // Whole percentages, 0 to 100: the pair's from all its queries' code
+    // pooled, each query's from its own.
     int similarity = 0;
     std::array<int, queryCount> queries{};
+    // Each query's figure from its dependence graph and from token tiling.
+    std::array<int, queryCount> structure{};
+    std::array<int, queryCount> tiling{};
+    // How far the pair stands above the class: robust standard deviations
+    // above the median of every pair of different students.
+    double standing = 0;
 };
 
 // The matched runs of one query of a pair, each as the lexed tokens it
@@ -65,35 +93,100 @@ class Comparison {
     // Every pair, the most similar first; equal figures in the order of the sources.
     const std::vector<PairFigures>& pairs() const { return figures; }
 
+    // The class the pairs are placed in: the median figure of the pairs of
+    // different students (the background's among them) and the robust
+    // standard deviation (1.4826 times the median absolute deviation, at
+    // least 1) that a pair's standing counts in.
+    double classMedian() const { return middle; }
+    double classSpread() const { return spread; }
+
     // The runs behind one pair's figures, the longest first in each query.
     std::vector<MatchedRun> matchedRuns(std::uint32_t a, std::uint32_t b) const;
 
   private:
+    struct Weighted {
+        std::uint64_t hash;
+        double count;
+        double weight;
+    };
     struct Prepared {
         std::vector<Token> tokens;
         std::string problem;
+        // The student it stands for, among the class and the background.
+        std::size_t student = 0;
+        // For each source of the background, whether it is so like this one
+        // as a whole that it cannot tell what independent work looks like
+        // (this one's original, say).
+        std::vector<bool> kin;
+        // Each query's code with its helpers, comments and layout aside; 0
+        // for a query the source lacks or left as the template has it.
+        std::array<std::uint64_t, queryCount> queryText{};
+        std::array<Features, queryCount> features;
+        std::array<std::vector<Weighted>, queryCount> weighted;
         QueryStreams streams;
         std::array<IndexedStream, queryCount> indexed;
-        // Symbols in a run that many sources hold: they may stand in a tile
-        // but count for neither side.
-        std::array<std::vector<bool>, queryCount> common;
-        std::array<std::uint32_t, queryCount> counted{};
+        // How much each symbol counts: the rarer its runs, the more.
+        std::array<std::vector<float>, queryCount> symbolWeights;
+        std::array<double, queryCount> totalWeight{};
     };
 
-    PairFigures compare(std::uint32_t a, std::uint32_t b) const;
-    void markCommonRuns();
+    PairFigures compare(const Prepared& first, const Prepared& second) const;
+    // What two sources share of a query's weighed features, and what either
+    // holds, once what the background explains is left out.
+    struct Overlap {
+        double shared = 0;
+        double either = 0;
+    };
+    Overlap graphOverlap(const Prepared& first, const Prepared& second, std::size_t query) const;
+    // The share, shrunk when what is shared is too little to tell copying
+    // from the exercise's own code.
+    int graphFigure(Overlap overlap) const;
+    // The most of what two sources share in a query (weighed) that one
+    // independent solution of the background holds too.
+    double explainedWeight(const std::vector<Weighted>& both, const Prepared& x, const Prepared& y,
+                           std::size_t query) const;
+    void weighRuns(std::vector<Prepared>& all);
+    void weighFeatures(std::vector<Prepared>& all, const Prepared& given);
+    void placeInClass();
+    void findKin();
+    // What two lists of weighed features share and what either holds, and
+    // the shared ones in `both`.
+    static Overlap merged(const std::vector<Weighted>& first, const std::vector<Weighted>& second,
+                          std::vector<Weighted>& both);
+    // The weighed features two sources share over those either holds, all
+    // queries pooled, nothing left out.
+    double rawSimilarity(const Prepared& first, const Prepared& second) const;
 
     std::vector<SourceFile> files;
     ComparisonSettings settings;
     std::vector<Prepared> prepared;
+    // The background corpus, compared only to place the class's pairs.
+    std::vector<Prepared> background;
     std::vector<PairFigures> figures;
+    double middle = 0;
+    double spread = 1;
 };
 
-// A pair's figure: the mean of its two most similar queries, rounded half up.
-// Copying two of the four queries shows in full, however different the
-// rest; one short query that two honest solutions write alike does not
-// decide alone.
-int pairSimilarity(std::array<int, queryCount> queries);
+// What it takes by default to flag a pair: the figure at or above the
+// threshold (SimilarityPage.h), and a standing above the class of at least
+// this many robust standard deviations, so that an exam every student
+// solves alike flags no one.
+constexpr double defaultStanding = 5;
 
-// Whole percent of `part` in `whole`, rounded half up; 0 for an empty whole.
-int percent(std::uint64_t part, std::uint64_t whole);
+bool flagged(const PairFigures& pair, int threshold, double standing = defaultStanding);
+
+// A source of the background that shares this much of a source's code (a
+// share, 0 to 1) explains nothing about it: it is its kin, not independent.
+constexpr double kinship = 0.5;
+
+// Below this share of shared features what the background explains is not
+// looked for: it could only lower a figure that says nothing already.
+constexpr double smallestExplained = 0.15;
+
+// How much of what the dependence graphs leave unexplained the tiling may
+// add: matched tokens show what was copied, but honest solutions of a short
+// exercise share runs that their graphs do not.
+constexpr double tilingShare = 0.5;
+
+// A query's figure from its two views, whole percentages.
+int combined(int structure, int tiling);

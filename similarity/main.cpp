@@ -14,8 +14,10 @@
 #include <exception>
 #include <filesystem>
 #include <fstream>
+#include <iomanip>
 #include <iostream>
 #include <iterator>
+#include <sstream>
 #include <thread>
 
 namespace fs = std::filesystem;
@@ -29,12 +31,20 @@ struct Settings {
     std::string csvFile;
     std::string pageFile;
     int threshold = defaultThreshold;
+    double standing = defaultStanding;
     std::string templateFile = KIT_TEMPLATE;
+    std::string kit = builtSettings().kit;
     int jobs = static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 64u));
     std::vector<std::string> paths;
 };
 
 std::string defaultIs(const std::string& value) { return " (default " + value + ")"; }
+
+std::string standingText(double standing) {
+    std::ostringstream text;
+    text << std::fixed << std::setprecision(1) << standing;
+    return text.str();
+}
 
 void describe(CLI::App& app, Settings& settings) {
     app.option_defaults()->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
@@ -48,15 +58,27 @@ void describe(CLI::App& app, Settings& settings) {
     app.add_option("--page", settings.pageFile, "The page of the similar pairs (default none)")
         ->type_name("FILE");
     app.add_option("--threshold", settings.threshold,
-                   "The percentage from which the page shows a pair, 0 to 100" +
+                   "The percentage from which a pair is flagged and a query counts as copied, 0 "
+                   "to 100" +
                        defaultIs(std::to_string(settings.threshold)))
         ->type_name("PERCENT")
         ->transform(wholeNumber(0, 100, ""));
+    app.add_option("--standing", settings.standing,
+                   "How many robust standard deviations above the median pair a flagged pair "
+                   "stands, at least, 0 to 100" +
+                       defaultIs(standingText(settings.standing)))
+        ->type_name("Z")
+        ->check(CLI::Range(0.0, 100.0));
     app.add_option("--template", settings.templateFile,
                    "The source every student was given" + defaultIs(settings.templateFile))
         ->type_name("FILE");
+    app.add_option("--kit", settings.kit,
+                   "The kit whose build/ArchivioMusicale.h and archive/Album.h the sources are "
+                   "parsed with" +
+                       defaultIs(settings.kit))
+        ->type_name("DIR");
     app.add_option("--jobs", settings.jobs,
-                   "Sources lexed and pairs compared at once, 1 to 64" +
+                   "Sources parsed and pairs compared at once, 1 to 64" +
                        defaultIs(std::to_string(settings.jobs) + ", the cores"))
         ->type_name("N")
         ->transform(wholeNumber(1, 64, ""));
@@ -92,7 +114,7 @@ std::vector<SourceFile> sourcesIn(const std::vector<std::string>& paths) {
                       << " is larger than 1 MiB; left out" << std::endl;
             continue;
         }
-        sources.push_back({file.string(), "", readText(file)});
+        sources.push_back({file.string(), "", readText(file), fs::absolute(file).string()});
     }
     return sources;
 }
@@ -117,8 +139,9 @@ int main(int argc, char* argv[]) {
         return 2;
     }
     try {
-        ComparisonSettings comparing;
+        ComparisonSettings comparing = builtSettings();
         comparing.parallel = static_cast<unsigned>(settings.jobs);
+        comparing.kit = settings.kit;
         Comparison comparison(sourcesIn(settings.paths), readText(settings.templateFile),
                               comparing);
         for (std::size_t i = 0; i < comparison.sources().size(); ++i) {
@@ -127,9 +150,15 @@ int main(int argc, char* argv[]) {
                       << oneTerminalLine(comparison.problem(i)) << std::endl;
         }
         std::string table = csvRecord(similarityColumns());
-        for (const auto& row : similarityRows(comparison)) table += csvRecord(row);
+        for (const auto& row : similarityRows(comparison, settings.threshold, settings.standing))
+            table += csvRecord(row);
         if (!settings.pageFile.empty()) {
-            writeWhole(settings.pageFile, similarityPage(comparison, settings.threshold));
+            // The page, and beside it one of each flagged pair alone.
+            fs::path page(settings.pageFile);
+            for (const auto& written : similarityPages(
+                     comparison, settings.threshold, settings.standing, page.filename().string())) {
+                writeWhole((page.parent_path() / written.name).string(), written.html);
+            }
         }
         if (settings.csvFile.empty()) {
             std::cout << table << std::flush;

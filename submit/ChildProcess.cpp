@@ -6,7 +6,9 @@
 #include "StepSignals.h"
 
 #include <cerrno>
+#include <csignal>
 #include <cstring>
+#include <fcntl.h>
 #include <iostream>
 #include <optional>
 #include <sys/wait.h>
@@ -21,24 +23,28 @@ struct Spawned {
 };
 
 Spawned start(const ArgumentVector& argv, std::vector<Redirection> descriptors,
-              const StepSignals& signals) {
+              const StepSignals& signals, bool newProcessGroup) {
     SpawnRequest request;
     request.argv = argv;
     request.descriptors = std::move(descriptors);
     request.defaultSignals = signals.childDefaults();
     request.signalMask = signals.childMask();
+    request.newProcessGroup = newProcessGroup;
     Started started = spawnChild(request);
     if (started.error != 0) return {Child(), {ProgramEnd::Kind::NotStarted, started.error, 0}};
     return {std::move(started.child), {}};
 }
 
-ProgramEnd waitFor(Spawned& spawned) {
-    if (!spawned.child.active()) return spawned.end;
-    ChildStatus status = spawned.child.wait();
+ProgramEnd endOf(const ChildStatus& status) {
     // Fails for good when, say, the packager was started with SIGCHLD ignored
     // and the child was reaped without it.
     if (status.error != 0) return {ProgramEnd::Kind::NotWaitedFor, status.error, 0};
     return {ProgramEnd::Kind::Ended, 0, status.status};
+}
+
+ProgramEnd waitFor(Spawned& spawned) {
+    if (!spawned.child.active()) return spawned.end;
+    return endOf(spawned.child.wait());
 }
 
 void reportIfNotStarted(const ProgramEnd& end, const std::string& program) {
@@ -72,18 +78,36 @@ std::string describe(const ProgramEnd& end, const std::string& program) {
 
 ProgramEnd runToEnd(const ArgumentVector& argv) {
     StepSignals signals;
-    Spawned spawned = start(argv, {}, signals);
+    Spawned spawned = start(argv, {}, signals, false);
     return waitFor(spawned);
 }
 
 void runAndWait(const ArgumentVector& argv) { reportIfNotStarted(runToEnd(argv), argv[0]); }
+
+ProgramEnd runSilentlyWithin(const ArgumentVector& argv, std::chrono::milliseconds limit) {
+    StepSignals signals;
+    FileDescriptor nothing(open("/dev/null", O_RDWR | O_CLOEXEC));
+    if (nothing.get() < 0) return {ProgramEnd::Kind::NotStarted, errno, 0};
+    Spawned spawned = start(argv,
+                            {{nothing.get(), STDIN_FILENO},
+                             {nothing.get(), STDOUT_FILENO},
+                             {nothing.get(), STDERR_FILENO}},
+                            signals, true);
+    if (!spawned.child.active()) return spawned.end;
+    std::optional<ChildStatus> status =
+        spawned.child.waitUntil(std::chrono::steady_clock::now() + limit);
+    if (status) return endOf(*status);
+    // The program's own children, a compiler's, go with it.
+    kill(-spawned.child.pid(), SIGKILL);
+    return waitFor(spawned);
+}
 
 CapturedRun runCapturing(const ArgumentVector& argv, int input, std::size_t limit) {
     StepSignals signals;
     std::optional<Pipe> pipe = openPipe();
     if (!pipe) return {{ProgramEnd::Kind::NotStarted, errno, 0}, ""};
     Spawned spawned =
-        start(argv, {{input, STDIN_FILENO}, {pipe->writeEnd.get(), STDOUT_FILENO}}, signals);
+        start(argv, {{input, STDIN_FILENO}, {pipe->writeEnd.get(), STDOUT_FILENO}}, signals, false);
     pipe->writeEnd.reset();
     // Read to the end, so that a talkative program never blocks on a full pipe.
     PipeText out(limit);
@@ -102,8 +126,9 @@ void runPipelineAndWait(const ArgumentVector& producer, const ArgumentVector& co
         std::cerr << "submit: cannot make a pipe: " << std::strerror(error) << '\n';
         return;
     }
-    Spawned producerSpawn = start(producer, {{pipe->writeEnd.get(), STDOUT_FILENO}}, signals);
-    Spawned consumerSpawn = start(consumer, {{pipe->readEnd.get(), STDIN_FILENO}}, signals);
+    Spawned producerSpawn =
+        start(producer, {{pipe->writeEnd.get(), STDOUT_FILENO}}, signals, false);
+    Spawned consumerSpawn = start(consumer, {{pipe->readEnd.get(), STDIN_FILENO}}, signals, false);
     // The parent closes its copies once the children hold theirs, so that the
     // consumer sees the end of its input when the producer ends.
     pipe.reset();

@@ -4,6 +4,7 @@
 // that cannot be started.
 #pragma once
 
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,11 @@ void runAndWait(const ArgumentVector& argv);
 // Runs the producer with its standard output piped into the consumer's
 // standard input, both side by side, and waits for both.
 void runPipelineAndWait(const ArgumentVector& producer, const ArgumentVector& consumer);
+
+// Runs argv like runToEnd with no input and its output dropped, in a process
+// group of its own, which is killed when it runs past `limit`: the end is
+// then that of a SIGKILL.
+ProgramEnd runSilentlyWithin(const ArgumentVector& argv, std::chrono::milliseconds limit);
 
 struct CapturedRun {
     ProgramEnd end;

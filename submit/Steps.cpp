@@ -60,19 +60,25 @@ ProgramEnd writeSignature(const std::string& command) {
     return end;
 }
 
-std::optional<MissingSignature> missingSignature(const ProgramEnd& signing) {
+std::optional<MissingSignature> missingSignature(const ProgramEnd& signing,
+                                                 const std::string& pattern) {
     // A first line longer than this is a signature whatever follows.
     constexpr std::size_t enough = 4096;
     std::string text = readFile(signatureFile, enough).value_or("");
     bool blank = isBlank(text.substr(0, text.find('\n')));
     bool failed = !signing.exitedWithZero();
-    if (!blank && !failed) return std::nullopt;
+    if (!blank && !failed) {
+        std::optional<RefusedSignature> refused =
+            refusedSignature(text.substr(0, text.find('\n')), pattern);
+        if (!refused) return std::nullopt;
+        return MissingSignature{false, "", refused};
+    }
     std::string printed = text.empty() ? "printed nothing" : "printed a blank first line";
-    if (!failed) return MissingSignature{true, "the signature command " + printed};
+    if (!failed) return MissingSignature{true, "the signature command " + printed, std::nullopt};
     std::string reason = signing.kind == ProgramEnd::Kind::NotStarted
                              ? describe(signing, "sh")
                              : describe(signing, "the signature command");
-    return MissingSignature{blank, blank ? reason + " and " + printed : reason};
+    return MissingSignature{blank, blank ? reason + " and " + printed : reason, std::nullopt};
 }
 
 void packArchive(const std::string& archivePath) {

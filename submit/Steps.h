@@ -4,6 +4,7 @@
 #pragma once
 
 #include "ChildProcess.h"
+#include "SignatureCheck.h"
 
 #include <optional>
 #include <string>
@@ -18,11 +19,15 @@ struct MissingSignature {
     bool blank = false;
     // What went wrong, such as "the signature command printed nothing".
     std::string reason;
+    // A signature printed but refused (see SignatureCheck.h); empty otherwise.
+    std::optional<RefusedSignature> refused;
 };
 
-// Whether the signature just written will do: the command exited with 0 and
-// the first line of "signature" holds more than blanks, as the grader reads it.
-std::optional<MissingSignature> missingSignature(const ProgramEnd& signing);
+// Whether the signature just written will do: the command exited with 0, the
+// first line of "signature" holds more than blanks, as the grader reads it,
+// and it is not refused under the kit's `pattern`.
+std::optional<MissingSignature> missingSignature(const ProgramEnd& signing,
+                                                 const std::string& pattern);
 
 // Packs the sources and headers of build/ and "signature" into the archive,
 // showing the listing without the lines that name the signature.

@@ -1,7 +1,9 @@
 // submit SIGNATURE-COMMAND ARCHIVE-NAME TRANSFER-COMMAND-FILE: hands in the
 // examinee's sources. Every step runs whatever the steps before it did; the
-// exit status says whether the archive was sent, and sent signed.
+// exit status says whether the archive was sent, and sent signed. A source
+// that does not compile is said, and changes neither.
 #include "ArchiveName.h"
+#include "SourceCheck.h"
 #include "Steps.h"
 
 #include <iostream>
@@ -11,6 +13,16 @@
 
 #ifndef KIT_SUBMIT_DESTINATION
 #error "KIT_SUBMIT_DESTINATION (user@host:directory) is set by the build"
+#endif
+#ifndef KIT_SIGNATURE_PATTERN
+#error "KIT_SIGNATURE_PATTERN (a regular expression, or empty) is set by the build"
+#endif
+
+// A source compiles in about a second; far longer is a compiler that will not
+// end, which is no reason to keep the examinee waiting. A test's packager
+// waits less.
+#ifndef KIT_SUBMIT_COMPILE_SECONDS
+#define KIT_SUBMIT_COMPILE_SECONDS 30
 #endif
 
 namespace {
@@ -47,14 +59,29 @@ std::string receiptLine(const std::string& destination, const Transfer& transfer
 }
 
 std::string signatureLine(const MissingSignature& missing, bool sent) {
+    if (missing.refused) {
+        return std::string("submit: ") +
+               (sent ? "the archive was sent with " : "the archive holds ") +
+               missing.refused->what + "; " + missing.refused->advice + "\n";
+    }
     std::string what = missing.blank ? (sent ? "the archive was sent without a signature"
                                              : "the archive holds no signature")
                                      : (sent ? "the archive was sent with a signature that "
                                                "may be incomplete"
                                              : "the archive's signature may be incomplete");
     return "submit: " + what + ": " + missing.reason +
-           "; run it again with a signature command that prints your name, such as "
-           "'echo Mario Rossi'\n";
+           "; run it again with a signature command that prints your name and student number, "
+           "such as 'echo YOUR NAME YOUR NUMBER' with yours in their place\n";
+}
+
+// The grader will build what was handed in, so the examinee learns now that
+// it does not compile; the hand-in itself stands as it was made.
+std::string compileLine(bool sent) {
+    std::string what = sent ? "it was handed in as it is, and the examiner will see a compile error"
+                            : "the archive holds it as it is, and the examiner would see a "
+                              "compile error";
+    return std::string("submit: ") + checkedSource + " does not compile: " + what +
+           "; `make` shows the compiler's messages\n";
 }
 
 }  // namespace
@@ -71,9 +98,15 @@ int main(int argc, char* argv[]) {
         std::cerr << "submit: " << *problem << "\n" << usage;
         return usageStatus;
     }
+    // No file has that name; `make submit TRANSFER=` gives it.
+    if (transferCommandFile.empty()) {
+        std::cerr << "submit: the transfer-command file name must not be empty\n" << usage;
+        return usageStatus;
+    }
     const std::string archivePath = baseName + ".tar.gz";
 
-    std::optional<MissingSignature> missing = missingSignature(writeSignature(signatureCommand));
+    std::optional<MissingSignature> missing =
+        missingSignature(writeSignature(signatureCommand), KIT_SIGNATURE_PATTERN);
     packArchive(archivePath);
     removeSignature();
     Transfer transfer =
@@ -81,6 +114,8 @@ int main(int argc, char* argv[]) {
 
     bool sent = transfer.notSent.empty();
     if (sent) std::cout << receiptLine(KIT_SUBMIT_DESTINATION, transfer) << std::flush;
+    SourceCheck source = checkSource(std::chrono::seconds(KIT_SUBMIT_COMPILE_SECONDS));
+    if (source == SourceCheck::DoesNotCompile) std::cerr << compileLine(sent);
     if (missing) std::cerr << signatureLine(*missing, sent);
     if (!sent) std::cerr << notSentLine(transfer.notSent, archivePath);
     return sent && !missing ? 0 : runAgainStatus;

@@ -27,3 +27,5 @@ std::string describe(const TestResult& result) {
 bool isBlankSignature(const std::string& signature) {
     return signature.find_first_not_of(" \t\r\v\f") == std::string::npos;
 }
+
+bool stands(const Grade& grade) { return grade.supersededBy.empty() && !grade.lateRefused; }

@@ -7,6 +7,7 @@
 #include "Album.h"
 
 #include <array>
+#include <chrono>
 #include <optional>
 #include <string>
 #include <vector>
@@ -72,9 +73,23 @@ struct Grade {
     std::array<TestResult, 4> tests;
     int passed = 0;
     std::vector<std::string> notes;
-    // The later hand-in of the same name and signature that replaces this
-    // one; empty when none does.
+    // The later hand-in of the same student that replaces this one; empty
+    // when none does.
     std::string supersededBy;
+    // When the hand-in arrived (its file's time); nothing when unknown.
+    std::optional<std::chrono::system_clock::time_point> handedIn;
+    // How long after the deadline it arrived; nothing when on time.
+    std::optional<std::chrono::nanoseconds> late;
+    // Late, and late hand-ins are not accepted: it stands for nobody.
+    bool lateRefused = false;
+    // With a roster: the student it belongs to (ID number and name), and how
+    // it was matched ("id", "names", "unmatched" or "ambiguous"); all empty
+    // without one.
+    std::string studentId;
+    std::string studentName;
+    std::string matched;
+    // The mark of the tests passed.
+    std::string mark;
     // What the compiler and the linker wrote.
     std::string compilerMessages;
     // The SHA-256 of the examinee's own files (every build/ file but the
@@ -94,6 +109,10 @@ std::string signalName(int number);
 
 // "pass", "fail", "timeout", "crash (SIGSEGV)" or "not built".
 std::string describe(const TestResult& result);
+
+// Whether the grade stands for its student: no later hand-in supersedes it,
+// and it is not late past what is accepted.
+bool stands(const Grade& grade);
 
 // An empty signature, or one of blanks alone, names no one.
 bool isBlankSignature(const std::string& signature);

@@ -9,6 +9,7 @@
 #include "StopRequest.h"
 
 #include <algorithm>
+#include <csignal>
 #include <list>
 #include <sstream>
 #include <stdexcept>
@@ -26,25 +27,47 @@ constexpr int candidateSeconds = 3;
 constexpr std::size_t explanationBytes = 64 * 1024;
 constexpr std::size_t explanationLines = 1000;
 
-std::string describeEnd(const HostEnd& end) {
+// How the host of a query that gave no answer ended, after "your metodo2",
+// with the limits that its run had, as the judge counts them: its own CPU
+// time, and the clock's backstop behind it.
+std::string describeEnd(const HostEnd& end, const Limits& limits) {
+    std::string processor = std::to_string(limits.processorSeconds) + " s";
     if (end.waited) {
-        return "was stopped by the clock before it had used its CPU time (it waits for something)";
+        return "was stopped after " + std::to_string(limits.wallSeconds) +
+               " s on the clock, before it had used its " + processor +
+               " of CPU time (it waits for something)";
     }
-    if (end.timedOut) return "ran past its limit of CPU time";
+    if (end.timedOut || end.signal == SIGXCPU) {
+        return "ran past the time limit of " + processor + " of CPU time";
+    }
     if (end.protocolError) return "sent the judge something that is no answer (protocol error)";
     if (end.signal != 0) return "was ended by " + signalName(end.signal);
     return "ended its process with exit status " + std::to_string(end.exitCode);
 }
 
+// What the student runs at home for a query that gave no answer, as the
+// test program names it for a lost test: where a crash goes wrong, or the
+// smallest list on which the query does not end or does so.
+std::string homeCommand(const QueryPair& pair, const HostEnd& end) {
+    std::string explain = "`make explain T=" + std::to_string(pair.test) + "`";
+    if (end.timedOut || end.signal == SIGXCPU) {
+        return explain + " finds the smallest list on which it does not end";
+    }
+    if (end.protocolError || end.signal != 0) {
+        return "`make sanitize` shows the line where it goes wrong";
+    }
+    return explain + " finds the smallest list on which it does so";
+}
+
 // One compare judged as the harness judges it, in the explain tool's terms,
-// on the answer as the judge kept it.
+// on the answer as the judge kept it, from a host whose run had `limits`.
 Outcome judged(const QueryPair& pair, const std::vector<Album>& albums,
-               const std::optional<QueryReply>& reply, const HostEnd& end) {
+               const std::optional<QueryReply>& reply, const HostEnd& end, const Limits& limits) {
     Outcome outcome;
     outcome.referenceResult = referenceResultOn(pair, albums);
     if (!reply) {
         outcome.kind = FailureKind::CrashedOrHung;
-        outcome.detail = "your query " + describeEnd(end);
+        outcome.detail = describeEnd(end, limits);
         return outcome;
     }
     if (reply->threw) {
@@ -68,7 +91,7 @@ Outcome inFreshHost(const QueryPair& pair, const std::vector<Album>& albums,
     ExamineeHost host(program);
     host.ask(pair.test, {albums.begin(), albums.end()});
     if (host.end().unsandboxed) throw std::runtime_error("cannot sandbox the examinee's host");
-    return judged(pair, albums, host.lastReply(), host.end());
+    return judged(pair, albums, host.lastReply(), host.end(), program.limits);
 }
 
 std::string kindOf(const Outcome& outcome, const HostEnd& end) {
@@ -96,26 +119,37 @@ void takeAnswers(TestFeedback& feedback, const Outcome& outcome) {
     feedback.referenceResult = outcome.referenceResult;
 }
 
+// The exception's message, or for a query that gave no answer one sentence:
+// what became of it, under which limit, and what shows it at home.
 TestFeedback described(const FailedCompare& failure, const Outcome& seen) {
+    const QueryPair& pair = queryPairs[failure.test - 1];
     TestFeedback feedback;
     feedback.test = failure.test;
     feedback.kind = kindOf(seen, failure.end);
     feedback.detail = seen.detail;
+    if (seen.kind == FailureKind::CrashedOrHung) {
+        feedback.detail = std::string("Your ") + pair.name + " " + seen.detail + "; at home, " +
+                          homeCommand(pair, failure.end) + ".";
+    }
     takeAnswers(feedback, seen);
     return feedback;
+}
+
+Outcome judgedAtTheTest(const FailedCompare& failure) {
+    const QueryPair& pair = queryPairs[failure.test - 1];
+    return judged(pair, failure.albums, failure.reply, failure.end, failure.limits);
 }
 
 }  // namespace
 
 TestFeedback describeFailedCompare(const FailedCompare& failure) {
-    const QueryPair& pair = queryPairs[failure.test - 1];
-    return described(failure, judged(pair, failure.albums, failure.reply, failure.end));
+    return described(failure, judgedAtTheTest(failure));
 }
 
 TestFeedback explainFailedCompare(const FailedCompare& failure, const SandboxedProgram& host,
                                   Clock::time_point budgetEnd) {
     const QueryPair& pair = queryPairs[failure.test - 1];
-    Outcome seen = judged(pair, failure.albums, failure.reply, failure.end);
+    Outcome seen = judgedAtTheTest(failure);
     TestFeedback feedback = described(failure, seen);
 
     SandboxedProgram candidateHost = host;
@@ -131,7 +165,8 @@ TestFeedback explainFailedCompare(const FailedCompare& failure, const SandboxedP
     if (withinBudget()) {
         Outcome alone = inFreshHost(pair, failure.albums, candidateHost);
         if (alone.kind != seen.kind) {
-            printNotAlone(text, pair, failure.albums, seen, alone);
+            // Submissions are built plainly: the sanitizers are the student's to run.
+            printNotAlone(text, pair, failure.albums, seen, alone, false);
             feedback.explanation = bounded(text.str(), explanationBytes, explanationLines);
             return feedback;
         }

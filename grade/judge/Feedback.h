@@ -21,6 +21,8 @@ struct FailedCompare {
     std::optional<QueryReply> reply;
     // How the host ended, when it gave none.
     HostEnd end;
+    // The limits of the test's host: its CPU time and the clock's backstop.
+    Limits limits;
 };
 
 // How the test failed at that compare, without running anything more.

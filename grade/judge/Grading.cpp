@@ -180,7 +180,8 @@ void runTests(const fs::path& scratch, const GradingSettings& settings, Grade& g
             int verdict = runHarness(test, host);
             result = judge(verdict, host.end(), test, program.limits, grade.notes);
             if (result.outcome != Verdict::Pass) {
-                failures.push_back({test, host.lastAsked(), host.lastReply(), host.end()});
+                failures.push_back(
+                    {test, host.lastAsked(), host.lastReply(), host.end(), program.limits});
             }
         }
         endProcessesOf(settings.identity);

@@ -5,6 +5,8 @@
 #include "Html.h"
 #include "HtmlPage.h"
 #include "SharedSignatures.h"
+#include "StudentHandIns.h"
+#include "StudentsSection.h"
 #include "TableScript.h"
 
 #include <algorithm>
@@ -154,25 +156,87 @@ void runSection(HtmlWriter& page, const RunFacts& run) {
             .close("dd")
             .line();
     }
+    if (!run.roster.empty()) fact("Roster").text(run.roster).close("dd").line();
+    if (run.deadline) {
+        std::string deadline = isoLocalTime(*run.deadline);
+        fact("Deadline")
+            .element("time", {{"id", "run-deadline"}, {"datetime", deadline}}, deadline);
+        page.text(run.acceptLate ? ", late hand-ins accepted" : ", late hand-ins not accepted");
+        page.close("dd").line();
+    }
+    if (!run.points.empty()) {
+        std::string marks;
+        for (const auto& mark : run.points) marks += (marks.empty() ? "" : ", ") + mark;
+        fact("Marks")
+            .text(marks + " for 0 to " + std::to_string(run.points.size() - 1) + " tests passed")
+            .close("dd")
+            .line();
+    }
     fact("Grading took").text(spokenDuration(run.gradingTime)).close("dd").line();
     page.close("dl").line().close("section").line();
 }
 
-// The archives that no later hand-in of the same student replaces: one a student.
+// The archives that stand: no later hand-in of the same student replaces
+// them, and they are not late past what is accepted. One a student.
 std::vector<Grade> standing(const std::vector<Grade>& grades) {
     std::vector<Grade> current;
-    std::copy_if(grades.begin(), grades.end(), std::back_inserter(current),
-                 [](const Grade& grade) { return grade.supersededBy.empty(); });
+    std::copy_if(grades.begin(), grades.end(), std::back_inserter(current), stands);
     return current;
 }
 
-std::string summary(std::size_t students, std::size_t archives) {
-    std::string text = std::to_string(students) + (students == 1 ? " student" : " students");
-    if (archives == students) return text + ".";
-    std::size_t superseded = archives - students;
-    return text + " (" + std::to_string(archives) + " archives, " + std::to_string(superseded) +
-           " of them superseded by a later hand-in); the counts below are of the " +
-           std::to_string(students) + ".";
+std::size_t countOf(const std::vector<Grade>& grades, bool (*counted)(const Grade&)) {
+    return static_cast<std::size_t>(std::count_if(grades.begin(), grades.end(), counted));
+}
+
+// "(15 archives, 2 of them superseded by a later hand-in, 2 late and not
+// accepted)", or nothing when every archive stands.
+std::string archivesPart(const std::vector<Grade>& grades, std::size_t standingCount) {
+    if (grades.size() == standingCount) return "";
+    std::size_t superseded =
+        countOf(grades, [](const Grade& grade) { return !grade.supersededBy.empty(); });
+    std::size_t refused = countOf(
+        grades, [](const Grade& grade) { return grade.supersededBy.empty() && grade.lateRefused; });
+    std::string text = " (" + std::to_string(grades.size()) + " archives";
+    if (superseded > 0) {
+        text += ", " + std::to_string(superseded) + " of them superseded by a later hand-in";
+    }
+    if (refused > 0) text += ", " + std::to_string(refused) + " late and not accepted";
+    return text + ")";
+}
+
+std::string plural(std::size_t count, const char* one, const char* more) {
+    return std::to_string(count) + " " + (count == 1 ? one : more);
+}
+
+std::string summary(const std::vector<Grade>& grades, std::size_t standingCount) {
+    std::string text = plural(standingCount, "student", "students");
+    std::string archives = archivesPart(grades, standingCount);
+    if (archives.empty()) return text + ".";
+    return text + archives + "; the counts below are of the " + std::to_string(standingCount) + ".";
+}
+
+// With a roster the students are its own: those with a standing hand-in,
+// those without, and the hand-ins that belong to none of them.
+std::string rosterSummary(const std::vector<Grade>& grades, const std::vector<Grade>& current,
+                          const Roster& roster) {
+    std::size_t students = 0;
+    for (const auto& own : studentHandIns(roster, grades)) students += own.standing ? 1 : 0;
+    std::size_t nobodys =
+        countOf(current, [](const Grade& grade) { return grade.studentId.empty(); });
+    std::string text = std::to_string(students) + " of " +
+                       plural(roster.students.size(), "student", "students") +
+                       (students == 1 ? " has" : " have") + " a standing hand-in; " +
+                       std::to_string(roster.students.size() - students) +
+                       (roster.students.size() - students == 1 ? " has" : " have") + " none";
+    if (nobodys > 0) {
+        text += "; " + plural(nobodys, "hand-in belongs", "hand-ins belong") + " to no student";
+    }
+    std::string counted = std::to_string(current.size());
+    if (nobodys > 0 && current.size() != nobodys) {
+        counted = std::to_string(current.size() - nobodys) + " and the " + std::to_string(nobodys);
+    }
+    return text + archivesPart(grades, current.size()) + "; the counts below are of the " +
+           counted + ".";
 }
 
 // Two archives with one signature: one student who handed in under two
@@ -194,17 +258,23 @@ void sharedSignaturesSection(HtmlWriter& page, const std::vector<Grade>& grades)
 }  // namespace
 
 std::string classReport(const std::vector<Grade>& grades, const RunFacts& run,
-                        const std::string& feedbackFolder) {
+                        const std::string& feedbackFolder, const ReportRoster& students) {
     std::vector<Grade> current = standing(grades);
     HtmlWriter body;
     body.element("h1", "Class report").line();
-    body.element("p", {{"id", "summary"}}, summary(current.size(), grades.size())).line();
+    std::string counts = students.roster ? rosterSummary(grades, current, *students.roster)
+                                         : summary(grades, current.size());
+    body.element("p", {{"id", "summary"}}, counts).line();
     body.open("div", {{"class", "summary"}}).line();
     runSection(body, run);
     buildsSection(body, current);
     passRatesSection(body, current);
     histogramSection(body, current);
     body.close("div").line();
+    if (students.roster) {
+        studentsSection(body, grades, *students.roster, students.byName, feedbackFolder);
+        nobodysHandInsSection(body, grades, feedbackFolder);
+    }
     sharedSignaturesSection(body, grades);
     failuresSection(body, current, feedbackFolder);
     body.open("section").line().element("h2", "Submissions").line();

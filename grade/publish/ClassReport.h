@@ -5,12 +5,21 @@
 #pragma once
 
 #include "Grade.h"
+#include "Roster.h"
 #include "RunFacts.h"
 
 #include <string>
 #include <vector>
 
+// The course's roster, when the grades were matched to it, and whether its
+// students are listed by name rather than in its order.
+struct ReportRoster {
+    const Roster* roster = nullptr;
+    bool byName = false;
+};
+
 // `feedbackFolder`, a URL path ending in "/", links each row to its feedback
-// page there; empty, the rows are not links.
+// page there; empty, the rows are not links. With a roster the report counts
+// its students and lists each of them.
 std::string classReport(const std::vector<Grade>& grades, const RunFacts& run,
-                        const std::string& feedbackFolder);
+                        const std::string& feedbackFolder, const ReportRoster& students = {});

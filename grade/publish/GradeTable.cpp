@@ -9,18 +9,19 @@ namespace {
 // How a cell under `column` is drawn, beyond its text.
 std::string cellClass(const std::string& column, const std::string& text) {
     if (column == "sha256") return "digest";
-    if (column == "passed") return "number";
+    if (column == "passed" || column == "mark") return "number";
+    if (column == "late") return text.empty() ? "" : "late";
     if (column.rfind("test", 0) == 0) return text == "pass" ? "pass" : "fail";
     return "";
 }
 
 // How the report's script sorts a column: the archives in the order the rows
 // come in (their natural order), a digest by the whole of it in the title,
-// the tests passed as numbers, the rest as text.
+// the tests passed and the marks as numbers, the rest as text.
 std::string sortedAs(const std::string& column) {
     if (column == "archive") return "natural";
     if (column == "sha256") return "title";
-    if (column == "passed") return "number";
+    if (column == "passed" || column == "mark") return "number";
     return "text";
 }
 

@@ -46,7 +46,14 @@ section.failures p { margin: .3rem 0; }
 ul.members { padding-left: 1.2rem; margin: .2rem 0; }
 ul.members.inline { padding: 0; } ul.members.inline li { display: inline; }
 ul.members.inline li:not(:last-child)::after { content: ", "; }
-.pass { color: #0b6b0b; } .fail { color: #a30000; }
+.pass { color: #0b6b0b; } .fail { color: #a30000; } .late { color: #9a5a00; font-weight: bold; }
+table.students { width: 100%; }
+table.students td[data-label="student"], table.students td[data-label="hand-in"],
+table.students td[data-label="late"] { overflow-wrap: anywhere; }
+table.students td[data-label="ID"], table.students td[data-label="handed in"] {
+  white-space: nowrap; }
+table.students tr.absent td { background: #fbeaea; }
+table.students tr.absent td.hand-in { color: #a30000; font-style: italic; }
 pre { white-space: pre-wrap; overflow-wrap: anywhere; background: #f6f6f6;
       border: 1px solid #ddd; padding: .5rem; }
 .warning { border-left: .3rem solid #c77700; padding-left: .5rem; }
@@ -57,12 +64,14 @@ pre { white-space: pre-wrap; overflow-wrap: anywhere; background: #f6f6f6;
 .histogram text { font-size: 12px; fill: #1a1a1a; }
 @media (max-width: 40rem) {
   body { padding: 0 .5rem; }
-  table.grades thead { display: none; }
-  table.grades, table.grades tbody, table.grades tr, table.grades td { display: block; }
-  table.grades tr { border: 1px solid #999; margin: .6rem 0; }
-  table.grades td { border: none; border-bottom: 1px solid #ddd; }
-  table.grades td.number { text-align: left; }
-  table.grades td::before { content: attr(data-label) ": "; font-weight: bold; }
+  table.grades thead, table.students thead { display: none; }
+  table.grades, table.grades tbody, table.grades tr, table.grades td,
+  table.students, table.students tbody, table.students tr, table.students td { display: block; }
+  table.grades tr, table.students tr { border: 1px solid #999; margin: .6rem 0; }
+  table.grades td, table.students td { border: none; border-bottom: 1px solid #ddd; }
+  table.grades td.number, table.students td.number { text-align: left; }
+  table.grades td::before, table.students td::before {
+    content: attr(data-label) ": "; font-weight: bold; }
 }
 @media print {
   body { max-width: none; margin: 0; padding: 0; font-size: 10pt; }

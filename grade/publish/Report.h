@@ -1,6 +1,7 @@
 // The grades as a CSV table and as JSON.
 #pragma once
 
+#include "Csv.h"
 #include "Grade.h"
 
 #include <string>
@@ -11,11 +12,6 @@ const std::vector<std::string>& gradeColumns();
 
 // A grade's fields under those columns, as text; the notes joined by "; ".
 std::vector<std::string> gradeFields(const Grade& grade);
-
-// One record of fields: quoted as RFC 4180 asks, ended with CRLF, a field
-// that a spreadsheet would take for a formula (blanks or invisible characters
-// before it or not) with a leading "'", and U+FFFD for a NUL byte.
-std::string csvRecord(const std::vector<std::string>& fields);
 
 // One header row, then a row for each grade, in the order given. Fields are
 // quoted as RFC 4180 asks, records end with CRLF. A field that a spreadsheet

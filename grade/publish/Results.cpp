@@ -7,6 +7,7 @@
 #include "Report.h"
 #include "ResultFile.h"
 #include "StopRequest.h"
+#include "StudentHandIns.h"
 
 #include <exception>
 #include <filesystem>
@@ -59,6 +60,12 @@ bool prepareResults(const ResultFiles& files, const std::vector<Grade>& grades, 
     };
     prepare(files.csv, [&] { return toCsv(grades); });
     if (!files.json.empty()) prepare(files.json, [&] { return toJson(grades); });
+    if (!files.gradebook.empty() && files.students.roster) {
+        const Roster& roster = *files.students.roster;
+        prepare(files.gradebook, [&] {
+            return gradebook(roster, studentMarks(roster, grades), files.gradebookSettings);
+        });
+    }
     if (!files.feedbackFolder.empty()) {
         for (const auto& grade : grades) {
             fs::path page = fs::path(files.feedbackFolder) / feedbackFileName(grade.archive);
@@ -68,7 +75,9 @@ bool prepareResults(const ResultFiles& files, const std::vector<Grade>& grades, 
         }
     }
     if (!files.report.empty()) {
-        prepare(files.report, [&] { return classReport(grades, run, feedbackLinkFolder(files)); });
+        prepare(files.report, [&] {
+            return classReport(grades, run, feedbackLinkFolder(files), files.students);
+        });
     }
     return writing.wroteEverything();
 }

@@ -3,7 +3,9 @@
 // cannot be.
 #pragma once
 
+#include "ClassReport.h"
 #include "Grade.h"
+#include "Gradebook.h"
 #include "ResultFile.h"
 #include "RunFacts.h"
 
@@ -18,10 +20,15 @@ struct ResultFiles {
     // The class report, and the folder of the feedback pages.
     std::string report;
     std::string feedbackFolder;
+    // With a roster: the gradebook and its form, and how the report lists
+    // the roster's students.
+    std::string gradebook;
+    GradebookSettings gradebookSettings;
+    ReportRoster students;
 };
 
 // Writes the most needed first: the CSV (to standard output without --csv),
-// the JSON, each feedback page, the class report. Each is written whole or
+// the JSON, the gradebook, each feedback page, the class report. Each is written whole or
 // not at all; one that cannot be is said on the error stream, and the rest
 // are still written. Returns false when anything was not written.
 bool writeResults(const ResultFiles& files, const std::vector<Grade>& grades, const RunFacts& run);

@@ -3,6 +3,8 @@
 // report printed or mailed later still says where its marks came from.
 #pragma once
 
+#include "HandInTime.h"
+
 #include <chrono>
 #include <cstddef>
 #include <optional>
@@ -22,11 +24,10 @@ struct RunFacts {
     std::chrono::milliseconds gradingTime{0};
     // With feedback pages: the time one submission's smallest lists may take.
     std::optional<int> feedbackSeconds;
+    // The roster's file, empty without one; the deadline and whether late
+    // hand-ins stand; the marks for 0 to 4 tests passed.
+    std::string roster;
+    std::optional<TimePoint> deadline;
+    bool acceptLate = false;
+    std::vector<std::string> points;
 };
-
-// "2024-05-06T14:03:22+02:00": the local time, to the second, with its
-// offset from UTC.
-std::string isoLocalTime(std::chrono::system_clock::time_point time);
-
-// "21.4 s", "5 min 03 s", "2 h 05 min".
-std::string spokenDuration(std::chrono::milliseconds duration);

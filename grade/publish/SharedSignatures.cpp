@@ -5,7 +5,7 @@
 std::vector<SharedSignature> sharedSignatures(const std::vector<Grade>& grades) {
     std::vector<SharedSignature> shared;
     for (const auto& grade : grades) {
-        if (!grade.supersededBy.empty() || isBlankSignature(grade.signature)) continue;
+        if (!stands(grade) || isBlankSignature(grade.signature)) continue;
         auto same = std::find_if(shared.begin(), shared.end(), [&](const SharedSignature& entry) {
             return entry.signature == grade.signature;
         });

@@ -84,6 +84,21 @@ TEST_F(DistTest, BuildsAsShippedAndPassesWithARightSource) {
     EXPECT_EQ(run.out, "ALL: 1111\nTOT: 4\n");
 }
 
+TEST_F(DistTest, MakeRunEndsWithTheNextStepForTheFirstWrongAnswer) {
+    useExaminee(fs::path(EXAMINEES) / "LastAlbumStart.cpp");
+    fs::copy_file(fs::path(EXAMINEES) / "CorrectQueries.h", kit() / "build" / "CorrectQueries.h");
+    ProgramResult run = make({"run"});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.out, "ALL: 1110\nTOT: 3\n");
+    const std::string nextStep =
+        "Test 4 (metodo4) fails: `out/main 4 7093` shows where it goes "
+        "wrong, `make explain T=4` the smallest list.\n";
+    ASSERT_GE(run.err.size(), nextStep.size()) << run.err;
+    EXPECT_EQ(run.err.substr(run.err.size() - nextStep.size()), nextStep) << run.err;
+    // The runner itself keeps to its verdicts.
+    EXPECT_EQ(shell("out/main").err, "");
+}
+
 TEST_F(DistTest, HoldsTheExamineesFilesTheLibrariesAndThePackagerOnly) {
     std::vector<std::string> files;
     for (const auto& entry : fs::recursive_directory_iterator(kit())) {
@@ -108,11 +123,15 @@ TEST_F(DistTest, HoldsTheExamineesFilesTheLibrariesAndThePackagerOnly) {
                                                "common/PipeReader.h",
                                                "common/ProcStatus.cpp",
                                                "common/ProcStatus.h",
+                                               "common/ProcessorTime.cpp",
+                                               "common/ProcessorTime.h",
                                                "common/Readable.cpp",
                                                "common/Readable.h",
                                                "common/RetryOnInterrupt.h",
                                                "common/Spawn.cpp",
                                                "common/Spawn.h",
+                                               "common/StopRequest.cpp",
+                                               "common/StopRequest.h",
                                                "common/WaitForChild.cpp",
                                                "common/WaitForChild.h",
                                                "common/WriteAll.cpp",
@@ -137,6 +156,10 @@ TEST_F(DistTest, HoldsTheExamineesFilesTheLibrariesAndThePackagerOnly) {
                                                "submit/Patterns.h",
                                                "submit/PrivateKey.cpp",
                                                "submit/PrivateKey.h",
+                                               "submit/SignatureCheck.cpp",
+                                               "submit/SignatureCheck.h",
+                                               "submit/SourceCheck.cpp",
+                                               "submit/SourceCheck.h",
                                                "submit/StepSignals.cpp",
                                                "submit/StepSignals.h",
                                                "submit/Steps.cpp",
@@ -161,12 +184,16 @@ TEST_F(DistTest, ExplainsAndSanitizesWithThePrecompiledVariants) {
          {"explain", "T=4"},
          "Test 4 (metodo4) fails.\nFirst failing compare: after adding album 7 of 190.\n",
          ""},
-        {"a read past the end that every verdict misses",
+        {"a read past the end that every verdict misses, stopped by the debug mode",
          fs::path(EXPLAIN_EXAMINEES) / "OverreadsPrices.cpp",
          {"sanitize"},
          "ALL: 0",
-         "SUMMARY: AddressSanitizer: heap-buffer-overflow build/ArchivioMusicale.cpp:19 in "
-         "ArchivioMusicale::metodo2()"},
+         "in ArchivioMusicale::metodo2() build/ArchivioMusicale.cpp:19\n"},
+        {"the first album of an empty list, which only the debug mode stops at",
+         fs::path(EXAMINEES) / "FrontOfEmpty.cpp",
+         {"sanitize"},
+         "ALL: 111",
+         "in ArchivioMusicale::metodo4() build/ArchivioMusicale.cpp:10\n"},
     };
     fs::copy_file(fs::path(EXAMINEES) / "CorrectQueries.h", kit() / "build" / "CorrectQueries.h");
     for (const auto& current : cases) {
@@ -319,7 +346,8 @@ TEST_F(DistTest, MakeSubmitBuildsThePackagerAndHandsInWithTheValuesAsTyped) {
 
     ProgramResult usage = make({"submit"});
     EXPECT_EQ(usage.exitCode, 2);
-    EXPECT_NE(usage.err.find("usage: make submit SIGNATURE='echo YOUR NAME' ARCHIVE=NAME\n"),
+    EXPECT_NE(usage.err.find(
+                  "usage: make submit SIGNATURE='echo YOUR NAME' ARCHIVE=NAME [TRANSFER=FILE]\n"),
               std::string::npos)
         << usage.err;
     EXPECT_FALSE(fs::exists(kit() / "client-argv"));
@@ -339,6 +367,20 @@ TEST_F(DistTest, MakeSubmitBuildsThePackagerAndHandsInWithTheValuesAsTyped) {
                                 handInName(kit(), "it's $x")),
               std::string::npos)
         << handedIn.out;
+}
+
+TEST_F(DistTest, MakeSubmitTakesAnotherTransferFileAsTyped) {
+    std::ofstream(kit() / "transfer") << "false\n";
+    std::ofstream(kit() / "the other's transfer") << RECORDING_CLIENT << " -v\n";
+
+    ProgramResult handedIn =
+        make({"submit", "SIGNATURE=echo Nina", "ARCHIVE=nina", "TRANSFER=the other's transfer"});
+
+    EXPECT_EQ(handedIn.exitCode, 0) << handedIn.err;
+    std::string argv = readFile(kit() / "client-argv");
+    EXPECT_EQ(argv.substr(0, argv.find('\0', argv.find('\0') + 1) + 1),
+              std::string(RECORDING_CLIENT) + '\0' + "-v" + '\0')
+        << argv;
 }
 
 // Every line of a secret source long enough to say something, less comments,

@@ -10,6 +10,7 @@
 #include "SshServer.h"
 #include "TemporaryFolder.h"
 
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -20,6 +21,7 @@
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
@@ -192,6 +194,19 @@ ProgramResult* HandInTest::brunoMake = nullptr;
 std::vector<std::pair<std::string, HandIn>>* HandInTest::handIns = nullptr;
 ProgramResult* HandInTest::graded = nullptr;
 
+// "2025-06-12T11:58:03+02:00": the file's time as the grader shows it, in
+// the zone the grader ran in, this test's own.
+std::string arrivalOf(const fs::path& file) {
+    struct stat status {};
+    if (stat(file.c_str(), &status) != 0) return "no file";
+    std::tm local{};
+    localtime_r(&status.st_mtim.tv_sec, &local);
+    char text[40];
+    std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%S%z", &local);
+    std::string time = text;
+    return time.insert(time.size() - 2, ":");
+}
+
 TEST_F(HandInTest, TheKitShipsThePrivateKeyPrivatelyAndNeverShowsIt) {
     EXPECT_EQ(fs::status(kitArchive()).permissions(), fs::perms(0600));
     ProgramResult listing = runProgram({"tar", "tvzf", kitArchive().string()});
@@ -315,7 +330,8 @@ TEST_F(HandInTest, EachExamineeIsToldWhatTheirHandInNeeds) {
     EXPECT_NE(handInNumber(1).result.err.find(
                   "submit: the archive was sent without a signature: the signature command "
                   "exited with status 127 and printed nothing; run it again with a signature "
-                  "command that prints your name, such as 'echo Mario Rossi'\n"),
+                  "command that prints your name and student number, such as 'echo YOUR NAME YOUR "
+                  "NUMBER' with yours in their place\n"),
               std::string::npos)
         << handInNumber(1).result.err;
     // Carla: her key is private again, and she was told.
@@ -330,10 +346,14 @@ TEST_F(HandInTest, GradingTheServersFolderGivesEveryArchiveItsRow) {
     ASSERT_EQ(graded->exitCode, 0) << graded->err;
     const std::string alice = "Alice Bianchi,built,pass,pass,pass,pass,4,";
     std::map<std::string, std::string> rows;
+    // After the notes: when it arrived, no lateness or student without a
+    // deadline and a roster, and the mark, one point a test.
     auto add = [&](std::size_t index, const std::string& rest) {
         const HandIn& handIn = handInNumber(index);
-        rows[remoteName(handIn)] =
-            remoteName(handIn) + "," + (handIn.receipt ? handIn.receipt->sha256 : "") + "," + rest;
+        std::string passed = rest.find(",4,") != std::string::npos ? "4" : "0";
+        rows[remoteName(handIn)] = remoteName(handIn) + "," +
+                                   (handIn.receipt ? handIn.receipt->sha256 : "") + "," + rest +
+                                   "," + arrivalOf(inbox() / remoteName(handIn)) + ",,,," + passed;
     };
     add(0, alice + "superseded by " + remoteName(handInNumber(3)));
     add(1,
@@ -345,7 +365,9 @@ TEST_F(HandInTest, GradingTheServersFolderGivesEveryArchiveItsRow) {
     std::istringstream table(readFile(root() / "grades.csv"));
     std::string header;
     std::getline(table, header);
-    EXPECT_EQ(header, "archive,sha256,signature,build,test1,test2,test3,test4,passed,notes\r");
+    EXPECT_EQ(header,
+              "archive,sha256,signature,build,test1,test2,test3,test4,passed,notes,handed_in,late,"
+              "student,matched,mark\r");
     std::map<std::string, std::string> seen;
     for (std::string line; std::getline(table, line);) {
         ASSERT_FALSE(line.empty()) << "a blank line in the table";
@@ -354,6 +376,34 @@ TEST_F(HandInTest, GradingTheServersFolderGivesEveryArchiveItsRow) {
         seen[line.substr(0, line.find(','))] = line;
     }
     EXPECT_EQ(seen, rows);
+}
+
+TEST_F(HandInTest, AKitMadeWithASignaturePatternRefusesSignaturesWithoutIt) {
+    std::map<std::string, std::string> settings = serverSettings();
+    settings["SIGNATURE_PATTERN"] = "^[A-Za-z ]+ [0-9]{6}$";
+    const fs::path folder = root() / "patterned";
+    ProgramResult result = pack(folder, settings);
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    const fs::path kit = folder / KIT_NAME;
+    EXPECT_NE(readFile(kit / "submit" / "Destination.h")
+                  .find("#define KIT_SIGNATURE_PATTERN \"^[A-Za-z ]+ [0-9]{6}$\"\n"),
+              std::string::npos);
+    // A client that sends nothing: only the signature is looked at here.
+    std::ofstream(kit / "transfer") << "true\n";
+
+    ProgramOptions options;
+    options.workingDirectory = kit.string();
+    ProgramResult unnumbered =
+        runProgram({"make", "submit", "SIGNATURE=echo Dave Neri", "ARCHIVE=neri"}, options);
+    ProgramResult numbered =
+        runProgram({"make", "submit", "SIGNATURE=echo Dave Neri 100004", "ARCHIVE=neri"}, options);
+
+    EXPECT_EQ(unnumbered.exitCode, 2) << unnumbered.err;  // make's own status for a failed recipe
+    EXPECT_NE(unnumbered.err.find("submit: the archive was sent with a signature that does not "
+                                  "fit the examiner's pattern ^[A-Za-z ]+ [0-9]{6}$ (Dave Neri)"),
+              std::string::npos)
+        << unnumbered.err;
+    EXPECT_EQ(numbered.exitCode, 0) << numbered.err;
 }
 
 TEST_F(HandInTest, TheClassReportCountsStudents) {

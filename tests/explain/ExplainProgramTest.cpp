@@ -28,13 +28,31 @@ struct ReportCase {
 
 class ExplainReport : public testing::TestWithParam<ReportCase> {};
 
+// The report expected of the examinee's explain program: built under the
+// sanitizers, as in this preset, it may say more, in a file of its own,
+// where @EXAMINEES@ stands for the folder of the examinees' sources.
+std::string expectedReport(const std::string& examinee) {
+    std::string folder = std::string(EXPLAIN_EXPECTED_DIR) + "/";
+#if defined(__SANITIZE_ADDRESS__)
+    if (fs::exists(folder + examinee + ".sanitized.txt")) {
+        std::string report = readFile(folder + examinee + ".sanitized.txt");
+        const std::string examinees = "@EXAMINEES@";
+        for (std::size_t at = report.find(examinees); at != std::string::npos;
+             at = report.find(examinees, at)) {
+            report.replace(at, examinees.size(), EXPLAIN_EXAMINEES_DIR);
+        }
+        return report;
+    }
+#endif
+    return readFile(folder + examinee + ".txt");
+}
+
 TEST_P(ExplainReport, ShowsTheSmallestFailingList) {
     const ReportCase& testCase = GetParam();
     std::vector<std::string> argv = {explainProgram(testCase.examinee)};
     argv.insert(argv.end(), testCase.arguments.begin(), testCase.arguments.end());
     ProgramResult result = runProgram(argv);
-    std::string expected =
-        readFile(std::string(EXPLAIN_EXPECTED_DIR) + "/" + testCase.examinee + ".txt");
+    std::string expected = expectedReport(testCase.examinee);
     ASSERT_FALSE(expected.empty());
     // The command, which names this build's paths, follows every scratch
     // main; ExplainScratchMain runs it.

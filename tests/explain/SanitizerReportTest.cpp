@@ -41,6 +41,41 @@ const std::string undefinedReport =
     "    #1 0x555e2075b92c in std::optional<int> Tester::callStudent<int>(int "
     "(ArchivioMusicale::*)()) /kit/harness/Tester.h:139\n";
 
+// The debug mode's report, then AddressSanitizer's of the abort that ends it.
+const std::string debugModeReport =
+    "/usr/include/c++/12/debug/list:367:\n"
+    "In function:\n"
+    "    std::debug::list<_Tp, _Allocator>::reference std::debug::list<_Tp, \n"
+    "    _Allocator>::front() [with _Tp = Album; _Allocator = \n"
+    "    std::allocator<Album>; reference = Album&]\n"
+    "\n"
+    "Error: attempt to access an element in an empty container.\n"
+    "\n"
+    "Objects involved in the operation:\n"
+    "    sequence \"this\" @ 0x7ffc7e1222e0 {\n"
+    "      type = std::debug::list<Album, std::allocator<Album> >;\n"
+    "    }\n"
+    "AddressSanitizer:DEADLYSIGNAL\n"
+    "==4857==ERROR: AddressSanitizer: ABRT on unknown address 0x0000000012f9 (pc 0x7fc726ca8eec "
+    "bp 0x7fc7274f27c0 sp 0x7ffc7e121ac0 T0)\n"
+    "    #0 0x7fc726ca8eec in __pthread_kill_implementation nptl/pthread_kill.c:44\n"
+    "    #2 0x7fc726c44471 in __GI_abort stdlib/abort.c:79\n"
+    "    #3 0x7fc726a9ffa4  (/lib/x86_64-linux-gnu/libstdc++.so.6+0x9ffa4)\n"
+    "    #4 0x55fbcbc8c3d3 in std::__debug::list<Album, std::allocator<Album> >::front() "
+    "(/kit/out/sanitize/explain+0x2b03d3)\n"
+    "    #5 0x55fbcbc78b3c in ArchivioMusicale::metodo4() /kit/build/ArchivioMusicale.cpp:10\n"
+    "SUMMARY: AddressSanitizer: ABRT nptl/pthread_kill.c:44 in __pthread_kill_implementation\n";
+
+// A check whose words run over two lines, from a program without sanitizers.
+const std::string wrappedCheck =
+    "/usr/include/c++/12/debug/safe_iterator.h:330:\n"
+    "In function:\n"
+    "    gnu_debug::_Safe_iterator<_Iterator, _Sequence, _Category>& \n"
+    "\n"
+    "Error: attempt to increment a singular iterator, or one that has been \n"
+    "    invalidated.\n"
+    "\n";
+
 struct Case {
     std::string description;
     std::string errorOutput;
@@ -64,6 +99,22 @@ TEST(DescribeSanitizerReport, NamesTheFindingAndTheExamineesLine) {
         {"a report cut before its stack",
          "==1==ERROR: AddressSanitizer: SEGV on unknown address 0x000000000000\n",
          "was stopped by AddressSanitizer (SEGV)"},
+        {"the standard library's debug mode, at the examinee's line on the sanitizer's stack",
+         debugModeReport,
+         "was stopped by the standard library's debug mode (attempt to access an element in an "
+         "empty container) at /kit/build/ArchivioMusicale.cpp:10 in ArchivioMusicale::metodo4()"},
+        {"the debug mode without a sanitizer, its check over two lines", wrappedCheck,
+         "was stopped by the standard library's debug mode (attempt to increment a singular "
+         "iterator, or one that has been invalidated)"},
+        {"an abort of the query's own",
+         "==7==ERROR: AddressSanitizer: ABRT on unknown address 0x1 (pc 0x7f T0)\n"
+         "    #2 0x7fc7 in __GI_abort stdlib/abort.c:79\n"
+         "    #3 0x55fb in ArchivioMusicale::metodo1() build/ArchivioMusicale.cpp:14\n"
+         "SUMMARY: AddressSanitizer: ABRT nptl/pthread_kill.c:44 in "
+         "__pthread_kill_implementation\n",
+         "was stopped by an abort (SIGABRT) at build/ArchivioMusicale.cpp:14 in "
+         "ArchivioMusicale::metodo1()"},
+        {"an error line of the query's own", "Error: no albums\n", std::nullopt},
         {"only what the query printed", "debugging: 3 albums\n", std::nullopt},
         {"nothing", "", std::nullopt},
     };

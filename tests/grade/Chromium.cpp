@@ -76,15 +76,18 @@ std::pair<unsigned, unsigned> pngSize(const std::string& png) {
 
 }  // namespace
 
-void expectScreenshot(const fs::path& page, const fs::path& screenshot, unsigned width,
-                      unsigned height) {
+std::string takeScreenshot(const fs::path& page, const fs::path& screenshot, unsigned width,
+                           unsigned height) {
     std::string size = std::to_string(width) + "," + std::to_string(height);
-    ProgramResult result = runChromium(
-        {"--screenshot=" + screenshot.string(), "--window-size=" + size, "--hide-scrollbars"},
-        page);
+    ProgramResult result = runChromium({"--screenshot=" + screenshot.string(), "--dump-dom",
+                                        "--window-size=" + size, "--hide-scrollbars"},
+                                       page);
     EXPECT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_NE(result.out.find("</html>"), std::string::npos) << result.err;
     std::string png = readFile(screenshot);
-    ASSERT_GT(png.size(), 24u);
+    EXPECT_GT(png.size(), 24u);
+    if (png.size() <= 24) return result.out;
     EXPECT_EQ(png.substr(0, 8), "\x89PNG\r\n\x1a\n");
     EXPECT_EQ(pngSize(png), (std::pair<unsigned, unsigned>{width, height}));
+    return result.out;
 }

@@ -22,6 +22,10 @@ ProgramResult runChromium(const std::vector<std::string>& arguments,
 std::string renderedDom(const std::filesystem::path& page);
 
 // Takes a screenshot of the page into `screenshot`, `width` by `height`
-// pixels, and expects a PNG of that size there.
-void expectScreenshot(const std::filesystem::path& page, const std::filesystem::path& screenshot,
-                      unsigned width, unsigned height);
+// pixels, expects a PNG of that size there, and returns the page's DOM as
+// Chromium serialized it in the same run, once the page's scripts had run:
+// what the picture shows (a picture of the asked size alone could be of a
+// blank page).
+std::string takeScreenshot(const std::filesystem::path& page,
+                           const std::filesystem::path& screenshot, unsigned width,
+                           unsigned height);

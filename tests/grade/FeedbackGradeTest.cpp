@@ -85,9 +85,18 @@ TEST(FeedbackGradeTest, EachFailedTestShowsWhatTheExplainToolShows) {
     EXPECT_NE(right.find("Correct"), std::string::npos);
     EXPECT_EQ(right.find("<section class=\"test\""), std::string::npos) << right;
 
+    // One sentence for what became of the query, with what shows it at home.
     TestSection crash = sectionOf(page(pages, "CrashesInTest2"), 2);
     EXPECT_NE(crash.html.find("Test 2: crash (SIGSEGV)"), std::string::npos) << crash.html;
-    EXPECT_NE(crash.explanation.find("the empty archive"), std::string::npos) << crash.explanation;
+    EXPECT_NE(crash.html.find("<p>Your metodo2 was ended by SIGSEGV; at home, `make sanitize` "
+                              "shows the line where it goes wrong.</p>"),
+              std::string::npos)
+        << crash.html;
+    EXPECT_NE(crash.explanation.find(
+                  "On the empty archive your metodo2 was ended by SIGSEGV; the reference returns "
+                  "-1.\n"),
+              std::string::npos)
+        << crash.explanation;
 }
 
 TEST(FeedbackGradeTest, ASearchThatRunsOutOfTimeSaysSo) {
@@ -102,6 +111,16 @@ TEST(FeedbackGradeTest, ASearchThatRunsOutOfTimeSaysSo) {
     ASSERT_EQ(graded.exitCode, 0) << graded.err;
     TestSection loop = sectionOf(page(pages, "LoopsOnCycle"), 4);
     EXPECT_NE(loop.html.find("Test 4: timeout"), std::string::npos) << loop.html;
+    // The limit is named: the test's, and the one each smaller list had.
+    EXPECT_NE(loop.html.find("<p>Your metodo4 ran past the time limit of 2 s of CPU time; at "
+                             "home, `make explain T=4` finds the smallest list on which it does "
+                             "not end.</p>"),
+              std::string::npos)
+        << loop.html;
+    EXPECT_NE(loop.explanation.find(" your metodo4 ran past the time limit of 2 s of CPU time; "
+                                    "the reference returns "),
+              std::string::npos)
+        << loop.explanation;
     EXPECT_NE(loop.html.find("may not be the smallest"), std::string::npos) << loop.html;
     EXPECT_NE(loop.explanation.find("Paste into a scratch main"), std::string::npos);
 }

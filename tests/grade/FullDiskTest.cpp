@@ -10,6 +10,7 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
+#include <regex>
 #include <string>
 #include <sys/mount.h>
 #include <sys/statvfs.h>
@@ -73,13 +74,16 @@ TEST(FullDiskTest, TheTableAndTheJsonAreWholeWhenThePagesDoNotFit) {
     EXPECT_NE(graded.err.find("No space left on device"), std::string::npos) << graded.err;
 
     std::string table = readFile(csv);
-    EXPECT_EQ(
-        table.rfind("archive,sha256,signature,build,test1,test2,test3,test4,passed,notes\r\n", 0),
-        0u);
-    EXPECT_NE(table.find(",All wrong,built,fail,fail,fail,fail,0,\r\n"), std::string::npos)
-        << table;
-    EXPECT_NE(table.find(",Loud,built,fail,fail,fail,fail,0,\r\n"), std::string::npos) << table;
-    EXPECT_NE(table.find(",Right,built,pass,pass,pass,pass,4,\r\n"), std::string::npos) << table;
+    EXPECT_EQ(table.rfind("archive,sha256,signature,build,test1,test2,test3,test4,passed,notes,"
+                          "handed_in,late,student,matched,mark\r\n",
+                          0),
+              0u);
+    // Each row whole: no notes, then its time, no student, and its mark.
+    for (const char* row : {",All wrong,built,fail,fail,fail,fail,0,,[-0-9T:+]+,,,,0\r\n",
+                            ",Loud,built,fail,fail,fail,fail,0,,[-0-9T:+]+,,,,0\r\n",
+                            ",Right,built,pass,pass,pass,pass,4,,[-0-9T:+]+,,,,4\r\n"}) {
+        EXPECT_TRUE(std::regex_search(table, std::regex(row))) << row << "\n" << table;
+    }
     nlohmann::json grades = nlohmann::json::parse(readFile(json));
     ASSERT_EQ(grades.size(), archives.size());
     for (std::size_t i = 0; i < archives.size(); ++i) EXPECT_EQ(grades[i]["archive"], archives[i]);

@@ -3,15 +3,20 @@
 #include "ArchiveWriter.h"
 #include "Files.h"
 #include "KitVersionCheck.h"
+#include "PageText.h"
 #include "RunProgram.h"
 #include "Submissions.h"
 #include "TemporaryFolder.h"
 
+#include <cstdlib>
+#include <ctime>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <sys/stat.h>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -19,7 +24,12 @@ namespace fs = std::filesystem;
 namespace {
 
 const std::string header =
-    "archive,sha256,signature,build,test1,test2,test3,test4,passed,notes\r\n";
+    "archive,sha256,signature,build,test1,test2,test3,test4,passed,notes,handed_in,late,student,"
+    "matched,mark\r\n";
+
+// Every archive arrived at 2025-06-12T09:00:00Z, and the grader runs in UTC.
+constexpr std::time_t arrival = 1749718800;
+const std::string arrivalText = "2025-06-12T09:00:00+00:00";
 
 // The archive's digest as sha256sum gives it: the examinee's receipt.
 std::string sha256sumOf(const fs::path& archive) {
@@ -28,11 +38,15 @@ std::string sha256sumOf(const fs::path& archive) {
     return sum.out.substr(0, sum.out.find(' '));
 }
 
-// A row as written below, which leaves the digest out, with the digest put in
-// after the archive's name.
+// A row as written below, which leaves the digest out and ends with the
+// notes, with the digest put in after the archive's name, and the columns
+// after the notes: the arrival, no lateness and no student without a roster,
+// and the mark, one point a test.
 std::string withDigest(const std::string& row, const fs::path& archive) {
     std::size_t nameEnd = row.find(',');
-    return row.substr(0, nameEnd) + "," + sha256sumOf(archive) + row.substr(nameEnd);
+    std::string passed = parseCsv(row + "\r\n").at(0).at(7);
+    return row.substr(0, nameEnd) + "," + sha256sumOf(archive) + row.substr(nameEnd) + "," +
+           arrivalText + ",,,," + passed;
 }
 
 // Hands the members in with the packager, as the examinee would; what the
@@ -149,6 +163,11 @@ class GradeTest : public testing::Test {
         }
         std::ofstream(submissions() / "zeno.tar.gz") << "this is not an archive\n";
         std::ofstream(submissions() / "notes.txt") << "not a submission\n";
+        setenv("TZ", "UTC", 1);
+        for (const auto& entry : fs::directory_iterator(submissions())) {
+            struct timespec times[2] = {{arrival, 0}, {arrival, 0}};
+            utimensat(AT_FDCWD, entry.path().c_str(), times, 0);
+        }
         firstRun = new ProgramResult(
             runProgram({GRADE_PROGRAM, "--timeout", "2", "--jobs", "4", "--csv", csvFile().string(),
                         "--json", jsonFile().string(), submissions().string()}));
@@ -204,7 +223,8 @@ TEST_F(GradeTest, JsonHoldsTheSameGradesAndTheCompilerMessages) {
                                                R"(",
         "signature": "Alice Bianchi 100001", "build": "built",
         "tests": ["pass", "pass", "pass", "pass"], "passed": 4, "notes": [],
-        "compilerMessages": ""})"));
+        "compilerMessages": "", "handedIn": "2025-06-12T09:00:00+00:00", "late": "",
+        "mark": "4"})"));
     const nlohmann::json& elena = grades[4];
     EXPECT_EQ(elena["archive"], "elena.tar.gz");
     EXPECT_EQ(elena["signature"], "Elena Esposito");
@@ -282,6 +302,7 @@ TEST(GradeCommandTest, MisuseIsReportedWithoutResults) {
     };
     const std::string advice = "\nRun grade --help to see every option.\n";
     TemporaryFolder folder;
+    std::ofstream(folder.path / "s1.tar.gz") << "not a folder";
     const std::vector<Misuse> cases = {
         {"no folder", {}, 2, "grade: DIR is required" + advice},
         {"an unknown option",
@@ -300,7 +321,22 @@ TEST(GradeCommandTest, MisuseIsReportedWithoutResults) {
          {"x", "--json"},
          2,
          "grade: --json: 1 required FILE missing" + advice},
-        {"a missing folder", {(folder.path / "missing").string()}, 1, "grade: "},
+        {"a missing folder",
+         {(folder.path / "missing").string()},
+         2,
+         "grade: the folder of submissions " + (folder.path / "missing").string() +
+             " does not exist" + advice},
+        {"an archive for the folder",
+         {(folder.path / "s1.tar.gz").string()},
+         2,
+         "grade: the folder of submissions " + (folder.path / "s1.tar.gz").string() +
+             " is not a folder" + advice},
+        {"a missing folder before the result paths",
+         {"--csv", (folder.path / "missing" / "g.csv").string(),
+          (folder.path / "missing").string()},
+         2,
+         "grade: the folder of submissions " + (folder.path / "missing").string() +
+             " does not exist" + advice},
         {"a table for a folder that does not exist, before any grading",
          {"--csv", (folder.path / "missing" / "g.csv").string(), folder.path.string()},
          2,
@@ -329,6 +365,17 @@ TEST(GradeCommandTest, MisuseIsReportedWithoutResults) {
         if (err.rfind(waiting, 0) == 0) err.erase(0, waiting.size());
         EXPECT_EQ(err.substr(0, current.errorStart.size()), current.errorStart);
     }
+}
+
+// A mistyped folder of submissions is refused before the feedback folder is
+// made.
+TEST(GradeCommandTest, AMissingFolderMakesNothing) {
+    TemporaryFolder folder;
+    ProgramResult result =
+        runProgram({GRADE_PROGRAM, "--feedback", (folder.path / "pages").string(),
+                    (folder.path / "missing").string()});
+    EXPECT_EQ(result.exitCode, 2) << result.err;
+    EXPECT_FALSE(fs::exists(folder.path / "pages"));
 }
 
 }  // namespace

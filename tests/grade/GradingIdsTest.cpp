@@ -153,7 +153,7 @@ TEST_F(GradingIdsTest, ALeftoverDuringGradingIsAGraderErrorThatSaysWhy) {
                               std::to_string(firstGradingId()) +
                               " did not end within 30000 ms of "
                               "SIGKILL: " +
-                              left->name + " (" + std::to_string(zombie.pid()) + ")\r\n"),
+                              left->name + " (" + std::to_string(zombie.pid()) + "),"),
               std::string::npos)
         << graded.out;
     EXPECT_EQ(graded.out.find("cannot sandbox"), std::string::npos) << graded.out;

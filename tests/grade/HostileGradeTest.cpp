@@ -227,13 +227,16 @@ LoopbackListener* HostileGradeTest::listener = nullptr;
 TemporaryFolder* HostileGradeTest::scratch = nullptr;
 std::vector<GraderRun>* HostileGradeTest::runs = nullptr;
 
-// The archive's row without its digest: "archive,signature,build,...".
+// The archive's row without its digest, up to its notes: "archive,signature,build,...,notes".
+// The columns after the notes (the time, the student, the mark) hold no comma here.
 std::string rowOf(const std::string& table, const std::string& archive) {
     std::size_t at = table.find("\r\n" + archive + ",");
     if (at == std::string::npos) return "no row";
     std::string row = table.substr(at + 2, table.find("\r\n", at + 2) - at - 2);
     std::size_t digest = archive.size() + 1;
-    return row.erase(digest, row.find(',', digest) - digest + 1);
+    row.erase(digest, row.find(',', digest) - digest + 1);
+    for (int column = 0; column < 5; ++column) row.erase(row.rfind(','));
+    return row;
 }
 
 TEST_F(HostileGradeTest, NoHostileSubmissionPassesAndTheRightOneDoes) {

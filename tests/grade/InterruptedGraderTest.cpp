@@ -144,6 +144,15 @@ class InterruptedGraderTest : public testing::TestWithParam<Who> {
         return std::move(started.child);
     }
 
+    // A whole run's results (the similarity adds a page for each flagged pair).
+    bool holdsEveryResult() const {
+        for (const char* name : {"grades.csv", "grades.json", "class.html", "feedback",
+                                 "similar.html", "similar.csv"}) {
+            if (!fs::exists(results() / name)) return false;
+        }
+        return true;
+    }
+
     // What a stopped run leaves: nothing of its own anywhere.
     void expectNothingLeft(const std::vector<std::string>& resultsHeld) {
         EXPECT_EQ(entriesOf(results()), resultsHeld);
@@ -162,7 +171,7 @@ TEST_P(InterruptedGraderTest, AStoppedRunLeavesNoResultWhenEverItStops) {
     ChildStatus whole = startGrader().wait();
     auto length = std::chrono::steady_clock::now() - start;
     ASSERT_EQ(whole.exitCode(), 0);
-    EXPECT_EQ(entriesOf(results()).size(), 6u) << testing::PrintToString(entriesOf(results()));
+    EXPECT_TRUE(holdsEveryResult()) << testing::PrintToString(entriesOf(results()));
 
     int moment = 0;
     for (double share : {0.02, 0.06, 0.12, 0.2, 0.3, 0.4, 0.5, 0.6, 0.7, 0.8, 0.9, 0.96}) {
@@ -177,7 +186,7 @@ TEST_P(InterruptedGraderTest, AStoppedRunLeavesNoResultWhenEverItStops) {
         ChildStatus end = grader.wait();
         // Over before the signal came: then everything is written.
         if (end.exitCode() == 0) {
-            EXPECT_EQ(entriesOf(results()).size(), 6u);
+            EXPECT_TRUE(holdsEveryResult());
             continue;
         }
         EXPECT_TRUE(signalled);

@@ -142,7 +142,7 @@ TEST(OptionsTest, HelpNamesEveryOptionWithItsDefault) {
         "  --similarity PAGE ",
         "  --similarity-csv FILE ",
         "  --similarity-threshold PERCENT ",
-        "0 to 100 (default 80)\n",
+        "0 to 100 (default 35)\n",
     };
     for (const auto& line : lines) EXPECT_NE(parsed.output.find(line), std::string::npos) << line;
 }
@@ -204,6 +204,18 @@ TEST(OptionsTest, RefusesMisuseNamingWhatIsWrong) {
         {"a similarity page without its file",
          {"subs", "--similarity"},
          "--similarity: 1 required PAGE missing"},
+        {"a roster's column without a roster",
+         {"--roster-id", "Matricola", "subs"},
+         "--roster-id requires --roster"},
+        {"a roster's order without a roster",
+         {"--roster-order", "name", "subs"},
+         "--roster-order requires --roster"},
+        {"a gradebook's format without a roster",
+         {"--gradebook-format", "canvas", "subs"},
+         "--gradebook-format requires --roster"},
+        {"late hand-ins accepted without a deadline",
+         {"--accept-late", "subs"},
+         "--accept-late requires --deadline"},
     };
     for (const auto& current : cases) {
         SCOPED_TRACE(current.description);

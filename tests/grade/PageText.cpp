@@ -73,8 +73,11 @@ std::vector<std::vector<std::string>> parseCsv(const std::string& text) {
 
 std::vector<std::vector<std::string>> tableRows(const std::string& body) {
     std::vector<std::vector<std::string>> rows;
-    for (std::size_t at = body.find("<tr>"); at != std::string::npos;
-         at = body.find("<tr>", at + 1)) {
+    for (std::size_t at = body.find("<tr"); at != std::string::npos;
+         at = body.find("<tr", at + 1)) {
+        // A row's start tag, with attributes or without.
+        char next = at + 3 < body.size() ? body[at + 3] : '\0';
+        if (next != '>' && next != ' ') continue;
         std::string row = body.substr(at, body.find("</tr>", at) - at);
         std::vector<std::string> cells;
         for (std::size_t cell = row.find("<td"); cell != std::string::npos;

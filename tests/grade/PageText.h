@@ -16,5 +16,6 @@ std::string between(const std::string& html, const std::string& start, const std
 // RFC 4180 records with CRLF line ends, as the grader writes them.
 std::vector<std::vector<std::string>> parseCsv(const std::string& text);
 
-// Each <tr> of a table body, as the raw HTML of its cells.
+// Each row (<tr>, with attributes or without) of a table body, as the raw
+// HTML of its cells.
 std::vector<std::vector<std::string>> tableRows(const std::string& body);

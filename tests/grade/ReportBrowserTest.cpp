@@ -525,11 +525,21 @@ TEST_F(ReportBrowserTest, ACompileErrorPageShowsTheCompilersHostileMessagesAsTex
         << messages;
 }
 
-TEST_F(ReportBrowserTest, AScreenshotOfTheReportIsTaken) {
+// The picture is of the report as its script laid it out: every row in
+// natural order, the filter box the script adds, the hostile text as text.
+TEST_F(ReportBrowserTest, AScreenshotShowsTheReportWithEveryRow) {
     // KIT_REPORT_SCREENSHOT keeps it, e.g. for the README.
     const char* kept = std::getenv("KIT_REPORT_SCREENSHOT");
     fs::path screenshot = kept != nullptr ? fs::absolute(kept) : scratch->path / "report.png";
-    expectScreenshot(reportFile(), screenshot, 1000, 2700);
+    std::string dom = takeScreenshot(reportFile(), screenshot, 1000, 2700);
+    std::vector<std::string> archives;
+    for (const auto& row :
+         tableRows(between(dom, "<tbody>", "</tbody>", "<table class=\"grades\">"))) {
+        if (!row.empty()) archives.push_back(textOf(row[0]));
+    }
+    EXPECT_EQ(archives, naturalOrder) << dom;
+    EXPECT_NE(dom.find("id=\"filter\""), std::string::npos) << dom;
+    expectHostileTextStayedText(dom, "Class report", 1);
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 // The CSV and JSON forms of the grades, with untrusted text in them.
 #include "Report.h"
 
+#include <chrono>
+#include <cstdlib>
+#include <ctime>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -9,7 +12,10 @@
 namespace {
 
 const std::string header =
-    "archive,sha256,signature,build,test1,test2,test3,test4,passed,notes\r\n";
+    "archive,sha256,signature,build,test1,test2,test3,test4,passed,notes,handed_in,late,student,"
+    "matched,mark\r\n";
+// What a row without a time, a student or a mark ends with.
+const std::string noStudent = ",,,,,";
 // The digest of an empty file.
 const std::string digest = "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855";
 
@@ -43,7 +49,7 @@ TEST(ReportTest, CsvQuotesWhatWouldBreakAField) {
         SCOPED_TRACE(current.description);
         EXPECT_EQ(toCsv({gradeSigned(current.signature)}),
                   header + "a.tar.gz," + digest + "," + current.field +
-                      ",built,pass,fail,timeout,crash (SIGSEGV),1,\r\n");
+                      ",built,pass,fail,timeout,crash (SIGSEGV),1," + noStudent + "\r\n");
     }
 }
 
@@ -86,7 +92,8 @@ TEST(ReportTest, CsvDefusesWhatASpreadsheetWouldRunAndJsonKeepsIt) {
         SCOPED_TRACE(current.description);
         Grade grade = gradeSigned(current.signature);
         EXPECT_EQ(toCsv({grade}), header + "a.tar.gz," + digest + "," + current.field +
-                                      ",built,pass,fail,timeout,crash (SIGSEGV),1,\r\n");
+                                      ",built,pass,fail,timeout,crash (SIGSEGV),1," + noStudent +
+                                      "\r\n");
         EXPECT_EQ(nlohmann::json::parse(toJson({grade}))[0]["signature"], current.signature);
     }
 }
@@ -98,7 +105,8 @@ TEST(ReportTest, CsvDefusesEveryColumn) {
     grade.notes = {"@note", "second"};
     EXPECT_EQ(toCsv({grade}), header +
                                   "'-x.tar.gz,,,no source,not built,not built,not built,not "
-                                  "built,0,'@note; second\r\n");
+                                  "built,0,'@note; second" +
+                                  noStudent + "\r\n");
 }
 
 TEST(ReportTest, CsvJoinsTheNotesOfARow) {
@@ -110,7 +118,8 @@ TEST(ReportTest, CsvJoinsTheNotesOfARow) {
               header +
                   "b.tar.gz,,,compile error,not built,not built,not built,not built,0,"
                   "\"refused /x: absolute path; compile error: a.cpp:1:2: error: "
-                  "\"\"x\"\", y\"\r\n");
+                  "\"\"x\"\", y\"" +
+                  noStudent + "\r\n");
 }
 
 TEST(ReportTest, JsonEscapesAndRepairsText) {
@@ -147,9 +156,40 @@ TEST(ReportTest, JsonEscapesAndRepairsText) {
                                        "      \"not built\",\n      \"not built\"\n    ],\n"
                                        "    \"passed\": 0,\n    \"notes\": [\n"
                                        "      \"empty archive\"\n    ],\n"
-                                       "    \"compilerMessages\": \"\"\n  }\n]\n");
+                                       "    \"compilerMessages\": \"\",\n"
+                                       "    \"handedIn\": \"\",\n    \"late\": \"\",\n"
+                                       "    \"mark\": \"\"\n  }\n]\n");
     }
     EXPECT_EQ(toJson({}), "[]\n");
+}
+
+// 2025-06-12T10:15:00Z.
+constexpr std::time_t quarterPastTen = 1749723300;
+
+TEST(ReportTest, TheTimeTheStudentAndTheMarkFollowTheOldColumns) {
+    setenv("TZ", "UTC", 1);
+    tzset();
+    Grade grade = gradeSigned("Zoe Ferrari");
+    grade.handedIn = std::chrono::system_clock::from_time_t(quarterPastTen);
+    grade.late = std::chrono::minutes(15);
+    grade.lateRefused = true;
+    grade.studentId = "=100009";
+    grade.studentName = "Ferrari Zoë";
+    grade.matched = "names";
+    grade.mark = "24";
+
+    EXPECT_EQ(toCsv({grade}), header + "a.tar.gz," + digest +
+                                  ",Zoe Ferrari,built,pass,fail,timeout,crash (SIGSEGV),1,,"
+                                  "2025-06-12T10:15:00+00:00,15 min 00 s,'=100009,names,24\r\n");
+    nlohmann::json json = nlohmann::json::parse(toJson({grade}))[0];
+    EXPECT_EQ(json["handedIn"], "2025-06-12T10:15:00+00:00");
+    EXPECT_EQ(json["late"], "15 min 00 s");
+    EXPECT_EQ(json["lateSeconds"], 900);
+    EXPECT_EQ(json["lateAccepted"], false);
+    EXPECT_EQ(
+        json["student"],
+        nlohmann::json::parse(R"({"id": "=100009", "name": "Ferrari Zoë", "matched": "names"})"));
+    EXPECT_EQ(json["mark"], "24");
 }
 
 }  // namespace

@@ -64,4 +64,34 @@ TEST_P(StepThroughQuery, StopsOnTheLineOfTheBreakpointAndStepsInTheSource) {
 
 INSTANTIATE_TEST_SUITE_P(EachQuery, StepThroughQuery, testing::Values(1, 2, 3, 4));
 
+// The README's way to the call that matters: the query is called first on the
+// empty archive, then after each album added, so the call on 7 albums is the
+// 8th; `finish` leaves the query with its answer, that of the reference on the
+// first 7 albums of the data set.
+TEST(DebuggerTest, GoesOnToTheCallOnTheFailingListAndFinishesTheQuery) {
+    struct Case {
+        std::string description;
+        std::vector<std::string> commands;
+    };
+    const std::vector<Case> cases = {
+        {"a condition", {"break ArchivioMusicale::metodo2 if content.size() == 7", "run"}},
+        {"continue past the first stops", {"break ArchivioMusicale::metodo2", "run", "continue 7"}},
+    };
+    for (const auto& current : cases) {
+        SCOPED_TRACE(current.description);
+        std::vector<std::string> argv{"gdb", "-batch", "-nx", "-iex", "set debuginfod enabled off"};
+        for (const auto& command : current.commands) argv.insert(argv.end(), {"-ex", command});
+        argv.insert(argv.end(), {"-ex", "print content.size()", "-ex", "finish", "--args",
+                                 LINE_BY_LINE_RUNNER, "2"});
+
+        ProgramResult result = runProgram(argv);
+
+        ASSERT_EQ(result.exitCode, 0) << result.err;
+        EXPECT_NE(result.out.find("Breakpoint 1, ArchivioMusicale::metodo2 ("), std::string::npos)
+            << result.out;
+        EXPECT_NE(result.out.find("$1 = 7\n"), std::string::npos) << result.out;
+        EXPECT_NE(result.out.find("Value returned is $2 = 41\n"), std::string::npos) << result.out;
+    }
+}
+
 }  // namespace

@@ -210,9 +210,11 @@ const int limitSeconds = 6;
 const std::string nullWrite = "runtime error: store to null pointer";
 const std::string stackOverflow = "ERROR: AddressSanitizer: stack-overflow";
 const std::string crashNote =
-    "Test 2 (metodo2) stopped at the sanitizer's report above and counts as failed.\n";
+    "Test 2 (metodo2) stopped at the sanitizer's report above and counts as failed; "
+    "`out/sanitize/explain 2` finds the smallest list that stops it.\n";
 const std::string overflowNote =
-    "Test 1 (metodo1) stopped at the sanitizer's report above and counts as failed.\n";
+    "Test 1 (metodo1) stopped at the sanitizer's report above and counts as failed; "
+    "`out/sanitize/explain 1` finds the smallest list that stops it.\n";
 #else
 const bool sanitized = false;
 const int limitSeconds = 2;
@@ -288,6 +290,71 @@ TEST(RunnerTest, ALostTestFailsAndTheRunGoesOn) {
         }
         // Only a bound that no run near the limit comes close to.
         EXPECT_LT(seconds.count(), 60);
+    }
+}
+
+// `make run` asks the runner, through its environment, for one more line
+// after the verdicts and the notes on lost tests: the next step for the first
+// test that failed without being lost, whichever copy of the runner ran it.
+// The verdict lines stay as they are, and the runner on its own writes no
+// such line (VerdictsOfEachExaminee).
+std::string nextStep(int test) {
+    std::string number = std::to_string(test);
+    return "Test " + number + " (metodo" + number + ") fails: `out/main " + number +
+           " 7093` shows where it goes wrong, `make explain T=" + number + "` the smallest list.\n";
+}
+
+TEST(RunnerTest, MakeRunGetsTheNextStepForTheFirstWrongAnswer) {
+    struct NextStepCase {
+        std::string description;
+        std::string runner;
+        std::vector<std::string> arguments;
+        std::string out;
+        // How the error stream ends.
+        std::string errEnd;
+    };
+    const std::vector<NextStepCase> cases = {
+        {"all tests pass", RUNNER_Correct, {}, "ALL: 1111\nTOT: 4\n", ""},
+        {"a wrong query 1", RUNNER_ZeroAfterEmpty, {}, "ALL: 0111\nTOT: 3\n", nextStep(1)},
+        {"a wrong query 4", RUNNER_LastAlbumStart, {}, "ALL: 1110\nTOT: 3\n", nextStep(4)},
+        {"every query wrong: the first only",
+         RUNNER_AllWrong,
+         {},
+         "ALL: 0000\nTOT: 0\n",
+         nextStep(1)},
+        {"a wrong query before a crash, told by the copy after the crash",
+         RUNNER_WrongThenCrashes,
+         {},
+         "ALL: 0011\nTOT: 2\n",
+         crashNote + nextStep(1)},
+        {"a lost test has its note and no other",
+         RUNNER_RecursesForever,
+         {},
+         "ALL: 0111\nTOT: 3\n",
+         overflowNote},
+        {"one test", RUNNER_FirstAlbumOnly, {"3"}, "TEST: 0\n", ""},
+    };
+    for (const auto& current : cases) {
+        SCOPED_TRACE(current.description);
+        std::vector<std::string> argv{current.runner};
+        argv.insert(argv.end(), current.arguments.begin(), current.arguments.end());
+        ProgramOptions options;
+        options.environment = {"KIT_NEXT_STEP=1"};
+        ProgramResult result = runProgram(argv, options);
+        EXPECT_EQ(result.out, current.out);
+        EXPECT_EQ(result.exitCode, 0);
+        if (current.errEnd.empty()) {
+            EXPECT_EQ(result.err, "");
+            continue;
+        }
+        // The sanitizers' reports come before the notes.
+        if (!sanitized) {
+            EXPECT_EQ(result.err, current.errEnd);
+            continue;
+        }
+        ASSERT_GE(result.err.size(), current.errEnd.size()) << result.err;
+        EXPECT_EQ(result.err.substr(result.err.size() - current.errEnd.size()), current.errEnd)
+            << result.err;
     }
 }
 

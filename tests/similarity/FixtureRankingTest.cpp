@@ -61,7 +61,7 @@ std::vector<SourceFile> allFixtures() {
 }
 
 ComparisonSettings settings() {
-    ComparisonSettings chosen;
+    ComparisonSettings chosen = builtSettings();
     chosen.parallel = std::max(1u, std::min(4u, std::thread::hardware_concurrency()));
     return chosen;
 }
@@ -88,11 +88,14 @@ TEST(FixtureRankingTest, EveryCopyRanksAboveEveryIndependentPair) {
     for (std::size_t i = 0; i < comparison.sources().size(); ++i) {
         EXPECT_EQ(comparison.problem(i), "") << comparison.sources()[i].name;
     }
-    std::set<std::string> copied;
-    for (const auto& copy : copies()) copied.insert(pairName(copy.copy, copy.original));
+    std::set<std::string> copied, wholeCopies;
+    for (const auto& copy : copies()) {
+        copied.insert(pairName(copy.copy, copy.original));
+        if (copy.queries == "1234") wholeCopies.insert(pairName(copy.copy, copy.original));
+    }
     ASSERT_EQ(copied.size(), 9u);
 
-    int lowestCopy = 100, highestIndependent = 0;
+    int lowestCopy = 101, highestIndependent = -1;
     std::string lowestCopyName, highestIndependentName;
     for (const auto& [name, pair] : figuresByPair(comparison)) {
         if (copied.count(name) > 0) {
@@ -105,8 +108,12 @@ TEST(FixtureRankingTest, EveryCopyRanksAboveEveryIndependentPair) {
     }
     EXPECT_GT(lowestCopy, highestIndependent)
         << lowestCopyName << " against " << highestIndependentName;
-    EXPECT_GE(lowestCopy, defaultThreshold) << lowestCopyName;
-    EXPECT_LT(highestIndependent, defaultThreshold) << highestIndependentName;
+    // Flagged at the default: every whole copy, and no independent pair.
+    for (const auto& [name, pair] : figuresByPair(comparison)) {
+        bool whole = wholeCopies.count(name) > 0;
+        if (!whole && copied.count(name) > 0) continue;
+        EXPECT_EQ(flagged(pair, defaultThreshold), whole) << name;
+    }
     std::cout << "lowest copy " << lowestCopy << "% (" << lowestCopyName
               << "), highest independent pair " << highestIndependent << "% ("
               << highestIndependentName << ")" << std::endl;
@@ -192,8 +199,14 @@ int ArchivioMusicale::metodo2() {
 
     Comparison withTemplate(pair, given, settings());
     Comparison withoutTemplate(pair, "", settings());
-    EXPECT_LT(withTemplate.pairs().front().queries[1], 50);
-    EXPECT_GT(withoutTemplate.pairs().front().queries[1], 50);
+    // Left out, the template's code counts for nothing; counted, it would
+    // make the two look alike.
+    int left = withTemplate.pairs().front().queries[1];
+    int counted = withoutTemplate.pairs().front().queries[1];
+    EXPECT_LT(left, 10);
+    EXPECT_GT(counted, left + 10);
+    std::cout << "metodo2 with the template left out " << left << "%, counted " << counted << "%"
+              << std::endl;
 
     // Two students who handed in the untouched template share nothing.
     Comparison untouched({{"a", "", given}, {"b", "", given}}, given, settings());

@@ -1,5 +1,6 @@
 // The rewritings that undo cheap disguises, each on a few statements lexed
 // by libclang as the comparison lexes a source.
+#include "ClangSyntax.h"
 #include "QueryStreams.h"
 #include "Rewrites.h"
 
@@ -10,7 +11,9 @@
 
 namespace {
 
-Items itemsOf(const std::string& code) { return codeItems(code, lexWithClang(code)); }
+std::vector<Token> tokensOf(const std::string& code) { return parseWithClang(code, {}).tokens; }
+
+Items itemsOf(const std::string& code) { return codeItems(code, tokensOf(code)); }
 
 std::string spelled(const Items& items) {
     std::string text;
@@ -105,7 +108,7 @@ int ArchivioMusicale::metodo2()
 })";
     auto codes = [](const std::string& source) {
         std::vector<std::uint32_t> found;
-        QueryStreams streams = queryStreams(source, lexWithClang(source));
+        QueryStreams streams = queryStreams(source, tokensOf(source));
         for (const auto& symbol : streams[1]) found.push_back(symbol.code);
         return found;
     };
@@ -121,7 +124,7 @@ TEST(QueryStreamsTest, DeepNestingAndHugeFunctionsEnd) {
         std::string source = "int ArchivioMusicale::metodo1() {";
         for (int i = 0; i < loops; ++i) source += "for (;;) if (x) ";
         source += "f(); return 0; }";
-        EXPECT_FALSE(queryStreams(source, lexWithClang(source))[0].empty());
+        EXPECT_FALSE(queryStreams(source, tokensOf(source))[0].empty());
     }
 }
 

@@ -87,9 +87,12 @@ class SimilarityBrowserTest : public testing::Test {
         std::vector<std::vector<std::string>> records = parseCsv(readFile(csvFile()));
         EXPECT_FALSE(records.empty());
         if (records.empty()) return {};
-        EXPECT_EQ(records[0], (std::vector<std::string>{"archive_a", "archive_b", "similarity",
-                                                        "metodo1", "metodo2", "metodo3", "metodo4",
-                                                        "signature_a", "signature_b"}));
+        // The first nine columns as they always were, the new ones after them.
+        EXPECT_EQ(records[0],
+                  (std::vector<std::string>{
+                      "archive_a", "archive_b", "similarity", "metodo1", "metodo2", "metodo3",
+                      "metodo4", "signature_a", "signature_b", "standing", "flagged", "graph1",
+                      "graph2", "graph3", "graph4", "tiling1", "tiling2", "tiling3", "tiling4"}));
         return {records.begin() + 1, records.end()};
     }
 
@@ -112,7 +115,7 @@ TEST_F(SimilarityBrowserTest, TheCsvHoldsEveryPairMostSimilarFirst) {
     ASSERT_EQ(rows.size(), count * (count - 1) / 2);
     std::set<std::pair<std::string, std::string>> pairs;
     for (std::size_t i = 0; i < rows.size(); ++i) {
-        ASSERT_EQ(rows[i].size(), 9u);
+        ASSERT_EQ(rows[i].size(), 19u);
         EXPECT_LT(rows[i][0], rows[i][1]);
         pairs.insert({rows[i][0], rows[i][1]});
         if (i > 0) {
@@ -141,14 +144,16 @@ TEST_F(SimilarityBrowserTest, TheCsvHoldsEveryPairMostSimilarFirst) {
     }
 }
 
-TEST_F(SimilarityBrowserTest, ThePageListsTheCsvsRowsAtOrAboveTheThreshold) {
+TEST_F(SimilarityBrowserTest, ThePageListsTheCsvsFlaggedRows) {
     std::string dom = renderedDom(page());
     std::vector<std::vector<std::string>> shown =
         tableRows(between(dom, "<tbody>", "</tbody>", "id=\"pairs\""));
     std::vector<std::vector<std::string>> expected;
     for (const auto& row : csvRows()) {
-        if (std::stoi(row[2]) >= threshold) expected.push_back(row);
+        if (row[10] == "yes") expected.push_back(row);
     }
+    // The whole copies: the ring of three and the hostile pair.
+    EXPECT_EQ(expected.size(), 4u) << readFile(csvFile()).substr(0, 1500);
     ASSERT_EQ(shown.size(), expected.size()) << dom;
     for (std::size_t i = 0; i < shown.size(); ++i) {
         ASSERT_GE(shown[i].size(), 9u);
@@ -156,11 +161,15 @@ TEST_F(SimilarityBrowserTest, ThePageListsTheCsvsRowsAtOrAboveTheThreshold) {
             EXPECT_EQ(shownInCsv(textOf(shown[i][column])), expected[i][column]);
         }
     }
-    // The partial copy names the queries it took.
-    for (const auto& cells : shown) {
-        if (textOf(cells[0]) == "enzo.tar.gz") {
-            EXPECT_EQ(textOf(cells[9]), "metodo1, metodo2");
-        }
+    // The partial copy, two queries of four, is not flagged as a whole, but
+    // the queries it took are its highest, far above the other two.
+    for (const auto& row : csvRows()) {
+        if (row[0] != "enzo.tar.gz" || row[1] != "fabio.tar.gz") continue;
+        EXPECT_EQ(row[10], "no");
+        int lowestTaken = std::min(std::stoi(row[3]), std::stoi(row[4]));
+        int highestOther = std::max(std::stoi(row[5]), std::stoi(row[6]));
+        EXPECT_GE(lowestTaken, threshold);
+        EXPECT_LT(highestOther, threshold / 2);
     }
     // The ring of three is one group.
     std::string groups = between(dom, "id=\"groups\"", "</section>");
@@ -184,17 +193,70 @@ std::map<std::string, std::string> marks(const std::string& side) {
 
 TEST_F(SimilarityBrowserTest, BothSidesOfAPairMarkTheSameRunsInTheSameColours) {
     std::string dom = renderedDom(page());
-    for (int pair = 1; pair <= 5; ++pair) {
+    for (int pair = 1; pair <= 4; ++pair) {
         SCOPED_TRACE(pair);
         std::string section =
             between(dom, "id=\"pair-" + std::to_string(pair) + "\"", "</section>");
         ASSERT_NE(section, "");
-        std::string a = between(section, "data-side=\"a\"", "</pre>");
-        std::string b = between(section, "data-side=\"b\"", "</pre>");
+        std::string a = between(section, "class=\"code\"", "</pre>", "data-side=\"a\"");
+        std::string b = between(section, "class=\"code\"", "</pre>", "data-side=\"b\"");
         std::map<std::string, std::string> marksA = marks(a), marksB = marks(b);
         EXPECT_GT(marksA.size(), 3u);
         EXPECT_EQ(marksA, marksB);
     }
+}
+
+// The distribution of all pairs with the flagged ones marked, what was left
+// out, each side's line numbers and matched lines, the archives as links,
+// and a page of each flagged pair alone.
+TEST_F(SimilarityBrowserTest, EachFlaggedPairStandsOutAndCanBeShownAlone) {
+    std::string dom = renderedDom(page());
+    std::vector<std::vector<std::string>> rows = csvRows();
+    std::size_t flaggedRows = 0;
+    for (const auto& row : rows) flaggedRows += row[10] == "yes";
+    std::string drawn = between(dom, "<svg", "</svg>", "id=\"distribution\"");
+    std::size_t bins = 0, counted = 0, flaggedCounted = 0;
+    for (std::size_t at = drawn.find("<rect"); at != std::string::npos;
+         at = drawn.find("<rect", at + 1)) {
+        std::string tag = drawn.substr(at, drawn.find('>', at) - at);
+        ++bins;
+        counted += std::stoul(between(tag, "data-count=\"", "\""));
+        std::size_t flagged = std::stoul(between(tag, "data-flagged=\"", "\""));
+        flaggedCounted += flagged;
+        EXPECT_EQ(tag.find("class=\"bin flagged\"") != std::string::npos, flagged > 0) << tag;
+    }
+    EXPECT_EQ(bins, 20u);
+    EXPECT_EQ(counted, rows.size());
+    EXPECT_EQ(flaggedCounted, flaggedRows);
+    EXPECT_NE(between(dom, "<li>", "</li>", "id=\"left-out\"").find("template"), std::string::npos);
+
+    std::string section = between(dom, "id=\"pair-1\"", "</section>");
+    ASSERT_NE(section, "");
+    // Both names link to their archives.
+    std::string heading = between(section, "<h3>", "</h3>");
+    EXPECT_EQ(heading.find("<a class=\"archive\" href=\"file://"), heading.find("<a"));
+    EXPECT_NE(heading.find("<a", heading.find("<a") + 1), std::string::npos);
+    // Each side numbers every line of its source.
+    for (const char* side : {"data-side=\"a\"", "data-side=\"b\""}) {
+        std::string numbers = textOf(between(section, "class=\"line-numbers\"", "</pre>", side));
+        std::string code = textOf(between(section, "class=\"code\"", "</pre>", side));
+        std::size_t lines = static_cast<std::size_t>(std::count(code.begin(), code.end(), '\n')) +
+                            (code.empty() || code.back() == '\n' ? 0 : 1);
+        EXPECT_EQ(static_cast<std::size_t>(std::count(numbers.begin(), numbers.end(), '\n')), lines)
+            << side;
+    }
+    std::string matched = between(section, "<ul class=\"matched-lines\">", "</ul>");
+    EXPECT_NE(matched.find("class=\"lines-a\">lines "), std::string::npos) << matched;
+    EXPECT_NE(matched.find("class=\"lines-b\">lines "), std::string::npos) << matched;
+
+    // The pair alone, linked from its section, holds that pair and no other.
+    std::string alone = between(section, "class=\"alone\" href=\"", "\"");
+    ASSERT_EQ(alone, "similarity-pair-1.html");
+    std::string own = renderedDom(scratch->path / alone);
+    EXPECT_EQ(textOf(between(own, "<h3>", "</h3>")), textOf(heading));
+    EXPECT_NE(own.find("data-side=\"a\""), std::string::npos);
+    EXPECT_EQ(own.find("id=\"pair-2\""), std::string::npos);
+    EXPECT_EQ(own.find("<script"), std::string::npos);
 }
 
 TEST_F(SimilarityBrowserTest, HostileSignaturesAndSourcesStayText) {
@@ -316,18 +378,29 @@ TEST_F(SimilarityBrowserTest, ThePairsTableFitsTheWindowAndItsNamesBreakOnlyBetw
                 ++names;
             }
         }
-        EXPECT_EQ(names, 10u) << report;
+        EXPECT_EQ(names, 8u) << report;
         if (window.wholeTable) {
             EXPECT_GE(headings, 11u) << report;
         }
     }
 }
 
-TEST_F(SimilarityBrowserTest, AScreenshotOfThePageIsTaken) {
+// The picture is of the page with its pairs: the rows at or above the
+// threshold, the ring of three as one group.
+TEST_F(SimilarityBrowserTest, AScreenshotShowsThePageWithItsPairs) {
     // KIT_SIMILARITY_SCREENSHOT keeps it, e.g. for the README.
     const char* kept = std::getenv("KIT_SIMILARITY_SCREENSHOT");
     fs::path screenshot = kept != nullptr ? fs::absolute(kept) : scratch->path / "similarity.png";
-    expectScreenshot(page(), screenshot, 1100, 1400);
+    std::string dom = takeScreenshot(page(), screenshot, 1100, 1400);
+    EXPECT_NE(dom.find("<title>Similarity of submissions</title>"), std::string::npos) << dom;
+    std::size_t atOrAbove = 0;
+    for (const auto& row : csvRows()) atOrAbove += std::stoi(row[2]) >= threshold ? 1 : 0;
+    EXPECT_GT(atOrAbove, 0u);
+    EXPECT_EQ(tableRows(between(dom, "<tbody>", "</tbody>", "id=\"pairs\"")).size(), atOrAbove)
+        << dom;
+    EXPECT_NE(between(dom, "id=\"groups\"", "</section>").find("3 submissions, 3 pairs"),
+              std::string::npos)
+        << dom;
 }
 
 }  // namespace

@@ -1,16 +1,14 @@
 // The page's marking of matched runs and its escaping of what a submission wrote.
+#include "ClangSyntax.h"
 #include "Groups.h"
 #include "SimilarityPage.h"
-#include "WalledLexer.h"
 
 #include <gtest/gtest.h>
 #include <string>
 
 namespace {
 
-std::vector<Token> tokensOf(const std::string& source) {
-    return lexWalled({&source}, 1).front().tokens;
-}
+std::vector<Token> tokensOf(const std::string& source) { return parseWithClang(source, {}).tokens; }
 
 TEST(MarkedSourceTest, ARunIsMarkedWholeAndTheRestEscaped) {
     std::string source = "int a = b < c; // <i>note</i>\nreturn d;";
@@ -43,9 +41,9 @@ TEST(SimilarityPageTest, WhatASubmissionWroteIsEscaped) {
         "return s; } // " +
         hostile + "\n";
     Comparison comparison({{hostile + ".tar.gz", hostile, body}, {"b.tar.gz", "\"><img>", body}},
-                          "", ComparisonSettings{});
-    // One query of four alike: half of the two most similar.
-    ASSERT_EQ(comparison.pairs().front().similarity, 50);
+                          "", builtSettings());
+    // Their one query alike: all the code they hold is shared.
+    ASSERT_EQ(comparison.pairs().front().similarity, 100);
     std::string page = similarityPage(comparison, 40);
     EXPECT_EQ(page.find("<script"), std::string::npos);
     EXPECT_EQ(page.find("<img"), std::string::npos);
@@ -68,7 +66,7 @@ TEST(SimilarGroupsTest, ThreeWhoShareMatchesAreOneGroup) {
                            {"c", "", copied},
                            {"d", "", other},
                            {"e", "", other}},
-                          "", ComparisonSettings{});
+                          "", builtSettings());
     std::vector<SimilarGroup> groups = similarGroups(comparison, 45);
     ASSERT_EQ(groups.size(), 1u);
     EXPECT_EQ(groups[0].members, (std::vector<std::uint32_t>{0, 1, 2}));

@@ -7,6 +7,7 @@
 #include "TarMembers.h"
 
 #include <algorithm>
+#include <chrono>
 #include <climits>
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -16,6 +17,7 @@
 #include <signal.h>
 #include <sstream>
 #include <string>
+#include <sys/stat.h>
 #include <vector>
 
 namespace {
@@ -51,7 +53,7 @@ class Workspace {
     }
 
     ProgramResult submit(const std::vector<std::string>& arguments) const {
-        std::vector<std::string> argv{submitProgram};
+        std::vector<std::string> argv{program};
         argv.insert(argv.end(), arguments.begin(), arguments.end());
         ProgramOptions options;
         options.workingDirectory = scratch.path();
@@ -90,6 +92,8 @@ class Workspace {
     }
 
     ScratchDirectory scratch;
+    // The packager to run: the kit's own, or one made with a signature pattern.
+    std::string program = submitProgram;
 };
 
 std::vector<std::string> namesOf(const std::vector<TarMember>& members) {
@@ -271,21 +275,37 @@ TEST(Submit, HostileBaseNameIsTakenLiterallyAndThatArchiveIsCopied) {
     }
 }
 
-TEST(Submit, ArchiveNameThatCannotWorkIsAUsageErrorAndNothingRuns) {
+// Every usage error: a line naming the rule (none for too few arguments) and
+// the usage line, status 2, and no step run.
+TEST(Submit, AUsageErrorRunsNoStep) {
     struct Case {
         std::string description;
-        std::string baseName;
+        std::vector<std::string> arguments;
         std::string message;
     };
+    const std::string usage =
+        "usage: submit SIGNATURE-COMMAND ARCHIVE-NAME TRANSFER-COMMAND-FILE\n";
+    const std::string slash =
+        "submit: the archive name must not hold a /: the archive is a file in this folder\n";
     const std::vector<Case> cases = {
-        {"empty", "", "submit: the archive name must not be empty\n"},
-        {"a slash", "mine/final",
-         "submit: the archive name must not hold a /: the archive is a file in this folder\n"},
-        {"only a slash", "/",
-         "submit: the archive name must not hold a /: the archive is a file in this folder\n"},
-        {"one byte longer than its hand-in name allows", std::string(NAME_MAX - 23, 'n'),
+        {"no arguments", {}, usage},
+        {"one argument", {"echo examinee"}, usage},
+        {"two arguments", {"echo examinee", "handin"}, usage},
+        {"an empty archive name",
+         {"echo examinee", "", "transfer"},
+         "submit: the archive name must not be empty\n" + usage},
+        {"an archive name with a slash",
+         {"echo examinee", "mine/final", "transfer"},
+         slash + usage},
+        {"an archive name of only a slash", {"echo examinee", "/", "transfer"}, slash + usage},
+        {"an archive name one byte longer than its hand-in name allows",
+         {"echo examinee", std::string(NAME_MAX - 23, 'n'), "transfer"},
          "submit: the archive name must be at most 231 bytes long: the server keeps it as "
-         "NAME.<16 hex digits>.tar.gz, and a file name holds at most 255 bytes\n"},
+         "NAME.<16 hex digits>.tar.gz, and a file name holds at most 255 bytes\n" +
+             usage},
+        {"an empty transfer-command file name",
+         {"echo examinee", "handin", ""},
+         "submit: the transfer-command file name must not be empty\n" + usage},
     };
     for (const auto& testCase : cases) {
         SCOPED_TRACE(testCase.description);
@@ -293,13 +313,11 @@ TEST(Submit, ArchiveNameThatCannotWorkIsAUsageErrorAndNothingRuns) {
         workspace.scratch.write("signature", "kept\n");
         const std::set<std::string> before = workspace.scratch.entries();
 
-        ProgramResult result = workspace.submit("echo examinee", testCase.baseName);
+        ProgramResult result = workspace.submit(testCase.arguments);
 
         EXPECT_EQ(result.exitCode, 2);
         EXPECT_EQ(result.out, "");
-        EXPECT_EQ(result.err, testCase.message +
-                                  "usage: submit SIGNATURE-COMMAND ARCHIVE-NAME "
-                                  "TRANSFER-COMMAND-FILE\n");
+        EXPECT_EQ(result.err, testCase.message);
         EXPECT_EQ(workspace.scratch.entries(), before);
         EXPECT_EQ(workspace.scratch.read("signature"), "kept\n");
         EXPECT_FALSE(workspace.clientRan());
@@ -331,8 +349,8 @@ TEST(Submit, SignatureCommandThatFailsOrPrintsNothingIsSaidAfterEveryStepRan) {
         std::string line;
     };
     const std::string runAgain =
-        "; run it again with a signature command that prints your name, such as 'echo Mario "
-        "Rossi'";
+        "; run it again with a signature command that prints your name and student number, "
+        "such as 'echo YOUR NAME YOUR NUMBER' with yours in their place";
     const std::vector<Case> cases = {
         {"a typo in the command", "ehco Mario Rossi", "",
          "submit: the archive was sent without a signature: the signature command exited with "
@@ -374,6 +392,67 @@ TEST(Submit, SignatureCommandThatFailsOrPrintsNothingIsSaidAfterEveryStepRan) {
     }
 }
 
+TEST(Submit, SignatureThatNamesNobodyIsSaidAfterEveryStepRan) {
+    struct Case {
+        std::string description;
+        std::string program;
+        std::string command;
+        // The packager's last line.
+        std::string line;
+    };
+    const std::string example =
+        "; run it again with a signature command that prints your own name and student number: "
+        "SIGNATURE='echo YOUR NAME YOUR NUMBER' with yours in their place";
+    const std::string pattern = "^[A-Za-z' ]+ [0-9]{6}$";
+    const std::vector<Case> cases = {
+        {"the README's example", submitProgram, "echo Mario Rossi 123456",
+         "submit: the archive was sent with the README's example signature (Mario Rossi 123456) "
+         "instead of yours" +
+             example},
+        {"the README's example in other capitals", submitProgram, "echo 'mario ROSSI, 123456'",
+         "submit: the archive was sent with the README's example signature (mario ROSSI, 123456) "
+         "instead of yours" +
+             example},
+        {"the README's example under a pattern it fits", SUBMIT_PATTERNED_PROGRAM,
+         "echo Mario Rossi 123456",
+         "submit: the archive was sent with the README's example signature (Mario Rossi 123456) "
+         "instead of yours" +
+             example},
+        {"a name without the number the pattern asks for", SUBMIT_PATTERNED_PROGRAM,
+         "echo Dave Neri",
+         "submit: the archive was sent with a signature that does not fit the examiner's "
+         "pattern " +
+             pattern +
+             " (Dave Neri); run it again with a signature command whose first line fits it, "
+             "such as your name and student number"},
+    };
+    for (const auto& testCase : cases) {
+        SCOPED_TRACE(testCase.description);
+        Workspace workspace;
+        workspace.program = testCase.program;
+
+        ProgramResult result = workspace.submit(testCase.command, "handin");
+
+        EXPECT_EQ(result.exitCode, 1) << result.err;
+        EXPECT_TRUE(workspace.archivedSignature("handin"));
+        EXPECT_FALSE(workspace.scratch.exists("signature"));
+        ASSERT_TRUE(workspace.clientRan());
+        EXPECT_TRUE(receiptOf(result.out)) << result.out;
+        EXPECT_EQ(ownLines(result.err), std::vector<std::string>{testCase.line}) << result.err;
+    }
+}
+
+TEST(Submit, SignatureThatFitsThePatternIsSentAsAnyOther) {
+    Workspace workspace;
+    workspace.program = SUBMIT_PATTERNED_PROGRAM;
+
+    ProgramResult result = workspace.submit("echo Dave Neri 100004", "handin");
+
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_EQ(workspace.archivedSignature("handin"), "Dave Neri 100004\n");
+    EXPECT_TRUE(ownLines(result.err).empty()) << result.err;
+}
+
 TEST(Submit, UnsignedArchiveThatWasNotSentIsSaidToBoth) {
     Workspace workspace;
     workspace.scratch.remove("transfer");
@@ -385,7 +464,8 @@ TEST(Submit, UnsignedArchiveThatWasNotSentIsSaidToBoth) {
               (std::vector<std::string>{
                   "submit: the archive holds no signature: the signature command exited with "
                   "status 127 and printed nothing; run it again with a signature command that "
-                  "prints your name, such as 'echo Mario Rossi'",
+                  "prints your name and student number, such as 'echo YOUR NAME YOUR NUMBER' with "
+                  "yours in their place",
                   "submit: the submission was not sent: cannot read transfer: No such file or "
                   "directory; handin.tar.gz is kept, so the same command can be run again"}))
         << result.err;
@@ -533,24 +613,89 @@ TEST(Submit, ARunAgainKeepsTheCopyThatWasSentBefore) {
               firstSent.substr(std::string("handin.").size(), 16));
 }
 
-TEST(Submit, FewerThanThreeArgumentsRunNoStep) {
-    const std::vector<std::vector<std::string>> argumentLists = {
-        {}, {"echo examinee"}, {"echo examinee", "handin"}};
-    for (const auto& arguments : argumentLists) {
-        SCOPED_TRACE(std::to_string(arguments.size()) + " arguments");
+// The packager's own line for a source that does not compile, sent or not.
+std::string compileLine(bool sent) {
+    return std::string("submit: build/ArchivioMusicale.cpp does not compile: ") +
+           (sent ? "it was handed in as it is, and the examiner will see a compile error"
+                 : "the archive holds it as it is, and the examiner would see a compile error") +
+           "; `make` shows the compiler's messages";
+}
+
+// The deadline comes first: a source that does not compile is handed in as it
+// is, the exit status stays what the hand-in makes it, and one line says it.
+TEST(Submit, ASourceThatDoesNotCompileIsHandedInAsItIsAndSaidInOneLine) {
+    struct Case {
+        std::string description;
+        // build/ArchivioMusicale.cpp, none when empty.
+        std::string source;
+        std::string transfer;
+        int exitCode;
+        std::vector<std::string> ownLines;
+    };
+    const std::string broken = "int ArchivioMusicale::metodo1() { return missing; }\n";
+    // A header of the kit's archive/, where both kits keep Album.h.
+    const std::string usesTheKitsHeader =
+        "#include \"Record.h\"\nint price() { return Record().price; }\n";
+    const std::string client = recordingClient + "\n";
+    const std::string notSent =
+        "submit: the submission was not sent: false exited with status 1; handin.tar.gz is kept, "
+        "so the same command can be run again";
+    const std::vector<Case> cases = {
+        {"sent", broken, client, 0, {compileLine(true)}},
+        {"not sent: the line before the reason",
+         broken,
+         "false\n",
+         1,
+         {compileLine(false), notSent}},
+        {"a source that compiles with the kit's include folders", usesTheKitsHeader, client, 0, {}},
+        {"no source", "", client, 0, {}},
+    };
+    for (const auto& testCase : cases) {
+        SCOPED_TRACE(testCase.description);
         Workspace workspace;
-        workspace.scratch.write("signature", "kept\n");
-        const std::set<std::string> before = workspace.scratch.entries();
+        workspace.scratch.write("archive/Record.h", "struct Record { int price = 1; };\n");
+        workspace.scratch.write("transfer", testCase.transfer);
+        if (testCase.source.empty()) {
+            workspace.scratch.remove("build/ArchivioMusicale.cpp");
+        } else {
+            workspace.scratch.write("build/ArchivioMusicale.cpp", testCase.source);
+        }
 
-        ProgramResult result = workspace.submit(arguments);
+        ProgramResult result = workspace.submit("echo examinee", "handin");
 
-        EXPECT_EQ(result.exitCode, 2);
-        EXPECT_EQ(result.out, "");
-        EXPECT_EQ(result.err,
-                  "usage: submit SIGNATURE-COMMAND ARCHIVE-NAME TRANSFER-COMMAND-FILE\n");
-        EXPECT_EQ(workspace.scratch.entries(), before);
-        EXPECT_EQ(workspace.scratch.read("signature"), "kept\n");
+        EXPECT_EQ(result.exitCode, testCase.exitCode) << result.err;
+        std::vector<std::string> lines = ownLines(result.out + result.err);
+        lines.erase(std::remove_if(lines.begin(), lines.end(),
+                                   [](const std::string& line) {
+                                       return line.rfind("submit: handed in as ", 0) == 0;
+                                   }),
+                    lines.end());
+        EXPECT_EQ(lines, testCase.ownLines) << result.err;
+        EXPECT_EQ(
+            memberContent(workspace.archive("handin"), "build/ArchivioMusicale.cpp"),
+            testCase.source.empty() ? std::nullopt : std::optional<std::string>(testCase.source));
+        EXPECT_EQ(receiptOf(result.out).has_value(), testCase.exitCode == 0) << result.out;
     }
+}
+
+// A compiler that does not end is stopped with everything it started, and the
+// hand-in ends as if nothing had been checked.
+TEST(Submit, ACompilerThatDoesNotEndIsStoppedAndSaysNothing) {
+    Workspace workspace;
+    // Opening a pipe with no writer waits for ever.
+    ASSERT_EQ(mkfifo(workspace.scratch.pathOf("build/never").c_str(), 0600), 0);
+    workspace.scratch.write("build/ArchivioMusicale.cpp", "#include \"never\"\n");
+
+    workspace.program = QUICK_CHECK_PROGRAM;
+    auto start = std::chrono::steady_clock::now();
+    ProgramResult result = workspace.submit("echo examinee", "handin");
+    auto seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start);
+
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_EQ(ownLines(result.err), std::vector<std::string>{}) << result.err;
+    EXPECT_TRUE(receiptOf(result.out)) << result.out;
+    // Only a bound that no run near the 2 s limit comes close to.
+    EXPECT_LT(seconds.count(), 30);
 }
 
 // Gives the test process the default interrupt and quit actions while it

@@ -1,6 +1,6 @@
 // metodo1 is right, but crashes the program on a list that holds an album
-// priced 0; the abort stands for any crash, and no sanitizer intercepts it.
-// The other queries are left unwritten.
+// priced 0; the abort stands for any crash, which the sanitized explain
+// names with its line. The other queries are left unwritten.
 #include "ArchivioMusicale.h"
 
 #include <cstdlib>

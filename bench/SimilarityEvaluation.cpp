@@ -1,0 +1,306 @@
+// similarity-evaluation: the comparison's figures on a folder of sources whose
+// copies are known, as an examiner's class would be compared. It prints the
+// margin (the lowest whole copy minus the highest honest pair), the honest
+// pairs flagged at the default, the whole copies not flagged, each
+// disguise's figures and each partial copy's query figures.
+//
+//   similarity-evaluation [--split FILE --half NAME] [--background LIST] --copies FILE...
+//                         FOLDER...
+//
+// A copies file has lines `COPY ORIGINAL QUERIES DISGUISES`: paths relative
+// to the file's folder, QUERIES `1234` for a whole copy or the digits of the
+// queries copied, DISGUISES a comma-separated list. A split file has lines
+// `PATH HALF` (paths relative to its folder); with --half only the sources
+// of that half are compared. --background names another list of the
+// independent solutions that count beside the class (see ComparisonSettings),
+// `none` for none. Two sources joined by copies, directly or through others,
+// are never an honest pair.
+#include "DisjointSets.h"
+#include "SimilarityPage.h"
+#include "SourceComparison.h"
+
+#include <algorithm>
+#include <array>
+#include <filesystem>
+#include <fstream>
+#include <iomanip>
+#include <iostream>
+#include <iterator>
+#include <map>
+#include <numeric>
+#include <set>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Copy {
+    std::string copy;
+    std::string original;
+    std::string queries;
+    std::vector<std::string> disguises;
+};
+
+struct Arguments {
+    std::vector<std::string> copies;
+    std::string split;
+    std::string half;
+    std::string background;
+    std::vector<std::string> folders;
+};
+
+std::string key(const fs::path& path) { return fs::weakly_canonical(path).string(); }
+
+std::vector<std::string> commaSeparated(const std::string& text) {
+    std::vector<std::string> items;
+    std::string item;
+    std::istringstream in(text);
+    while (std::getline(in, item, ',')) {
+        item.erase(0, item.find_first_not_of(" \t"));
+        item.erase(item.find_last_not_of(" \t\r") + 1);
+        if (!item.empty()) items.push_back(item);
+    }
+    return items;
+}
+
+std::vector<Copy> readCopies(const std::string& file) {
+    std::ifstream in(file);
+    if (!in) throw std::runtime_error("cannot read " + file);
+    fs::path folder = fs::path(file).parent_path();
+    std::vector<Copy> copies;
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line.empty() || line[0] == '#') continue;
+        std::istringstream fields(line);
+        Copy copy;
+        std::string rest;
+        fields >> copy.copy >> copy.original >> copy.queries;
+        std::getline(fields, rest);
+        if (copy.queries.empty()) continue;
+        copy.copy = key(folder / copy.copy);
+        copy.original = key(folder / copy.original);
+        copy.disguises = commaSeparated(rest);
+        copies.push_back(copy);
+    }
+    return copies;
+}
+
+// The sources of `half` in the split file, by their keys.
+std::set<std::string> readHalf(const std::string& file, const std::string& half) {
+    std::ifstream in(file);
+    if (!in) throw std::runtime_error("cannot read " + file);
+    fs::path folder = fs::path(file).parent_path();
+    std::set<std::string> chosen;
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line.empty() || line[0] == '#') continue;
+        std::istringstream fields(line);
+        std::string path, name;
+        fields >> path >> name;
+        if (name == half) chosen.insert(key(folder / path));
+    }
+    return chosen;
+}
+
+std::string readText(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+Arguments parse(int argc, char* argv[]) {
+    Arguments arguments;
+    for (int i = 1; i < argc; ++i) {
+        std::string word = argv[i];
+        bool valued =
+            word == "--copies" || word == "--split" || word == "--half" || word == "--background";
+        if (valued && i + 1 >= argc) throw std::runtime_error(word + " needs a value");
+        if (word == "--copies") {
+            arguments.copies.emplace_back(argv[++i]);
+        } else if (word == "--split") {
+            arguments.split = argv[++i];
+        } else if (word == "--half") {
+            arguments.half = argv[++i];
+        } else if (word == "--background") {
+            arguments.background = argv[++i];
+        } else {
+            arguments.folders.push_back(word);
+        }
+    }
+    if (arguments.folders.empty() || arguments.copies.empty()) {
+        throw std::runtime_error(
+            "usage: similarity-evaluation [--split FILE --half NAME] [--background LIST] "
+            "--copies FILE... FOLDER...");
+    }
+    return arguments;
+}
+
+std::string shortName(const std::string& path) { return fs::path(path).filename().string(); }
+
+std::string listed(const std::array<int, queryCount>& values) {
+    std::string text;
+    for (std::size_t q = 0; q < queryCount; ++q) text += (q ? " " : "") + std::to_string(values[q]);
+    return text;
+}
+
+// The pair's figure, its queries', its standing, then the queries' figures
+// from their graphs and from tiling.
+std::string figures(const PairFigures& pair) {
+    std::ostringstream text;
+    text << pair.similarity << "% (" << listed(pair.queries) << "), " << std::fixed
+         << std::setprecision(1) << pair.standing << " above; graph " << listed(pair.structure)
+         << ", tiling " << listed(pair.tiling);
+    return text.str();
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    try {
+        Arguments arguments = parse(argc, argv);
+        std::set<std::string> half;
+        if (!arguments.split.empty()) half = readHalf(arguments.split, arguments.half);
+        std::vector<SourceFile> sources;
+        for (const auto& folder : arguments.folders) {
+            std::vector<fs::path> found;
+            for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+                if (entry.is_regular_file() && entry.path().extension() == ".cpp") {
+                    found.push_back(entry.path());
+                }
+            }
+            std::sort(found.begin(), found.end());
+            for (const auto& path : found) {
+                if (!arguments.split.empty() && half.count(key(path)) == 0) continue;
+                sources.push_back({key(path), "", readText(path)});
+            }
+        }
+        std::vector<Copy> copies;
+        for (const auto& file : arguments.copies) {
+            for (const auto& copy : readCopies(file)) copies.push_back(copy);
+        }
+        std::map<std::string, std::size_t> index;
+        for (std::size_t i = 0; i < sources.size(); ++i) index[sources[i].name] = i;
+        copies.erase(std::remove_if(copies.begin(), copies.end(),
+                                    [&](const Copy& copy) {
+                                        return index.count(copy.copy) == 0 ||
+                                               index.count(copy.original) == 0;
+                                    }),
+                     copies.end());
+
+        ComparisonSettings settings = builtSettings();
+        settings.parallel = std::max(1u, std::thread::hardware_concurrency());
+        if (arguments.background == "none") {
+            settings.background.clear();
+        } else if (!arguments.background.empty()) {
+            settings.background = arguments.background;
+        }
+        std::string given = readText(fs::path(settings.kit) / "build/ArchivioMusicale.cpp");
+        Comparison comparison(sources, given, settings);
+
+        std::cout << sources.size() << " sources, " << comparison.pairs().size() << " pairs, "
+                  << copies.size() << " copies\n";
+        for (std::size_t i = 0; i < sources.size(); ++i) {
+            if (!comparison.problem(i).empty()) {
+                std::cout << "not compared: " << shortName(sources[i].name) << ": "
+                          << comparison.problem(i) << "\n";
+            }
+        }
+        DisjointSets families(sources.size());
+        std::map<std::pair<std::size_t, std::size_t>, const Copy*> copyOf;
+        for (const auto& copy : copies) {
+            std::size_t a = index[copy.copy], b = index[copy.original];
+            families.join(a, b);
+            copyOf[{std::min(a, b), std::max(a, b)}] = &copy;
+        }
+        int lowestCopy = 101, highestHonest = -1;
+        std::string lowestName, highestName;
+        std::vector<std::string> flaggedHonest, missedCopies;
+        std::vector<int> honestFigures;
+        std::vector<std::string> highestHonestPairs;
+        for (const auto& pair : comparison.pairs()) {
+            std::string names =
+                shortName(sources[pair.a].name) + " + " + shortName(sources[pair.b].name);
+            auto copy = copyOf.find({pair.a, pair.b});
+            bool isFlagged = flagged(pair, defaultThreshold);
+            if (copy != copyOf.end()) {
+                if (copy->second->queries != "1234") continue;
+                if (pair.similarity < lowestCopy) {
+                    lowestCopy = pair.similarity;
+                    lowestName = names;
+                }
+                if (!isFlagged) missedCopies.push_back(names + ": " + figures(pair));
+                continue;
+            }
+            if (families.root(pair.a) == families.root(pair.b)) continue;
+            honestFigures.push_back(pair.similarity);
+            if (highestHonestPairs.size() < 5)
+                highestHonestPairs.push_back(names + ": " + figures(pair));
+            if (pair.similarity > highestHonest) {
+                highestHonest = pair.similarity;
+                highestName = names;
+            }
+            if (isFlagged) flaggedHonest.push_back(names + ": " + figures(pair));
+        }
+        std::cout << "margin: " << lowestCopy - highestHonest << " points (lowest whole copy "
+                  << lowestCopy << "%, " << lowestName << "; highest honest pair " << highestHonest
+                  << "%, " << highestName << ")\n";
+        std::cout << "honest pairs flagged at the default: " << flaggedHonest.size() << " of "
+                  << honestFigures.size() << "\n";
+        for (const auto& line : flaggedHonest) std::cout << "  " << line << "\n";
+        std::cout << "the highest honest pairs:\n";
+        for (const auto& line : highestHonestPairs) std::cout << "  " << line << "\n";
+        std::cout << "whole copies not flagged at the default: " << missedCopies.size() << "\n";
+        for (const auto& line : missedCopies) std::cout << "  " << line << "\n";
+
+        std::map<std::string, std::vector<const Copy*>> byDisguise;
+        for (const auto& copy : copies) {
+            for (const auto& disguise : copy.disguises) byDisguise[disguise].push_back(&copy);
+        }
+        auto pairOf = [&](const Copy& copy) -> const PairFigures& {
+            std::size_t a = index[copy.copy], b = index[copy.original];
+            for (const auto& pair : comparison.pairs()) {
+                if (pair.a == std::min(a, b) && pair.b == std::max(a, b)) return pair;
+            }
+            throw std::runtime_error("no pair for " + copy.copy);
+        };
+        std::cout << "disguises (copy: pair figure (metodo1 to 4), standing):\n";
+        for (const auto& [disguise, list] : byDisguise) {
+            std::cout << "  " << disguise << ":\n";
+            for (const Copy* copy : list) {
+                std::cout << "    " << shortName(copy->copy) << " of " << shortName(copy->original)
+                          << " [" << copy->queries << "]: " << figures(pairOf(*copy)) << "\n";
+            }
+        }
+        std::cout << "partial copies (copied queries in brackets):\n";
+        int partials = 0, highestAndAbove = 0;
+        for (const auto& copy : copies) {
+            if (copy.queries == "1234") continue;
+            ++partials;
+            const PairFigures& pair = pairOf(copy);
+            int lowestCopied = 101, highestOther = -1;
+            std::ostringstream line;
+            for (std::size_t q = 0; q < queryCount; ++q) {
+                bool copied = copy.queries.find(static_cast<char>('1' + q)) != std::string::npos;
+                line << (copied ? " [" : " ") << pair.queries[q] << (copied ? "]" : "");
+                if (copied) lowestCopied = std::min(lowestCopied, pair.queries[q]);
+                if (!copied) highestOther = std::max(highestOther, pair.queries[q]);
+            }
+            bool good = lowestCopied > highestOther && lowestCopied > highestHonest;
+            highestAndAbove += good;
+            std::cout << "  " << shortName(copy.copy) << " of " << shortName(copy.original) << ":"
+                      << line.str()
+                      << (good ? "" : "  <- not the highest, or not above every honest pair")
+                      << "\n";
+        }
+        std::cout << "partial copies whose copied queries are the pair's highest and above every "
+                     "honest pair: "
+                  << highestAndAbove << " of " << partials << "\n";
+        return 0;
+    } catch (const std::exception& error) {
+        std::cerr << "similarity-evaluation: " << error.what() << std::endl;
+        return 1;
+    }
+}

@@ -1,0 +1,1581 @@
+#include "QueryGraph.h"
+
+#include "TypeClasses.h"
+
+#include <algorithm>
+#include <functional>
+#include <map>
+#include <set>
+#include <unordered_map>
+
+namespace {
+
+// How deep helpers are inlined into one another, and how much of an
+// expression a statement's label spells out.
+constexpr std::size_t deepestInlining = 6;
+constexpr int deepestLabel = 4;
+
+struct Statement {
+    std::string label;
+    std::vector<int> defines;
+    std::vector<int> uses;
+    int control = -1;
+    // A return of the query itself: where the slice starts.
+    bool returns = false;
+    // The statements whose values it reads: the definitions that reach it.
+    std::vector<int> sources;
+    // It only hands one variable's value to another (`int n = f();`, a
+    // helper's `return s;`): what depends on it depends on that variable.
+    bool copy = false;
+    std::uint32_t begin = 0;
+    std::uint32_t end = 0;
+};
+
+struct Effects {
+    std::vector<int> uses;
+    // What it changes, and of that what it replaces whole (`x = e`, a
+    // declaration): no earlier value of those reaches past it.
+    std::vector<int> defines;
+    std::vector<int> replaces;
+    void add(const Effects& other) {
+        uses.insert(uses.end(), other.uses.begin(), other.uses.end());
+        defines.insert(defines.end(), other.defines.begin(), other.defines.end());
+        replaces.insert(replaces.end(), other.replaces.begin(), other.replaces.end());
+    }
+};
+
+// For each variable the statements whose values of it may reach here.
+using Reaching = std::unordered_map<int, std::vector<int>>;
+
+void merge(Reaching& into, const Reaching& other) {
+    for (const auto& [variable, definers] : other) {
+        auto& mine = into[variable];
+        for (int d : definers) {
+            if (std::find(mine.begin(), mine.end(), d) == mine.end()) mine.push_back(d);
+        }
+    }
+}
+
+struct Frame {
+    std::map<std::int32_t, int> variables;
+    int result = -1;
+};
+
+bool isOneOf(const std::string& text, std::initializer_list<const char*> names) {
+    return std::any_of(names.begin(), names.end(), [&](const char* name) { return text == name; });
+}
+
+// One spelling for each member function a copier may swap for another.
+std::string canonicalMethod(const std::string& name) {
+    if (isOneOf(name, {"push_back", "emplace_back", "push_front", "emplace_front", "push",
+                       "emplace", "insert", "emplace_hint"})) {
+        return "add";
+    }
+    if (isOneOf(name, {"pop_back", "pop_front", "pop"})) return "pop";
+    if (isOneOf(name, {"front", "back", "top"})) return "end";
+    if (isOneOf(name, {"find", "count", "contains"})) return "has";
+    if (isOneOf(name, {"operator[]", "at"})) return "at";
+    if (isOneOf(name, {"size", "length"})) return "size";
+    if (isOneOf(name, {"begin", "cbegin", "rbegin", "crbegin"})) return "begin";
+    if (isOneOf(name, {"end", "cend", "rend", "crend"})) return "end";
+    return name;
+}
+
+// Every comparison reads alike, a negation of it too, and so do && and ||:
+// a branch swapped under a negated condition changes nothing, and neither
+// does `n == 0` written `n > 0` with the branches the other way round.
+std::string canonicalOperator(const std::string& op) {
+    if (isOneOf(op, {"==", "!=", "<", ">", "<=", ">=", "operator==", "operator!=", "operator<",
+                     "operator>", "operator<=", "operator>="})) {
+        return "cmp";
+    }
+    if (isOneOf(op, {"&&", "||", "and", "or"})) return "logic";
+    if (op.rfind("operator", 0) == 0) return op.substr(8);
+    return op;
+}
+
+bool commutes(const std::string& op) {
+    return isOneOf(op, {"cmp", "logic", "+", "*", "&", "|", "^"});
+}
+
+// Member functions that only read, whichever overload a non-const object
+// picks.
+bool onlyReads(const std::string& name) {
+    return isOneOf(name,
+                   {"begin",    "end",  "cbegin",     "cend",        "rbegin",      "rend",
+                    "front",    "back", "top",        "find",        "count",       "size",
+                    "empty",    "at",   "operator[]", "equal_range", "lower_bound", "upper_bound",
+                    "contains", "data", "length",     "operator*",   "operator->"});
+}
+
+bool isComparison(const std::string& op) {
+    return isOneOf(op, {"==", "!=", "<", ">", "<=", ">=", "operator==", "operator!=", "operator<",
+                        "operator>", "operator<=", "operator>="});
+}
+
+std::string literalLabel(const SyntaxNode& node) {
+    switch (node.kind) {
+        case NodeKind::Integer:
+            return isOneOf(node.text, {"0", "1", "2"}) ? node.text : "n";
+        case NodeKind::Real:
+            return "r";
+        case NodeKind::String:
+            return "s";
+        case NodeKind::Character:
+            return "c";
+        case NodeKind::Boolean:
+            return "b";
+        default:
+            return "null";
+    }
+}
+
+bool isLiteral(NodeKind kind) {
+    return kind == NodeKind::Integer || kind == NodeKind::Real || kind == NodeKind::String ||
+           kind == NodeKind::Character || kind == NodeKind::Boolean || kind == NodeKind::Null;
+}
+
+class Builder {
+  public:
+    explicit Builder(const SyntaxTree& syntax) : tree(syntax) { indexDefinitions(); }
+
+    QueryGraph build(std::uint32_t query) {
+        frames.emplace_back();
+        inlining.push_back(query);
+        body(query);
+        return finished();
+    }
+
+    std::vector<std::uint32_t> reached(std::uint32_t query) {
+        std::vector<std::uint32_t> order{query};
+        std::set<std::uint32_t> seen{query};
+        for (std::size_t next = 0; next < order.size(); ++next) {
+            std::uint32_t at = order[next];
+            for (std::uint32_t i = at; i <= tree.nodes[at].last; ++i) {
+                for (std::uint32_t target : targetsOf(i)) {
+                    if (seen.insert(target).second) order.push_back(target);
+                }
+            }
+        }
+        return order;
+    }
+
+  private:
+    // --- What the source defines -------------------------------------------
+
+    std::string classOf(const std::string& type) const { return typeClass(type, ownTypes); }
+
+    void indexDefinitions() {
+        // A lambda held by a variable outside any function is called by it.
+        for (std::uint32_t root : tree.roots()) {
+            const SyntaxNode& node = tree.nodes[root];
+            std::vector<std::uint32_t> children = tree.children(root);
+            if (node.kind != NodeKind::Variable || children.empty()) continue;
+            std::int64_t lambda = lambdaIn(children[0]);
+            if (lambda >= 0) lambdas[node.declares] = static_cast<std::uint32_t>(lambda);
+        }
+        for (std::uint32_t at = 0; at < tree.nodes.size(); ++at) {
+            const SyntaxNode& node = tree.nodes[at];
+            if (node.kind == NodeKind::Record && !node.text.empty()) ownTypes.insert(node.text);
+            if (node.kind == NodeKind::Function && node.declares >= 0 && hasBody(at)) {
+                functions[node.declares] = at;
+                if (node.text == "operator()" && !node.type.empty()) functors[node.type] = at;
+            }
+        }
+    }
+
+    bool hasBody(std::uint32_t function) const {
+        for (std::uint32_t child : tree.children(function)) {
+            if (tree.nodes[child].kind == NodeKind::Block) return true;
+        }
+        return false;
+    }
+
+    // The definitions that node `at` may call.
+    std::vector<std::uint32_t> targetsOf(std::uint32_t at) const {
+        const SyntaxNode& node = tree.nodes[at];
+        std::vector<std::uint32_t> targets;
+        if (node.refers >= 0) {
+            auto found = functions.find(node.refers);
+            if (found != functions.end()) targets.push_back(found->second);
+        }
+        auto functor = functors.find(typeName(node.type));
+        if (functor != functors.end()) targets.push_back(functor->second);
+        return targets;
+    }
+
+    static std::string typeName(const std::string& type) {
+        std::string name = type;
+        for (const char* word : {"const ", "struct ", "class "}) {
+            while (name.rfind(word, 0) == 0) name.erase(0, std::string(word).size());
+        }
+        while (!name.empty() && (name.back() == '&' || name.back() == ' ')) name.pop_back();
+        return name;
+    }
+
+    const SyntaxNode& at(std::uint32_t index) const { return tree.nodes[index]; }
+    std::vector<std::uint32_t> kids(std::uint32_t index) const { return tree.children(index); }
+
+    // --- Variables ---------------------------------------------------------
+
+    int newVariable(const std::string& type) {
+        types.push_back(classOf(type));
+        return static_cast<int>(types.size() - 1);
+    }
+
+    int declare(std::int32_t declaration, const std::string& type) {
+        int variable = newVariable(type);
+        if (declaration >= 0) frames.back().variables[declaration] = variable;
+        return variable;
+    }
+
+    int variableOf(std::int32_t declaration, const std::string& type) {
+        for (auto frame = frames.rbegin(); frame != frames.rend(); ++frame) {
+            auto found = frame->variables.find(declaration);
+            if (found != frame->variables.end()) return found->second;
+        }
+        auto global = globals.find(declaration);
+        if (global != globals.end()) return global->second;
+        int variable = newVariable(type);
+        globals[declaration] = variable;
+        return variable;
+    }
+
+    // The variable an lvalue lives in: `x`, `x[i]`, `x.first`, `*it`; -1 for
+    // none.
+    int rootOf(std::uint32_t index) {
+        const SyntaxNode& node = at(index);
+        std::vector<std::uint32_t> children = kids(index);
+        switch (node.kind) {
+            case NodeKind::Name:
+                if (node.refers < 0 || functions.count(node.refers) > 0) return -1;
+                return variableOf(node.refers, node.type);
+            case NodeKind::Member:
+                if (children.empty() || at(children[0]).kind == NodeKind::This) {
+                    return variableOf(node.refers, node.type);
+                }
+                return rootOf(children[0]);
+            case NodeKind::Subscript:
+            case NodeKind::Cast:
+            case NodeKind::Unary:
+                return children.empty() ? -1 : rootOf(children[0]);
+            case NodeKind::Call:
+                if (!children.empty() && at(children[0]).kind != NodeKind::Empty &&
+                    (isOneOf(node.text, {"operator[]", "operator*", "operator->", "at"}) ||
+                     (node.flags & nodeFlags::memberCall) != 0)) {
+                    return rootOf(children[0]);
+                }
+                return -1;
+            default:
+                return -1;
+        }
+    }
+
+    // --- Statements --------------------------------------------------------
+
+    int emit(std::string label, const Effects& effects, std::uint32_t index) {
+        auto number = static_cast<int>(statements.size());
+        Statement statement;
+        statement.label = std::move(label);
+        statement.defines = effects.defines;
+        statement.defines.insert(statement.defines.end(), effects.replaces.begin(),
+                                 effects.replaces.end());
+        statement.uses = effects.uses;
+        statement.control = control;
+        statement.begin = at(index).begin;
+        statement.end = at(index).end;
+        for (int v : statement.uses) {
+            for (int d : reaching[v]) statement.sources.push_back(d);
+            for (auto& loop : loops) {
+                if (loop.replaced.count(v) == 0) loop.reads.emplace_back(number, v);
+            }
+        }
+        for (int v : effects.defines) {
+            auto& definers = reaching[v];
+            if (std::find(definers.begin(), definers.end(), number) == definers.end()) {
+                definers.push_back(number);
+            }
+        }
+        for (int v : effects.replaces) {
+            reaching[v] = {number};
+            // Replaced in the body itself, before any later read of it: the
+            // value of the time before does not reach that read.
+            for (auto& loop : loops) {
+                if (loop.statement == control) loop.replaced.insert(v);
+            }
+        }
+        statements.push_back(std::move(statement));
+        return number;
+    }
+
+    // Statements that may or may not run: what they define adds to what
+    // reaches past them.
+    template <typename Visit>
+    void conditionally(int parent, const Visit& visit) {
+        Reaching before = reaching;
+        under(parent, visit);
+        merge(reaching, before);
+    }
+
+    // A loop's body: what it defines also reaches what it reads on the next
+    // time round, the loop's own condition too, and it may never run.
+    template <typename Visit>
+    void repeatedly(int loop, const Visit& visit) {
+        Reaching before = reaching;
+        loops.push_back({loop, {}, {}});
+        for (int v : statements[static_cast<std::size_t>(loop)].uses) {
+            loops.back().reads.emplace_back(loop, v);
+        }
+        under(loop, visit);
+        for (const auto& [statement, v] : loops.back().reads) {
+            auto& sources = statements[static_cast<std::size_t>(statement)].sources;
+            for (int d : reaching[v]) {
+                if (std::find(sources.begin(), sources.end(), d) == sources.end())
+                    sources.push_back(d);
+            }
+        }
+        loops.pop_back();
+        merge(reaching, before);
+    }
+
+    void body(std::uint32_t function) {
+        for (std::uint32_t child : kids(function)) {
+            if (at(child).kind == NodeKind::Block) statement(child);
+        }
+    }
+
+    // Runs `visit` with `parent` as the control of the statements it emits.
+    template <typename Visit>
+    void under(int parent, const Visit& visit) {
+        int saved = control;
+        control = parent;
+        visit();
+        control = saved;
+    }
+
+    static bool exits(const SyntaxTree& syntax, std::uint32_t index) {
+        const SyntaxNode& node = syntax.nodes[index];
+        if (node.kind == NodeKind::Return || node.kind == NodeKind::Break ||
+            node.kind == NodeKind::Continue || node.kind == NodeKind::Throw) {
+            return true;
+        }
+        if (node.kind == NodeKind::Block) {
+            std::vector<std::uint32_t> children = syntax.children(index);
+            return !children.empty() && exits(syntax, children.back());
+        }
+        return false;
+    }
+
+    void statement(std::uint32_t index) {
+        const SyntaxNode& node = at(index);
+        std::vector<std::uint32_t> children = kids(index);
+        switch (node.kind) {
+            case NodeKind::Block: {
+                int saved = control;
+                for (std::uint32_t child : children) {
+                    int emitted = ifStatement(child);
+                    // What follows `if (c) return ...;` runs only when c does
+                    // not hold, as if it stood in an else.
+                    if (emitted >= 0) control = emitted;
+                }
+                control = saved;
+                return;
+            }
+            case NodeKind::Declarations:
+                for (std::uint32_t child : children) variable(child);
+                return;
+            case NodeKind::Variable:
+                variable(index);
+                return;
+            case NodeKind::If:
+                ifStatement(index);
+                return;
+            case NodeKind::For:
+                forLoop(index);
+                return;
+            case NodeKind::RangeFor:
+                rangeLoop(index);
+                return;
+            case NodeKind::While:
+                whileLoop(index, children.empty() ? index : children[0],
+                          children.size() > 1 ? children[1] : index);
+                return;
+            case NodeKind::Do:
+                whileLoop(index, children.size() > 1 ? children[1] : index,
+                          children.empty() ? index : children[0]);
+                return;
+            case NodeKind::Switch: {
+                if (children.empty()) return;
+                Effects effects;
+                std::string condition = expression(children[0], effects, 0);
+                int chosen = emit("switch:" + condition, effects, index);
+                conditionally(chosen, [&] {
+                    for (std::size_t i = 1; i < children.size(); ++i) statement(children[i]);
+                });
+                return;
+            }
+            case NodeKind::Case:
+                for (std::uint32_t child : children) {
+                    if (!isLiteral(at(child).kind)) statement(child);
+                }
+                return;
+            case NodeKind::Break:
+                emit("break", {}, index);
+                return;
+            case NodeKind::Continue:
+                emit("continue", {}, index);
+                return;
+            case NodeKind::Return:
+                returnStatement(index);
+                return;
+            case NodeKind::Empty:
+            case NodeKind::Record:
+            case NodeKind::Function:
+                return;
+            default:
+                expressionStatement(index);
+                return;
+        }
+    }
+
+    // An if statement, when `index` is one; the statement it emitted when its
+    // branch always leaves the block and it has no else, or -1.
+    int ifStatement(std::uint32_t index) {
+        if (at(index).kind != NodeKind::If) {
+            statement(index);
+            return -1;
+        }
+        std::vector<std::uint32_t> children = kids(index);
+        if (children.size() < 2) return -1;
+        // A branch that can never run is no part of what the query does.
+        int constant = constantCondition(children[0]);
+        if (constant >= 0) {
+            std::size_t taken = constant == 1 ? 1 : 2;
+            if (taken < children.size()) statement(children[taken]);
+            return -1;
+        }
+        Effects effects;
+        std::string condition = expression(children[0], effects, 0);
+        int branch = emit("if:" + condition, effects, children[0]);
+        Reaching before = reaching;
+        under(branch, [&] { statement(children[1]); });
+        Reaching taken = std::move(reaching);
+        reaching = std::move(before);
+        if (children.size() > 2) under(branch, [&] { statement(children[2]); });
+        bool leaves = children.size() == 2 && exits(tree, children[1]);
+        // A branch that leaves the block hands nothing to what follows.
+        if (!leaves) merge(reaching, taken);
+        return leaves ? branch : -1;
+    }
+
+    // 1 for a condition that always holds, 0 for one that never does, -1
+    // when it depends.
+    int constantCondition(std::uint32_t index) const {
+        const SyntaxNode& node = at(index);
+        if (node.kind == NodeKind::Boolean) return node.text == "true" ? 1 : 0;
+        if (node.kind == NodeKind::Integer) return node.text == "0" ? 0 : 1;
+        if (node.kind == NodeKind::Cast && kids(index).size() == 1) {
+            return constantCondition(kids(index)[0]);
+        }
+        return -1;
+    }
+
+    void variable(std::uint32_t index) {
+        const SyntaxNode& node = at(index);
+        if (node.kind != NodeKind::Variable) return;
+        std::vector<std::uint32_t> children = kids(index);
+        std::int64_t lambda = children.empty() ? -1 : lambdaIn(children[0]);
+        if (lambda >= 0) {
+            lambdas[node.declares] = static_cast<std::uint32_t>(lambda);
+            return;
+        }
+        Effects effects;
+        std::string value = children.empty() ? "" : expression(children[0], effects, 0);
+        int declared = declare(node.declares, node.type);
+        bool copy = isCopy(value, effects);
+        effects.replaces.push_back(declared);
+        int emitted = emit(
+            "def:" + types[static_cast<std::size_t>(declared)] + (value.empty() ? "" : "=" + value),
+            effects, index);
+        statements[static_cast<std::size_t>(emitted)].copy = copy;
+    }
+
+    static bool isCopy(const std::string& value, const Effects& effects) {
+        std::set<int> used(effects.uses.begin(), effects.uses.end());
+        return value.rfind("v:", 0) == 0 && value.find('(') == std::string::npos &&
+               used.size() == 1 && effects.defines.empty() && effects.replaces.empty();
+    }
+
+    // A lambda that `index` is, or that a std::function is made of.
+    std::int64_t lambdaIn(std::uint32_t index) const {
+        for (std::uint32_t i = index; i <= tree.nodes[index].last; ++i) {
+            if (tree.nodes[i].kind == NodeKind::Lambda) return i;
+            if (tree.nodes[i].kind != NodeKind::Call && tree.nodes[i].kind != NodeKind::Cast &&
+                tree.nodes[i].kind != NodeKind::Other) {
+                return -1;
+            }
+        }
+        return -1;
+    }
+
+    void returnStatement(std::uint32_t index) {
+        std::vector<std::uint32_t> children = kids(index);
+        Effects effects;
+        std::string value = children.empty() ? "" : expression(children[0], effects, 0);
+        if (frames.size() > 1) {
+            bool copy = isCopy(value, effects);
+            effects.defines.push_back(frames.back().result);
+            int emitted = emit("ret:" + value, effects, index);
+            statements[static_cast<std::size_t>(emitted)].copy = copy;
+            return;
+        }
+        int emitted = emit("ret:" + value, effects, index);
+        statements[static_cast<std::size_t>(emitted)].returns = true;
+    }
+
+    void expressionStatement(std::uint32_t index) {
+        Effects effects;
+        std::string label = expression(index, effects, 0);
+        if (effects.defines.empty() && effects.uses.empty() && label.empty()) return;
+        emit(label, effects, index);
+    }
+
+    // --- Loops -------------------------------------------------------------
+
+    // The collection that `index` begins or ends (`x.begin()`, `begin(x)`,
+    // `x.size()`): its node, or -1.
+    std::int64_t collectionOf(std::uint32_t index, std::initializer_list<const char*> names) const {
+        index = converted(index);
+        const SyntaxNode& node = tree.nodes[index];
+        if (node.kind != NodeKind::Call || !isOneOf(node.text, names)) return -1;
+        std::vector<std::uint32_t> children = tree.children(index);
+        if (children.empty() || tree.nodes[children[0]].kind == NodeKind::Empty) return -1;
+        return children[0];
+    }
+
+    // The value a cast or a converting constructor (an iterator made a const
+    // one) is made of.
+    std::uint32_t converted(std::uint32_t index) const {
+        for (;;) {
+            const SyntaxNode& node = tree.nodes[index];
+            std::vector<std::uint32_t> children = tree.children(index);
+            bool conversion =
+                node.kind == NodeKind::Cast || (node.kind == NodeKind::Call && constructs(node) &&
+                                                (node.flags & nodeFlags::memberCall) == 0);
+            if (!conversion || children.size() != 1) return index;
+            index = children[0];
+        }
+    }
+
+    // `v` against the end or the size of a collection: the collection's node.
+    std::int64_t boundedBy(std::uint32_t condition, std::int32_t induction) const {
+        const SyntaxNode& node = tree.nodes[condition];
+        if (!isComparison(node.text)) return -1;
+        std::vector<std::uint32_t> sides = tree.children(condition);
+        if (sides.size() != 2) return -1;
+        for (int side = 0; side < 2; ++side) {
+            const SyntaxNode& mine = tree.nodes[converted(sides[static_cast<std::size_t>(side)])];
+            if (mine.kind != NodeKind::Name || mine.refers != induction) continue;
+            std::uint32_t other = sides[static_cast<std::size_t>(1 - side)];
+            std::int64_t found = collectionOf(other, {"end", "cend", "size"});
+            if (found >= 0) return found;
+        }
+        return -1;
+    }
+
+    // A loop that walks a collection with `v`: one statement that defines v
+    // from the collection, as a range-for does; the steps of v are dropped.
+    int walk(std::uint32_t loop, std::uint32_t collection, std::int32_t induction,
+             const std::string& type) {
+        Effects effects;
+        expression(collection, effects, 0);
+        int walker = declare(induction, type);
+        walkers.insert(walker);
+        effects.replaces.push_back(walker);
+        return emit("loop:" + classOf(at(collection).type), effects, loop);
+    }
+
+    void forLoop(std::uint32_t index) {
+        std::vector<std::uint32_t> parts = kids(index);
+        if (parts.size() != 4) return;
+        std::uint32_t start = parts[0], condition = parts[1], step = parts[2], loopBody = parts[3];
+        // The induction variable and where it starts.
+        std::int32_t induction = -1;
+        std::string type;
+        std::int64_t started = -1;
+        if (at(start).kind == NodeKind::Declarations && kids(start).size() == 1) {
+            std::uint32_t declared = kids(start)[0];
+            induction = at(declared).declares;
+            type = at(declared).type;
+            std::vector<std::uint32_t> init = kids(declared);
+            if (!init.empty()) started = static_cast<std::int64_t>(init[0]);
+        }
+        if (induction >= 0 && started >= 0 && at(condition).kind != NodeKind::Empty) {
+            std::uint32_t from = static_cast<std::uint32_t>(started);
+            bool fromBegin =
+                collectionOf(from, {"begin", "cbegin"}) >= 0 ||
+                (at(converted(from)).kind == NodeKind::Integer && at(converted(from)).text == "0");
+            std::int64_t collection = boundedBy(condition, induction);
+            if (fromBegin && collection >= 0) {
+                int loop = walk(index, static_cast<std::uint32_t>(collection), induction, type);
+                repeatedly(loop, [&] { statement(loopBody); });
+                return;
+            }
+        }
+        statement(start);
+        loopOver(index, condition, [&] {
+            statement(loopBody);
+            statement(step);
+        });
+    }
+
+    void whileLoop(std::uint32_t index, std::uint32_t condition, std::uint32_t loopBody) {
+        if (constantCondition(condition) == 0) {
+            if (at(index).kind == NodeKind::Do) statement(loopBody);
+            return;
+        }
+        loopOver(index, condition, [&] { statement(loopBody); });
+    }
+
+    // A loop under `condition`: a walk when it holds a variable against the
+    // end or the size of a collection.
+    template <typename Body>
+    void loopOver(std::uint32_t index, std::uint32_t condition, const Body& loopBody) {
+        // `while (it != x.end())` over an iterator set before the loop.
+        const SyntaxNode& test = at(condition);
+        std::vector<std::uint32_t> sides = kids(condition);
+        if (isComparison(test.text) && sides.size() == 2) {
+            for (std::uint32_t written : sides) {
+                std::uint32_t side = converted(written);
+                if (at(side).kind != NodeKind::Name) continue;
+                std::int64_t collection = boundedBy(condition, at(side).refers);
+                if (collection < 0) continue;
+                int loop = walk(index, static_cast<std::uint32_t>(collection), at(side).refers,
+                                at(side).type);
+                repeatedly(loop, loopBody);
+                return;
+            }
+        }
+        Effects effects;
+        std::string label =
+            at(condition).kind == NodeKind::Empty ? "" : expression(condition, effects, 0);
+        int loop = emit("loop:" + label, effects, index);
+        repeatedly(loop, loopBody);
+    }
+
+    void rangeLoop(std::uint32_t index) {
+        std::vector<std::uint32_t> parts = kids(index);
+        if (parts.size() < 3) return;
+        Effects effects;
+        std::string range = expression(parts[1], effects, 0);
+        int element = declare(at(parts[0]).declares, at(parts[0]).type);
+        effects.replaces.push_back(element);
+        int loop = emit("loop:" + classOf(at(parts[1]).type), effects, index);
+        repeatedly(loop, [&] {
+            for (std::size_t i = 2; i < parts.size(); ++i) statement(parts[i]);
+        });
+    }
+
+    // --- Expressions -------------------------------------------------------
+
+    std::string expression(std::uint32_t index, Effects& effects, int depth) {
+        const SyntaxNode& node = at(index);
+        std::vector<std::uint32_t> children = kids(index);
+        if (isLiteral(node.kind)) return literalLabel(node);
+        switch (node.kind) {
+            case NodeKind::Name:
+                return name(index, effects);
+            case NodeKind::Member:
+                return member(index, effects, depth);
+            case NodeKind::Call:
+                return call(index, effects, depth);
+            case NodeKind::Binary:
+                return binary(node.text, children, effects, depth);
+            case NodeKind::Assign:
+                return assignment(index, effects, depth);
+            case NodeKind::Unary:
+                return unary(index, effects, depth);
+            case NodeKind::Conditional: {
+                std::vector<std::string> parts;
+                for (std::uint32_t child : children)
+                    parts.push_back(expression(child, effects, depth + 1));
+                if (parts.size() == 3) std::sort(parts.begin() + 1, parts.end());
+                return shortened("sel(" + joined(parts) + ")", node, depth);
+            }
+            case NodeKind::Subscript:
+                if (children.size() != 2) return "v:" + classOf(node.type);
+                return element(children[0], children[1], node, effects, depth);
+            case NodeKind::Cast:
+                return children.empty() ? "?" : expression(children.back(), effects, depth);
+            case NodeKind::This:
+                return "this";
+            case NodeKind::Lambda:
+                return "fn";
+            case NodeKind::Empty:
+                return "";
+            default: {
+                std::vector<std::string> parts;
+                for (std::uint32_t child : children)
+                    parts.push_back(expression(child, effects, depth + 1));
+                return shortened("?(" + joined(parts) + ")", node, depth);
+            }
+        }
+    }
+
+    static std::string joined(const std::vector<std::string>& parts) {
+        std::string text;
+        for (const auto& part : parts) text += (text.empty() ? "" : ",") + part;
+        return text;
+    }
+
+    // Deep inside a statement only the type of a part is kept: one detail
+    // there does not make two statements differ.
+    std::string shortened(std::string label, const SyntaxNode& node, int depth) const {
+        if (depth < deepestLabel) return label;
+        return "v:" + classOf(node.type);
+    }
+
+    // `x[i]`, `x.at(i)`: an element of x; in a walk over x by i, the element
+    // the walk is at, as a range-for's variable is.
+    std::string element(std::uint32_t container, std::uint32_t position, const SyntaxNode& node,
+                        Effects& effects, int depth) {
+        Effects located;
+        expression(position, located, depth + 1);
+        int walker = rootOf(position);
+        bool walked =
+            at(position).kind == NodeKind::Name && walker >= 0 && walkers.count(walker) > 0;
+        if (!walked) expression(container, effects, depth + 1);
+        effects.add(located);
+        return "v:" + classOf(node.type);
+    }
+
+    std::string name(std::uint32_t index, Effects& effects) {
+        const SyntaxNode& node = at(index);
+        if (node.refers < 0) return "v:" + classOf(node.type);
+        if ((node.flags & nodeFlags::library) != 0 && classOf(node.type) == "int") return "k";
+        if (functions.count(node.refers) > 0 || lambdas.count(node.refers) > 0) return "fn";
+        effects.uses.push_back(variableOf(node.refers, node.type));
+        return "v:" + classOf(node.type);
+    }
+
+    std::string member(std::uint32_t index, Effects& effects, int depth) {
+        const SyntaxNode& node = at(index);
+        std::vector<std::uint32_t> children = kids(index);
+        if (children.empty() || at(children[0]).kind == NodeKind::This) {
+            effects.uses.push_back(variableOf(node.refers, node.type));
+            return "v:" + classOf(node.type);
+        }
+        std::string object = expression(children[0], effects, depth + 1);
+        // The parts of a pair keep their names; any other member is its type.
+        if (isOneOf(node.text, {"first", "second"})) {
+            return shortened(object + "." + node.text, node, depth);
+        }
+        return "v:" + classOf(node.type);
+    }
+
+    std::string binary(const std::string& op, const std::vector<std::uint32_t>& children,
+                       Effects& effects, int depth) {
+        std::string canonical = canonicalOperator(op);
+        std::vector<std::string> parts;
+        for (std::uint32_t child : children) parts.push_back(expression(child, effects, depth + 1));
+        if (commutes(canonical)) std::sort(parts.begin(), parts.end());
+        std::string label = canonical + "(" + joined(parts) + ")";
+        if (depth >= deepestLabel) return canonical;
+        return label;
+    }
+
+    // `x = e`, `x op= e`, and their calls of operator=: what x comes to hold.
+    std::string update(std::uint32_t target, const std::string& op, std::uint32_t value,
+                       Effects& effects, int depth) {
+        if (op == "=" && keptBest(target, value)) return "";
+        Effects right;
+        std::string rhs = expression(value, right, depth + 1);
+        Effects left;
+        std::string lhs = expression(target, left, depth + 1);
+        int root = rootOf(target);
+        effects.add(right);
+        // An element or a part of x changes x and keeps the rest of it.
+        bool whole = at(target).kind == NodeKind::Name;
+        for (int use : left.uses) {
+            if (use != root || !whole) effects.uses.push_back(use);
+        }
+        if (root >= 0 && whole && op == "=") {
+            effects.replaces.push_back(root);
+        } else if (root >= 0) {
+            effects.defines.push_back(root);
+        }
+        if (root >= 0 && op != "=") effects.uses.push_back(root);
+        std::string type = classOf(at(target).type);
+        if (op != "=")
+            return "upd:" + type + ":" + canonicalOperator(op.substr(0, op.size() - 1)) + "(" +
+                   rhs + ")";
+        // x = x + e reads as x += e.
+        const SyntaxNode& valueNode = at(value);
+        if (valueNode.kind == NodeKind::Binary && root >= 0 &&
+            std::find(right.uses.begin(), right.uses.end(), root) != right.uses.end()) {
+            std::vector<std::uint32_t> operands = kids(value);
+            for (std::size_t side = 0; side < operands.size() && operands.size() == 2; ++side) {
+                if (rootOf(operands[side]) != root || at(operands[side]).kind != NodeKind::Name)
+                    continue;
+                Effects ignored;
+                std::string other = expression(operands[1 - side], ignored, depth + 1);
+                return "upd:" + type + ":" + canonicalOperator(valueNode.text) + "(" + other + ")";
+            }
+        }
+        return "set:" + lhs + "=" + rhs;
+    }
+
+    // `x = std::max(x, e)` is `if (e > x) x = e;`, as a hand loop writes it;
+    // false, and nothing done, for any other assignment.
+    bool keptBest(std::uint32_t target, std::uint32_t value) {
+        const SyntaxNode& chosen = at(value);
+        std::vector<std::uint32_t> operands = arguments(value);
+        int root = rootOf(target);
+        if (chosen.kind != NodeKind::Call || (chosen.flags & nodeFlags::library) == 0 ||
+            !isOneOf(chosen.text, {"max", "min"}) || operands.size() != 2 ||
+            at(target).kind != NodeKind::Name || root < 0) {
+            return false;
+        }
+        std::size_t kept = plainVariable(operands[0]) == root ? 0 : 1;
+        if (plainVariable(operands[kept]) != root) return false;
+        Effects test;
+        std::string other = expression(operands[1 - kept], test, 1);
+        std::vector<int> otherUses = test.uses;
+        test.uses.push_back(root);
+        std::string type = "v:" + classOf(at(target).type);
+        std::vector<std::string> sides{type, other};
+        std::sort(sides.begin(), sides.end());
+        int branch = emit("if:cmp(" + joined(sides) + ")", test, value);
+        conditionally(branch, [&] {
+            Effects set;
+            set.uses = otherUses;
+            set.replaces.push_back(root);
+            emit("set:" + type + "=" + other, set, value);
+        });
+        return true;
+    }
+
+    // Sorting a collection, by std::sort or by its own sort(): one
+    // statement that changes it, with the order its comparison sets.
+    bool ordering(std::uint32_t index, Effects& effects, std::string& label) {
+        const SyntaxNode& node = at(index);
+        std::vector<std::uint32_t> parts = arguments(index);
+        bool member = (node.flags & nodeFlags::memberCall) != 0;
+        if ((node.flags & nodeFlags::library) == 0 || parts.empty() ||
+            !isOneOf(node.text, {"sort", "stable_sort", "reverse"})) {
+            return false;
+        }
+        std::int64_t collection = member ? static_cast<std::int64_t>(parts[0])
+                                         : collectionOf(parts[0], {"begin", "cbegin"});
+        std::size_t comparator = member ? 1 : 2;
+        if (collection < 0 || (!member && parts.size() < 2)) return false;
+        auto sorted = static_cast<std::uint32_t>(collection);
+        std::string type = classOf(at(sorted).type);
+        expression(sorted, effects, 1);
+        int root = rootOf(sorted);
+        if (root >= 0) effects.defines.push_back(root);
+        std::string order;
+        if (parts.size() > comparator) {
+            std::int64_t definition = callableAt(parts[comparator]);
+            if (definition >= 0) {
+                std::string element = member ? "" : at(parts[0]).type;
+                int first = newVariable(element), second = newVariable(element);
+                SyntaxNode site = at(parts[comparator]);
+                site.type = "bool";
+                site.mutableArguments = 0;
+                order = inlineDefinition(static_cast<std::uint32_t>(definition), {},
+                                         {first, second}, site, effects);
+            } else {
+                order = expression(parts[comparator], effects, 1);
+            }
+        }
+        std::string name = node.text == "reverse" ? "reverse" : "sort";
+        label = type + "." + name + "(" + order + ")";
+        return true;
+    }
+
+    std::string assignment(std::uint32_t index, Effects& effects, int depth) {
+        std::vector<std::uint32_t> children = kids(index);
+        if (children.size() != 2) return "?";
+        return update(children[0], at(index).text, children[1], effects, depth);
+    }
+
+    std::string unary(std::uint32_t index, Effects& effects, int depth) {
+        const SyntaxNode& node = at(index);
+        std::vector<std::uint32_t> children = kids(index);
+        if (children.empty()) return "?";
+        if (isOneOf(node.text, {"++", "--"})) return step(children[0], node.text, effects, depth);
+        std::string operand = expression(children[0], effects, depth);
+        // A negation is erased with the branches it would swap.
+        if (isOneOf(node.text, {"!", "not", "+"})) return operand;
+        if (node.text == "-" && isLiteral(at(children[0]).kind)) return "-" + operand;
+        if (node.text == "*" || node.text == "&") return "v:" + classOf(node.type);
+        return node.text + operand;
+    }
+
+    // x++, ++x, x += 1 and x = x + 1 alike. Inside an expression it is a
+    // statement of its own, as if written before it, and the expression
+    // reads x.
+    std::string step(std::uint32_t target, const std::string& op, Effects& effects, int depth) {
+        int root = rootOf(target);
+        Effects stepping;
+        expression(target, stepping, 1);
+        if (root >= 0) stepping.defines.push_back(root);
+        std::string label = "upd:" + classOf(at(target).type) + ":" + op.substr(0, 1) + "(1)";
+        if (depth == 0) {
+            effects.add(stepping);
+            return label;
+        }
+        emit(label, stepping, target);
+        if (root >= 0) effects.uses.push_back(root);
+        return "v:" + classOf(at(target).type);
+    }
+
+    std::string call(std::uint32_t index, Effects& effects, int depth) {
+        const SyntaxNode& node = at(index);
+        std::vector<std::uint32_t> children = arguments(index);
+        bool member = (node.flags & nodeFlags::memberCall) != 0;
+        const std::string& called = node.text;
+        if (children.size() == 2 && (called == "operator[]" || (member && called == "at"))) {
+            return element(children[0], children[1], node, effects, depth);
+        }
+        // x.empty() is x.size() == 0.
+        if (member && called == "empty" && children.size() == 1 &&
+            (node.flags & nodeFlags::library) != 0) {
+            Effects sizing;
+            std::string object = expression(children[0], sizing, depth + 2);
+            int size = newVariable("int");
+            sizing.replaces.push_back(size);
+            emit("def:int=" + typeOfObject(object) + ".size()", sizing, index);
+            effects.uses.push_back(size);
+            return "cmp(0,v:int)";
+        }
+        // Operators on class types read as the built-in ones.
+        if (!member && children.size() == 2 && isComparison(called)) {
+            return binary(called, children, effects, depth);
+        }
+        if (!member && isOneOf(called, {"operator=", "operator+=", "operator-=", "operator*="}) &&
+            children.size() == 2) {
+            return update(children[0], called.substr(8), children[1], effects, depth);
+        }
+        if (!member && isOneOf(called, {"operator++", "operator--"}) && !children.empty()) {
+            return step(children[0], called.substr(8), effects, depth);
+        }
+        if (!member && isOneOf(called, {"operator*", "operator->"}) && children.size() == 1) {
+            expression(children[0], effects, depth + 1);
+            return "v:" + classOf(node.type);
+        }
+        if (!member &&
+            isOneOf(called, {"operator+", "operator-", "operator*", "operator/", "operator%",
+                             "operator&&", "operator||"}) &&
+            children.size() == 2) {
+            return binary(called.substr(8), children, effects, depth);
+        }
+        bool known = node.refers >= 0 &&
+                     (functions.count(node.refers) > 0 || lambdas.count(node.refers) > 0);
+        if (called == "operator()" || (!member && known)) {
+            std::string inlined;
+            if (inlineCall(index, effects, inlined)) return inlined;
+        }
+        if (member && node.refers >= 0 && functions.count(node.refers) > 0) {
+            std::string inlined;
+            if (inlineCall(index, effects, inlined)) return inlined;
+        }
+        std::string expanded;
+        if (ordering(index, effects, expanded)) return expanded;
+        if ((node.flags & nodeFlags::library) != 0 && !member) {
+            if (algorithm(index, effects, expanded)) return expanded;
+        }
+        // A constructor of the type it makes: a copy is the value copied.
+        if (constructs(node) && children.size() == 1 &&
+            classOf(at(children[0]).type) == classOf(node.type)) {
+            return expression(children[0], effects, depth);
+        }
+        Effects own;
+        std::string label;
+        if (constructs(node)) {
+            std::vector<std::string> parts;
+            for (std::uint32_t child : children) parts.push_back(expression(child, own, depth + 1));
+            label = "new:" + classOf(node.type) + "(" + joined(parts) + ")";
+        } else {
+            label = plainCall(index, own, depth);
+        }
+        return hoisted(label, own, index, effects, depth);
+    }
+
+    // A call inside an expression is a statement of its own that computes a
+    // value the expression reads, as if the student had named it: a value
+    // named or not reads alike.
+    std::string hoisted(const std::string& label, const Effects& own, std::uint32_t index,
+                        Effects& effects, int depth) {
+        const SyntaxNode& node = at(index);
+        bool walking = isOneOf(node.text, {"begin", "end", "cbegin", "cend", "rbegin", "rend"});
+        if (depth == 0 || walking || classOf(node.type) == "void") {
+            effects.add(own);
+            return depth == 0 ? label : shortened(label, node, depth);
+        }
+        Effects computing = own;
+        int value = newVariable(node.type);
+        computing.replaces.push_back(value);
+        emit("def:" + types[static_cast<std::size_t>(value)] + "=" + label, computing, index);
+        effects.uses.push_back(value);
+        return "v:" + types[static_cast<std::size_t>(value)];
+    }
+
+    // A call's children without the default arguments it did not write.
+    std::vector<std::uint32_t> arguments(std::uint32_t index) const {
+        std::vector<std::uint32_t> children = kids(index);
+        while (!children.empty() && at(children.back()).kind == NodeKind::Other &&
+               at(children.back()).last == children.back()) {
+            children.pop_back();
+        }
+        return children;
+    }
+
+    static bool constructs(const SyntaxNode& node) {
+        std::string type = typeName(node.type);
+        std::size_t open = type.find('<');
+        std::string base = type.substr(0, open);
+        std::size_t colon = base.rfind("::");
+        if (colon != std::string::npos) base = base.substr(colon + 2);
+        return !node.text.empty() && base == node.text;
+    }
+
+    std::string plainCall(std::uint32_t index, Effects& effects, int depth) {
+        const SyntaxNode& node = at(index);
+        std::vector<std::uint32_t> children = arguments(index);
+        bool member = (node.flags & nodeFlags::memberCall) != 0;
+        std::vector<std::string> parts;
+        std::string object;
+        for (std::size_t i = 0; i < children.size(); ++i) {
+            std::uint32_t child = children[i];
+            Effects part;
+            std::string label = expression(child, part, depth + 1);
+            effects.add(part);
+            bool isObject = member && i == 0;
+            if (isObject) {
+                object = label;
+                if ((node.flags & nodeFlags::constMethod) == 0 && !onlyReads(node.text)) {
+                    int root = rootOf(child);
+                    if (root >= 0) effects.defines.push_back(root);
+                }
+                continue;
+            }
+            std::size_t argument = member ? i - 1 : i;
+            bool mutableArgument = argument < 32 && (node.mutableArguments >> argument & 1u) != 0 &&
+                                   !(argument == 0 && onlyReads(node.text));
+            // A library algorithm changes what its plain iterators point into.
+            bool changesThrough = (node.flags & nodeFlags::library) != 0 && !member &&
+                                  isIteratorType(at(child).type) &&
+                                  at(child).type.find("const") == std::string::npos;
+            if (mutableArgument || changesThrough) {
+                int root = rootOf(child);
+                if (root < 0 && at(child).kind == NodeKind::Call && !kids(child).empty()) {
+                    root = rootOf(kids(child)[0]);
+                }
+                if (root >= 0) effects.defines.push_back(root);
+            }
+            parts.push_back(label);
+        }
+        // A function of the source's own that was not inlined is no name of
+        // the library's: what the student called it says nothing.
+        std::string name = (node.flags & nodeFlags::library) == 0 ? "call"
+                           : member                               ? canonicalMethod(node.text)
+                                                                  : node.text;
+        std::string prefix = member ? typeOfObject(object) + "." : "";
+        return prefix + name + "(" + joined(parts) + ")";
+    }
+
+    static std::string typeOfObject(const std::string& objectLabel) {
+        return objectLabel.rfind("v:", 0) == 0 ? objectLabel.substr(2) : objectLabel;
+    }
+
+    // --- Inlining ----------------------------------------------------------
+
+    // The definition that the callable at `index` stands for: a lambda, a
+    // variable holding one, a local functor's operator() or a function.
+    std::int64_t callableAt(std::uint32_t index) const {
+        const SyntaxNode& node = tree.nodes[index];
+        if (node.kind == NodeKind::Lambda) return index;
+        if (node.kind == NodeKind::Cast ||
+            (node.kind == NodeKind::Call && node.text != "operator()" &&
+             tree.children(index).size() == 1 && !functions.count(node.refers))) {
+            std::vector<std::uint32_t> inner = tree.children(index);
+            if (!inner.empty()) {
+                std::int64_t found = callableAt(inner.back());
+                if (found >= 0) return found;
+            }
+        }
+        if (node.kind == NodeKind::Name && node.refers >= 0) {
+            auto lambda = lambdas.find(node.refers);
+            if (lambda != lambdas.end()) return lambda->second;
+            auto function = functions.find(node.refers);
+            if (function != functions.end()) return function->second;
+        }
+        auto functor = functors.find(typeName(node.type));
+        if (functor != functors.end()) return functor->second;
+        return -1;
+    }
+
+    // Inlines the call at `index`: its arguments bound to the definition's
+    // parameters, its body's statements emitted here.
+    bool inlineCall(std::uint32_t index, Effects& effects, std::string& label) {
+        const SyntaxNode& node = at(index);
+        std::vector<std::uint32_t> children = kids(index);
+        bool member = (node.flags & nodeFlags::memberCall) != 0;
+        std::int64_t definition = -1;
+        std::size_t firstArgument = member ? 1 : 0;
+        auto function = node.refers >= 0 ? functions.find(node.refers) : functions.end();
+        if (function != functions.end()) {
+            definition = function->second;
+            // An operator() written as a call of an object: the object first.
+            if (!member && node.text == "operator()" && !children.empty()) firstArgument = 1;
+        } else if (node.text == "operator()" && !children.empty()) {
+            definition = callableAt(children[0]);
+            firstArgument = 1;
+        } else if (node.refers >= 0 && lambdas.count(node.refers) > 0) {
+            // A parameter that was handed a callable, called by its name.
+            definition = lambdas.at(node.refers);
+        }
+        if (definition < 0) return false;
+        std::vector<std::uint32_t> arguments(
+            children.begin() +
+                static_cast<std::ptrdiff_t>(std::min(firstArgument, children.size())),
+            children.end());
+        if (member && !children.empty() && at(children[0]).kind != NodeKind::Empty) {
+            expression(children[0], effects, 1);
+        }
+        label =
+            inlineDefinition(static_cast<std::uint32_t>(definition), arguments, {}, node, effects);
+        return true;
+    }
+
+    // Binds each parameter to its argument: an argument that lives in a
+    // variable is that variable; any other is computed into the parameter.
+    // `given` holds variables that stand for arguments with no node (an
+    // algorithm's element).
+    std::string inlineDefinition(std::uint32_t definition,
+                                 const std::vector<std::uint32_t>& arguments,
+                                 const std::vector<int>& given, const SyntaxNode& site,
+                                 Effects& effects) {
+        std::vector<std::uint32_t> parameters;
+        for (std::uint32_t child : kids(definition)) {
+            if (at(child).kind == NodeKind::Parameter) parameters.push_back(child);
+        }
+        int result = newVariable(site.type);
+        bool recursive = std::find(inlining.begin(), inlining.end(), definition) != inlining.end();
+        if (recursive || inlining.size() > deepestInlining) {
+            Effects recursion;
+            for (std::uint32_t argument : arguments) {
+                expression(argument, recursion, 1);
+                int root = rootOf(argument);
+                if (root >= 0 && (site.mutableArguments != 0 || isContainer(root))) {
+                    recursion.defines.push_back(root);
+                }
+            }
+            recursion.uses.insert(recursion.uses.end(), given.begin(), given.end());
+            recursion.replaces.push_back(result);
+            emit("recur", recursion, definition);
+            effects.uses.push_back(result);
+            return "v:" + classOf(site.type);
+        }
+        Frame frame;
+        frame.result = result;
+        std::vector<std::pair<std::int32_t, int>> bound;
+        for (std::size_t i = 0; i < parameters.size(); ++i) {
+            const SyntaxNode& parameter = at(parameters[i]);
+            if (i < given.size()) {
+                bound.emplace_back(parameter.declares, given[i]);
+                continue;
+            }
+            std::size_t k = i - given.size();
+            if (k >= arguments.size()) continue;
+            // A callable handed in is called where the parameter is.
+            std::int64_t callable = callableAt(arguments[k]);
+            if (callable >= 0 && parameter.declares >= 0) {
+                lambdas[parameter.declares] = static_cast<std::uint32_t>(callable);
+                continue;
+            }
+            int root = plainVariable(arguments[k]);
+            if (root >= 0) {
+                bound.emplace_back(parameter.declares, root);
+                continue;
+            }
+            Effects argument;
+            std::string value = expression(arguments[k], argument, 0);
+            int variable = newVariable(parameter.type);
+            bool copy = isCopy(value, argument);
+            argument.replaces.push_back(variable);
+            int emitted = emit("def:" + types[static_cast<std::size_t>(variable)] + "=" + value,
+                               argument, arguments[k]);
+            statements[static_cast<std::size_t>(emitted)].copy = copy;
+            bound.emplace_back(parameter.declares, variable);
+        }
+        for (const auto& [declaration, variable] : bound) frame.variables[declaration] = variable;
+        frames.push_back(std::move(frame));
+        inlining.push_back(definition);
+        // A definition that only returns an expression is that expression.
+        std::int64_t returned = onlyReturned(definition);
+        std::string label = "v:" + classOf(site.type);
+        if (returned >= 0) {
+            label = expression(static_cast<std::uint32_t>(returned), effects, 1);
+        } else {
+            body(definition);
+            effects.uses.push_back(result);
+        }
+        inlining.pop_back();
+        frames.pop_back();
+        return label;
+    }
+
+    std::int64_t onlyReturned(std::uint32_t definition) const {
+        for (std::uint32_t child : kids(definition)) {
+            if (at(child).kind != NodeKind::Block) continue;
+            std::vector<std::uint32_t> statementsOf = kids(child);
+            if (statementsOf.size() != 1 || at(statementsOf[0]).kind != NodeKind::Return) return -1;
+            std::vector<std::uint32_t> value = kids(statementsOf[0]);
+            return value.size() == 1 ? static_cast<std::int64_t>(value[0]) : -1;
+        }
+        return -1;
+    }
+
+    bool isContainer(int variable) const {
+        const std::string& type = types[static_cast<std::size_t>(variable)];
+        return type.rfind("seq<", 0) == 0 || type.rfind("set<", 0) == 0 ||
+               type.rfind("assoc<", 0) == 0;
+    }
+
+    // The variable an argument plainly is (`x`, `this->x`), or -1.
+    int plainVariable(std::uint32_t index) {
+        const SyntaxNode& node = at(index);
+        if (node.kind == NodeKind::Cast && kids(index).size() == 1)
+            return plainVariable(kids(index)[0]);
+        if (node.kind == NodeKind::Name || node.kind == NodeKind::Member) {
+            if (node.kind == NodeKind::Member && !kids(index).empty() &&
+                at(kids(index)[0]).kind != NodeKind::This) {
+                return -1;
+            }
+            if (node.refers < 0 || functions.count(node.refers) > 0 ||
+                lambdas.count(node.refers) > 0) {
+                return -1;
+            }
+            return rootOf(index);
+        }
+        return -1;
+    }
+
+    // --- The standard algorithms as their loops ----------------------------
+
+    bool algorithm(std::uint32_t index, Effects& effects, std::string& label) {
+        const SyntaxNode& node = at(index);
+        std::vector<std::uint32_t> arguments = kids(index);
+        const std::string& name = node.text;
+        if (!isOneOf(name, {"count_if", "count", "accumulate", "for_each", "transform",
+                            "max_element", "min_element", "find_if", "find", "any_of", "all_of",
+                            "none_of", "copy", "copy_if"}) ||
+            arguments.size() < 2) {
+            return false;
+        }
+        std::int64_t begun = collectionOf(arguments[0], {"begin", "cbegin"});
+        if (begun < 0) return false;
+        std::uint32_t collection = static_cast<std::uint32_t>(begun);
+        std::string elementType = at(arguments[0]).type;
+
+        // What the algorithm builds, set before the loop as a hand loop sets it.
+        int result = -1;
+        std::string resultType = classOf(node.type);
+        auto start = [&](const std::string& value, std::vector<int> uses) {
+            result = newVariable(node.type);
+            Effects made;
+            made.uses = std::move(uses);
+            made.replaces.push_back(result);
+            emit("def:" + resultType + (value.empty() ? "" : "=" + value), made, index);
+        };
+        if (isOneOf(name, {"count_if", "count"})) start("0", {});
+        if (name == "accumulate" && arguments.size() >= 3) {
+            Effects initial;
+            std::string value = expression(arguments[2], initial, 1);
+            start(value, initial.uses);
+        }
+        if (isOneOf(name, {"max_element", "min_element", "find_if", "find", "any_of", "all_of",
+                           "none_of"})) {
+            start("", {});
+        }
+
+        Effects walked;
+        expression(collection, walked, 1);
+        int element = newVariable(elementType);
+        walked.replaces.push_back(element);
+        int loop = emit("loop:" + classOf(at(collection).type), walked, index);
+        repeatedly(loop, [&] { algorithmBody(index, arguments, element, result, elementType); });
+        if (result >= 0) {
+            effects.uses.push_back(result);
+            label = "v:" + resultType;
+        } else {
+            label = "";
+        }
+        return true;
+    }
+
+    // The body of the loop an algorithm stands for, over `element`.
+    void algorithmBody(std::uint32_t index, const std::vector<std::uint32_t>& arguments,
+                       int element, int result, const std::string& elementType) {
+        const SyntaxNode& node = at(index);
+        const std::string& name = node.text;
+        std::string elementLabel = "v:" + classOf(elementType);
+        // The callable applied to `given`: what its value depends on, and
+        // its label in `value`.
+        auto applied = [&](std::uint32_t callable, const std::vector<int>& given,
+                           std::string& value) {
+            std::int64_t definition = callableAt(callable);
+            Effects effects;
+            if (definition < 0) {
+                value = "apply:" + expression(callable, effects, 1);
+                effects.uses.insert(effects.uses.end(), given.begin(), given.end());
+                return effects;
+            }
+            SyntaxNode site = at(callable);
+            site.type = node.type;
+            site.mutableArguments = 0;
+            value =
+                inlineDefinition(static_cast<std::uint32_t>(definition), {}, given, site, effects);
+            return effects;
+        };
+        auto counted = [&](const Effects& condition, const std::string& label) {
+            int branch = emit("if:" + label, condition, index);
+            conditionally(branch, [&] {
+                Effects counting;
+                counting.uses.push_back(result);
+                counting.defines.push_back(result);
+                emit("upd:int:+(1)", counting, index);
+            });
+        };
+        auto added = [&](std::uint32_t out, const Effects& value, const std::string& label) {
+            Effects adding = value;
+            std::uint32_t target = out;
+            const SyntaxNode& outNode = at(out);
+            if (outNode.kind == NodeKind::Call && outNode.text == "back_inserter" &&
+                !kids(out).empty()) {
+                target = kids(out)[0];
+            }
+            int root = rootOf(target);
+            if (root < 0 && at(target).kind == NodeKind::Call && !kids(target).empty()) {
+                root = rootOf(kids(target)[0]);
+            }
+            if (root >= 0) {
+                adding.uses.push_back(root);
+                adding.defines.push_back(root);
+            }
+            emit(classOf(at(target).type) + ".add(" + label + ")", adding, index);
+        };
+        auto equalTo = [&](std::uint32_t against, Effects& compared) {
+            std::vector<std::string> sides{elementLabel, expression(against, compared, 1)};
+            std::sort(sides.begin(), sides.end());
+            compared.uses.push_back(element);
+            return "cmp(" + joined(sides) + ")";
+        };
+        Effects elementOnly;
+        elementOnly.uses.push_back(element);
+        std::string value;
+        if (name == "count_if" && arguments.size() >= 3) {
+            Effects condition = applied(arguments[2], {element}, value);
+            counted(condition, value);
+        } else if (name == "count" && arguments.size() >= 3) {
+            Effects compared;
+            std::string label = equalTo(arguments[2], compared);
+            counted(compared, label);
+        } else if (name == "accumulate" && arguments.size() >= 3) {
+            Effects summing;
+            std::string label = "upd:" + classOf(node.type) + ":+(" + elementLabel + ")";
+            summing.uses = {element};
+            if (arguments.size() >= 4) {
+                summing = applied(arguments[3], {result, element}, value);
+                label = "set:v:" + classOf(node.type) + "=" + value;
+            }
+            summing.uses.push_back(result);
+            summing.defines.push_back(result);
+            emit(label, summing, index);
+        } else if (name == "for_each" && arguments.size() >= 3) {
+            applied(arguments[2], {element}, value);
+        } else if (name == "transform" && arguments.size() >= 4) {
+            Effects made = applied(arguments.back(), {element}, value);
+            added(arguments[2], made, value);
+        } else if (isOneOf(name, {"copy", "copy_if"}) && arguments.size() >= 3) {
+            if (name == "copy_if" && arguments.size() >= 4) {
+                Effects condition = applied(arguments[3], {element}, value);
+                int branch = emit("if:" + value, condition, index);
+                conditionally(branch, [&] { added(arguments[2], elementOnly, elementLabel); });
+            } else {
+                added(arguments[2], elementOnly, elementLabel);
+            }
+        } else if (isOneOf(name, {"max_element", "min_element"})) {
+            std::string test = "cmp(" + elementLabel + "," + elementLabel + ")";
+            Effects compared;
+            compared.uses = {element, result};
+            if (arguments.size() >= 3) {
+                compared = applied(arguments[2], {element, result}, value);
+                test = value;
+            }
+            int branch = emit("if:" + test, compared, index);
+            conditionally(branch, [&] {
+                Effects chosen = elementOnly;
+                chosen.replaces.push_back(result);
+                emit("set:" + elementLabel + "=" + elementLabel, chosen, index);
+            });
+        } else {
+            // find, find_if, any_of, all_of, none_of: the first that holds.
+            Effects test = elementOnly;
+            std::string label;
+            if (name == "find" && arguments.size() >= 3) {
+                label = equalTo(arguments[2], test);
+            } else if (arguments.size() >= 3) {
+                test = applied(arguments[2], {element}, label);
+            }
+            int branch = emit("if:" + label, test, index);
+            conditionally(branch, [&] {
+                Effects found = elementOnly;
+                found.replaces.push_back(result);
+                emit("set:" + classOf(node.type) + "=" + elementLabel, found, index);
+                emit("break", {}, index);
+            });
+        }
+    }
+
+    // --- The graph ---------------------------------------------------------
+
+    QueryGraph finished() {
+        // The steps of a walk's variable belong to the walk.
+        std::vector<bool> kept(statements.size(), true);
+        for (std::size_t i = 0; i < statements.size(); ++i) {
+            const Statement& statement = statements[i];
+            bool walkerOnly = !statement.defines.empty() &&
+                              std::all_of(statement.defines.begin(), statement.defines.end(),
+                                          [&](int v) { return walkers.count(v) > 0; });
+            if (walkerOnly && statement.label.rfind("loop:", 0) != 0) kept[i] = false;
+        }
+        for (std::size_t i = 0; i < statements.size(); ++i) {
+            if (statements[i].copy) kept[i] = false;
+        }
+        // A statement that is not kept hands on what reached it.
+        std::function<void(int, std::set<int>&, std::set<int>&)> resolve =
+            [&](int d, std::set<int>& sources, std::set<int>& seen) {
+                if (!seen.insert(d).second) return;
+                if (kept[static_cast<std::size_t>(d)]) {
+                    sources.insert(d);
+                    return;
+                }
+                for (int s : statements[static_cast<std::size_t>(d)].sources)
+                    resolve(s, sources, seen);
+            };
+        std::vector<std::vector<std::pair<int, Dependence>>> incoming(statements.size());
+        for (std::size_t i = 0; i < statements.size(); ++i) {
+            if (!kept[i]) continue;
+            std::set<int> sources, seen;
+            for (int d : statements[i].sources) resolve(d, sources, seen);
+            sources.erase(static_cast<int>(i));
+            for (int d : sources) incoming[i].emplace_back(d, Dependence::Data);
+            int parent = statements[i].control;
+            while (parent >= 0 && !kept[static_cast<std::size_t>(parent)]) {
+                parent = statements[static_cast<std::size_t>(parent)].control;
+            }
+            if (parent >= 0) incoming[i].emplace_back(parent, Dependence::Control);
+        }
+        // The backward slice from the query's returns.
+        std::vector<bool> inSlice(statements.size(), false);
+        std::vector<int> work;
+        for (std::size_t i = 0; i < statements.size(); ++i) {
+            if (kept[i] && statements[i].returns) {
+                inSlice[i] = true;
+                work.push_back(static_cast<int>(i));
+            }
+        }
+        while (!work.empty()) {
+            int next = work.back();
+            work.pop_back();
+            for (const auto& [from, kind] : incoming[static_cast<std::size_t>(next)]) {
+                if (!inSlice[static_cast<std::size_t>(from)]) {
+                    inSlice[static_cast<std::size_t>(from)] = true;
+                    work.push_back(from);
+                }
+            }
+        }
+        // A break or continue goes with the loop it leaves.
+        for (std::size_t i = 0; i < statements.size(); ++i) {
+            bool jump = statements[i].label == "break" || statements[i].label == "continue";
+            int parent = statements[i].control;
+            if (jump && kept[i] && parent >= 0 && inSlice[static_cast<std::size_t>(parent)]) {
+                inSlice[i] = true;
+            }
+        }
+        QueryGraph graph;
+        std::vector<int> number(statements.size(), -1);
+        for (std::size_t i = 0; i < statements.size(); ++i) {
+            if (!inSlice[i]) continue;
+            number[i] = static_cast<int>(graph.labels.size());
+            graph.labels.push_back(statements[i].label);
+            graph.begins.push_back(statements[i].begin);
+            graph.ends.push_back(statements[i].end);
+        }
+        for (std::size_t i = 0; i < statements.size(); ++i) {
+            if (number[i] < 0) continue;
+            for (const auto& [from, kind] : incoming[i]) {
+                if (number[static_cast<std::size_t>(from)] < 0) continue;
+                graph.edges.push_back(
+                    {static_cast<std::uint32_t>(number[static_cast<std::size_t>(from)]),
+                     static_cast<std::uint32_t>(number[i]), kind});
+            }
+        }
+        return graph;
+    }
+
+    const SyntaxTree& tree;
+    std::unordered_map<std::int32_t, std::uint32_t> functions;
+    std::map<std::string, std::uint32_t> functors;
+    std::unordered_map<std::int32_t, std::uint32_t> lambdas;
+    std::unordered_map<std::int32_t, int> globals;
+    // The types the source defines itself.
+    std::set<std::string> ownTypes;
+    std::vector<Frame> frames;
+    std::vector<std::uint32_t> inlining;
+    std::vector<Statement> statements;
+    std::vector<std::string> types;
+    std::set<int> walkers;
+    int control = -1;
+    Reaching reaching;
+    // The loops being read, the variables read inside each before the body
+    // replaced them, and where.
+    struct OpenLoop {
+        int statement;
+        std::vector<std::pair<int, int>> reads;
+        std::set<int> replaced;
+    };
+    std::vector<OpenLoop> loops;
+};
+
+}  // namespace
+
+std::int64_t queryDefinition(const SyntaxTree& tree, int query) {
+    std::string name = "metodo" + std::to_string(query);
+    for (std::uint32_t root : tree.roots()) {
+        const SyntaxNode& node = tree.nodes[root];
+        if (node.kind == NodeKind::Function && node.text == name &&
+            node.type == "ArchivioMusicale") {
+            bool defined = false;
+            for (std::uint32_t child : tree.children(root)) {
+                defined = defined || tree.nodes[child].kind == NodeKind::Block;
+            }
+            if (defined) return root;
+        }
+    }
+    return -1;
+}
+
+QueryGraph queryGraph(const SyntaxTree& tree, int query) {
+    std::int64_t found = queryDefinition(tree, query);
+    if (found < 0) return {};
+    return Builder(tree).build(static_cast<std::uint32_t>(found));
+}
+
+std::vector<std::uint32_t> reachedDefinitions(const SyntaxTree& tree, std::uint32_t query) {
+    return Builder(tree).reached(query);
+}

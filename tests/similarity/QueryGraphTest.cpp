@@ -1,0 +1,222 @@
+// The forms that erase disguises: pairs of queries that do the same thing
+// written apart, each pair of which must come out as the same dependence
+// graph, and pairs that differ in what they do, which must not.
+#include "ClangSyntax.h"
+#include "GraphFeatures.h"
+#include "QueryGraph.h"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Case {
+    std::string description;
+    // Code before the query (helpers, aliases), then the two bodies of metodo1.
+    std::string helpersA;
+    std::string bodyA;
+    std::string helpersB;
+    std::string bodyB;
+};
+
+std::string source(const std::string& helpers, const std::string& body) {
+    return "#include \"ArchivioMusicale.h\"\n#include <algorithm>\n#include <cassert>\n"
+           "#include <deque>\n#include <functional>\n#include <map>\n#include <numeric>\n"
+           "#include <set>\n#include <stack>\n#include <string>\n#include <vector>\n" +
+           helpers + "\nint ArchivioMusicale::metodo1() {\n" + body + "\n}\n";
+}
+
+QueryGraph graphOf(const std::string& helpers, const std::string& body) {
+    ClangSetup setup;
+    setup.includeFolders = {KIT_SOURCE "/build", KIT_SOURCE "/archive"};
+    return queryGraph(parseWithClang(source(helpers, body), setup), 1);
+}
+
+std::string described(const QueryGraph& graph) {
+    std::string text;
+    for (std::size_t i = 0; i < graph.labels.size(); ++i) {
+        text += std::to_string(i) + " " + graph.labels[i] + " <-";
+        for (const auto& edge : graph.edges) {
+            if (edge.to != i) continue;
+            text += (edge.kind == Dependence::Data ? " d" : " c") + std::to_string(edge.from);
+        }
+        text += "\n";
+    }
+    return text;
+}
+
+bool sameFeatures(const Features& a, const Features& b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (a[i].hash != b[i].hash || a[i].count != b[i].count) return false;
+    }
+    return true;
+}
+
+const std::vector<Case>& sameCases() {
+    static const std::vector<Case> cases = {
+        {"a range-for and an iterator loop", "",
+         "int s = 0;\nfor (const auto& a : content) s += a.getPrezzo();\nreturn s;", "",
+         "int s = 0;\nfor (std::list<Album>::iterator it = content.begin(); it != content.end(); "
+         "++it)\n    s += it->getPrezzo();\nreturn s;"},
+        {"an index loop and a range-for over a vector", "",
+         "std::vector<Album> v(content.begin(), content.end());\nint s = 0;\n"
+         "for (std::size_t i = 0; i < v.size(); i++) s = s + v[i].getPrezzo();\nreturn s;",
+         "",
+         "std::vector<Album> v(content.begin(), content.end());\nint s = 0;\n"
+         "for (const Album& a : v) s += a.getPrezzo();\nreturn s;"},
+        {"a while loop over an iterator and a range-for", "",
+         "int s = 0;\nauto it = content.begin();\nwhile (it != content.end()) {\n"
+         "    s += (*it).getPrezzo();\n    it++;\n}\nreturn s;",
+         "", "int s = 0;\nfor (auto& a : content) s += a.getPrezzo();\nreturn s;"},
+        {"aliases and auto against spelled-out types", "using Prices = std::vector<int>;\n",
+         "Prices p;\nfor (auto& a : content) { auto x = a.getPrezzo(); p.push_back(x); }\n"
+         "return (int)p.size();",
+         "typedef int Price;\n",
+         "std::vector<Price> p;\nfor (const Album& a : content) { int x = a.getPrezzo(); "
+         "p.push_back(x); }\nreturn static_cast<int>(p.size());"},
+        {"count_if and the loop it stands for", "",
+         "return (int)std::count_if(content.begin(), content.end(),\n"
+         "    [](const Album& a) { return a.getPrezzo() > 10; });",
+         "",
+         "int n = 0;\nfor (const auto& a : content)\n    if (a.getPrezzo() > 10) n++;\nreturn n;"},
+        {"accumulate and the loop it stands for", "",
+         "std::vector<int> p;\nfor (const auto& a : content) p.push_back(a.getPrezzo());\n"
+         "return std::accumulate(p.begin(), p.end(), 0);",
+         "",
+         "std::vector<int> p;\nfor (const auto& a : content) p.push_back(a.getPrezzo());\n"
+         "int s = 0;\nfor (int x : p) s += x;\nreturn s;"},
+        {"branches swapped under a negated condition", "",
+         "int s = 0;\nfor (const auto& a : content) {\n"
+         "    if (a.getPrezzo() > 10) s += a.getPrezzo(); else s -= 1;\n}\nreturn s;",
+         "",
+         "int s = 0;\nfor (const auto& a : content) {\n"
+         "    if (!(a.getPrezzo() > 10)) s -= 1; else s += a.getPrezzo();\n}\nreturn s;"},
+        {"the empty check at the top or in an else at the end", "",
+         "if (content.empty()) return -1;\nint s = 0;\n"
+         "for (const auto& a : content) s += a.getPrezzo();\nreturn s;",
+         "",
+         "if (!content.empty()) {\n    int s = 0;\n"
+         "    for (const auto& a : content) s += a.getPrezzo();\n    return s;\n} else {\n"
+         "    return -1;\n}"},
+        {"independent statements reordered", "",
+         "int s = 0;\nint m = 0;\nfor (const auto& a : content) { s += a.getPrezzo(); "
+         "if (a.getPrezzo() > m) m = a.getPrezzo(); }\nreturn s + m;",
+         "",
+         "int m = 0;\nint s = 0;\nfor (const auto& a : content) { if (a.getPrezzo() > m) m = "
+         "a.getPrezzo(); s += a.getPrezzo(); }\nreturn m + s;"},
+        {"redundant code: a log never printed, an assertion, an unused count", "",
+         "int s = 0;\nfor (const auto& a : content) s += a.getPrezzo();\nreturn s;", "",
+         "std::string log;\nint s = 0;\nint seen = 0;\nassert(content.size() >= 0);\n"
+         "for (const auto& a : content) {\n    log += a.getTitolo();\n    seen++;\n"
+         "    s += a.getPrezzo();\n}\nlog += \"done\";\nreturn s;"},
+        {"a helper extracted or inlined",
+         "static int total(const std::list<Album>& list) {\n    int s = 0;\n"
+         "    for (const auto& a : list) s += a.getPrezzo();\n    return s;\n}\n",
+         "return total(content);", "",
+         "int s = 0;\nfor (const auto& a : content) s += a.getPrezzo();\nreturn s;"},
+        {"a lambda in place of a helper function",
+         "static bool dear(const Album& a) { return a.getPrezzo() > 10; }\n",
+         "int n = 0;\nfor (const auto& a : content) if (dear(a)) ++n;\nreturn n;", "",
+         "auto dear = [](const Album& a) { return a.getPrezzo() > 10; };\nint n = 0;\n"
+         "for (const auto& a : content) if (dear(a)) ++n;\nreturn n;"},
+        {"a local functor in place of a lambda", "",
+         "struct Dear { bool operator()(const Album& a) const { return a.getPrezzo() > 10; } };\n"
+         "Dear dear;\nint n = 0;\nfor (const auto& a : content) if (dear(a)) n += 1;\nreturn n;",
+         "",
+         "std::function<bool(const Album&)> dear = [](const Album& a) { return a.getPrezzo() > "
+         "10; };\nint n = 0;\nfor (const auto& a : content) if (dear(a)) n = n + 1;\nreturn n;"},
+        {"a deque in place of a vector", "",
+         "std::vector<int> p;\nfor (const auto& a : content) p.push_back(a.getPrezzo());\n"
+         "std::sort(p.begin(), p.end());\nreturn p[p.size() / 2];",
+         "",
+         "std::deque<int> p;\nfor (const auto& a : content) p.push_back(a.getPrezzo());\n"
+         "std::sort(p.begin(), p.end());\nreturn p[p.size() / 2];"},
+        {"a value named or used where it is made", "",
+         "int s = 0;\nfor (const auto& a : content) { int p = a.getPrezzo(); s += p; }\nreturn s;",
+         "", "int s = 0;\nfor (const auto& a : content) s += a.getPrezzo();\nreturn s;"},
+        {"a helper's argument computed in the call or before it",
+         "static int twice(const std::string& t) { return (int)t.size() * 2; }\n",
+         "return twice(content.front().getTitolo());", "",
+         "std::string t = content.front().getTitolo();\nreturn (int)t.size() * 2;"},
+        {"std::max and the branch it stands for", "",
+         "int best = 0;\nfor (const auto& a : content) best = std::max(best, a.getPrezzo());\n"
+         "return best;",
+         "",
+         "int best = 0;\nfor (const auto& a : content) {\n    int p = a.getPrezzo();\n"
+         "    if (p > best) best = p;\n}\nreturn best;"},
+        {"a list sorted by its own sort and a vector by std::sort", "",
+         "std::list<int> p;\nfor (const auto& a : content) p.push_back(a.getPrezzo());\n"
+         "p.sort([](int x, int y) { return x > y; });\nreturn p.front();",
+         "",
+         "std::vector<int> p;\nfor (const auto& a : content) p.push_back(a.getPrezzo());\n"
+         "std::sort(p.begin(), p.end(), [](int x, int y) { return x > y; });\nreturn p.front();"},
+        {"for_each with a lambda and the loop it stands for", "",
+         "int s = 0;\nstd::for_each(content.begin(), content.end(), [&](const Album& a) { s += "
+         "a.getPrezzo(); });\nreturn s;",
+         "", "int s = 0;\nfor (const auto& a : content) s += a.getPrezzo();\nreturn s;"},
+    };
+    return cases;
+}
+
+class SameGraphTest : public testing::TestWithParam<Case> {};
+
+TEST_P(SameGraphTest, BothComeOutAsOneGraph) {
+    const Case& c = GetParam();
+    QueryGraph first = graphOf(c.helpersA, c.bodyA);
+    QueryGraph second = graphOf(c.helpersB, c.bodyB);
+    ASSERT_FALSE(first.labels.empty());
+    EXPECT_TRUE(sameFeatures(graphFeatures(first), graphFeatures(second)))
+        << "first:\n"
+        << described(first) << "second:\n"
+        << described(second);
+}
+
+std::string caseName(const testing::TestParamInfo<Case>& info) {
+    std::string name;
+    bool upper = true;
+    for (char c : info.param.description) {
+        if (std::isalnum(static_cast<unsigned char>(c)) == 0) {
+            upper = true;
+            continue;
+        }
+        name += upper ? static_cast<char>(std::toupper(static_cast<unsigned char>(c))) : c;
+        upper = false;
+    }
+    return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Disguises, SameGraphTest, testing::ValuesIn(sameCases()), caseName);
+
+// What a query computes shows: another getter, another operation, another
+// container filled.
+TEST(QueryGraphTest, DifferentWorkMakesDifferentGraphs) {
+    const std::string sum =
+        "int s = 0;\nfor (const auto& a : content) s += a.getPrezzo();\nreturn s;";
+    const std::vector<std::string> others = {
+        "int s = 0;\nfor (const auto& a : content) s += a.getTipo();\nreturn s;",
+        "int s = 0;\nfor (const auto& a : content) s *= a.getPrezzo();\nreturn s;",
+        "int s = 0;\nfor (const auto& a : content) if (a.getPrezzo() > s) s = a.getPrezzo();\n"
+        "return s;",
+    };
+    Features reference = graphFeatures(graphOf("", sum));
+    for (const auto& other : others) {
+        SCOPED_TRACE(other);
+        EXPECT_FALSE(sameFeatures(reference, graphFeatures(graphOf("", other))));
+    }
+}
+
+// Only what the returns depend on is kept.
+TEST(QueryGraphTest, TheSliceKeepsWhatTheReturnsDependOn) {
+    QueryGraph graph = graphOf("",
+                               "std::string log;\nint s = 0;\nfor (const auto& a : content) {\n"
+                               "    log += a.getTitolo();\n    s += a.getPrezzo();\n}\nreturn s;");
+    std::string labels;
+    for (const auto& label : graph.labels) labels += label + "\n";
+    EXPECT_EQ(
+        labels,
+        "def:int=0\nloop:seq<Album>\ndef:int=Album.getPrezzo()\nupd:int:+(v:int)\nret:v:int\n");
+}
+
+}  // namespace
