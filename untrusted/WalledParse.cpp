@@ -5,6 +5,7 @@
 #include "Readable.h"
 #include "RetryOnInterrupt.h"
 #include "Sandbox.h"
+#include "StopRequest.h"
 #include "Wire.h"
 
 #include <algorithm>
@@ -114,6 +115,11 @@ class ParserCopy {
             fs::remove_all(folder, ignored);
             throw;
         }
+        // A grader that is stopped ends without this destructor.
+        removeOnStop = std::make_unique<OnStop>(OnStop::When::AfterTheWork, [this] {
+            std::error_code ignored;
+            fs::remove_all(folder, ignored);
+        });
     }
     ~ParserCopy() {
         std::error_code ignored;
@@ -135,6 +141,7 @@ class ParserCopy {
 
     fs::path folder;
     ParseWalls copied;
+    std::unique_ptr<OnStop> removeOnStop;
 };
 
 // One running parser and the socket on which it reads sources and answers.
