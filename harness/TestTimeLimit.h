@@ -6,8 +6,9 @@
 
 #include <chrono>
 
-// Room for a machine so busy that a test gets a quarter of a core.
-constexpr int wallClockBackstopFactor = 4;
+// Room for a machine so busy that a test gets a tenth of a core: with every
+// core busy and a whole test suite running beside it, a quarter was not.
+constexpr int wallClockBackstopFactor = 10;
 
 constexpr std::chrono::milliseconds wallClockBackstop(std::chrono::milliseconds processorLimit) {
     return processorLimit * wallClockBackstopFactor;

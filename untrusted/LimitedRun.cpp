@@ -4,11 +4,13 @@
 #include "Fork.h"
 #include "PipeReader.h"
 #include "ProcStatus.h"
+#include "RetryOnInterrupt.h"
 
 #include <chrono>
 #include <fcntl.h>
 #include <signal.h>
 #include <stdexcept>
+#include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
 #include <vector>
@@ -36,6 +38,16 @@ std::vector<ProcessStatus> processesOf(uid_t uid) {
         if (process.uid == uid) found.push_back(process);
     }
     return found;
+}
+
+// A program's process that outlived its bubblewrap came to the grader, which
+// adopts orphans, and stays a zombie of the grader's until reaped here: one
+// that no sandbox's owner waits for, so that no owner loses its child.
+void reapAdoptedOrphans(const std::vector<ProcessStatus>& processes) {
+    for (const auto& process : processes) {
+        if (process.parent != getpid() || isRunningSandbox(process.pid)) continue;
+        retryOnInterrupt([&] { return waitpid(process.pid, nullptr, WNOHANG); });
+    }
 }
 
 // "host (1234), cc1plus (1240)": the first few, for a person to look into.
@@ -87,6 +99,8 @@ void endProcessesOf(const Identity& identity, std::chrono::milliseconds within) 
     for (;;) {
         signalAllOf(identity);
         std::vector<ProcessStatus> left = processesOf(identity.uid);
+        reapAdoptedOrphans(left);
+        left = processesOf(identity.uid);
         if (left.empty()) return;
         if (std::chrono::steady_clock::now() >= deadline) {
             throw std::runtime_error("the processes of grading id " + std::to_string(identity.uid) +

@@ -6,8 +6,6 @@
 #include "RetryOnInterrupt.h"
 #include "SystemCallFilter.h"
 
-#include <nlohmann/json.hpp>
-
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
@@ -17,6 +15,7 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <mutex>
+#include <nlohmann/json.hpp>
 #include <set>
 #include <stdexcept>
 #include <sys/prctl.h>
@@ -178,6 +177,10 @@ class Running {
         std::lock_guard<std::mutex> lock(mutex);
         pids.erase(pid);
     }
+    bool holds(pid_t pid) {
+        std::lock_guard<std::mutex> lock(mutex);
+        return pids.count(pid) != 0;
+    }
     void endAll() {
         std::lock_guard<std::mutex> lock(mutex);
         ending = true;
@@ -211,7 +214,8 @@ std::vector<nlohmann::json> statusObjects(const std::string& text) {
     std::size_t start = 0;
     for (std::size_t end = text.find('\n'); end != std::string::npos;
          start = end + 1, end = text.find('\n', start)) {
-        nlohmann::json object = nlohmann::json::parse(text.substr(start, end - start), nullptr, false);
+        nlohmann::json object =
+            nlohmann::json::parse(text.substr(start, end - start), nullptr, false);
         if (object.is_object()) objects.push_back(std::move(object));
     }
     return objects;
@@ -301,10 +305,14 @@ void SandboxedProcess::readStatusLine() {
     while (statusText.kept.find('\n') == std::string::npos) {
         // Ended without a word: the walls could not be raised, as wait() tells.
         if (!statusText.open) return;
-        if (!pipe.readReady(deadline)) giveUp("did not say within " + std::to_string(statusWait.count()) + " s that it had started the program");
+        if (!pipe.readReady(deadline))
+            giveUp("did not say within " + std::to_string(statusWait.count()) +
+                   " s that it had started the program");
     }
     pid_t first = childPid(statusText.kept);
-    if (first <= 0) giveUp("named no program in its status: " + statusText.kept.substr(0, statusText.kept.find('\n')));
+    if (first <= 0)
+        giveUp("named no program in its status: " +
+               statusText.kept.substr(0, statusText.kept.find('\n')));
     firstProcess = openPidfd(first);
     std::optional<ProcessStatus> process = processStatus(first);
     bool bubblewrapsChild = process && process->parent == bubblewrap.pid();
@@ -372,6 +380,8 @@ SandboxEnd SandboxedProcess::wait() {
 }
 
 void endEverySandbox() { Running::instance().endAll(); }
+
+bool isRunningSandbox(pid_t pid) { return Running::instance().holds(pid); }
 
 std::string programOnPath(const std::string& name) {
     const char* path = std::getenv("PATH");

@@ -95,6 +95,10 @@ class SandboxedProcess {
 // that is being stopped.
 void endEverySandbox();
 
+// Whether `pid` is the bubblewrap of a sandboxed program that its owner has
+// not yet begun to wait for.
+bool isRunningSandbox(pid_t pid);
+
 // The path of `name` in the first folder of PATH that holds it as an
 // executable; throws std::runtime_error when none does.
 std::string programOnPath(const std::string& name);

@@ -142,7 +142,7 @@ std::vector<Case> folderCases() {
          "kevin10.tar.gz,,no source,not built,not built,not built,not built,0,empty archive"},
         {"a query that sleeps costs one test, stopped by the clock", "lara.tar.gz", true,
          submission(gradeExaminee("SleepsInTest4"), "Lara Lodi\n"),
-         "lara.tar.gz,Lara Lodi,built,pass,pass,pass,timeout,3,\"test 4: stopped after 8 s on the "
+         "lara.tar.gz,Lara Lodi,built,pass,pass,pass,timeout,3,\"test 4: stopped after 20 s on the "
          "clock, before it had used its 2 s of CPU time (it waits for something)\""},
     };
 }

@@ -28,7 +28,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr uid_t examinerId = 60090;
+// Its own, since it looks at the processes of that user.
+const uid_t examinerId = examinerOfThisTest();
 
 std::vector<std::string> entriesOf(const fs::path& folder) {
     std::vector<std::string> names;
@@ -157,8 +158,9 @@ class InterruptedGraderTest : public testing::TestWithParam<Who> {
     void expectNothingLeft(const std::vector<std::string>& resultsHeld) {
         EXPECT_EQ(entriesOf(results()), resultsHeld);
         EXPECT_EQ(entriesOf(temporary()), std::vector<std::string>{});
+        // On a busy machine the killed take a moment to go.
         EXPECT_TRUE(waitUntil([&] { return processesOfTheGrader(GetParam().asExaminer).empty(); },
-                              std::chrono::seconds(5)))
+                              std::chrono::seconds(30)))
             << testing::PrintToString(processesOfTheGrader(GetParam().asExaminer));
     }
 

@@ -34,8 +34,8 @@ void PrintTo(const ProcessStatus& process, std::ostream* out) {
 
 namespace {
 
-// The ordinary user of the runs that root makes as one; no grader uses it.
-constexpr uid_t examinerId = 60090;
+// Its own, since it looks at the processes of that user.
+const uid_t examinerId = examinerOfThisTest();
 // What the test plants in the student's source, to look for it on disk.
 const std::string studentMarker = "planted-student-e41b";
 
@@ -175,8 +175,9 @@ TEST_P(KilledGraderTest, NothingOfTheSubmissionOutlivesTheGrader) {
                     held.push_back(id);
                 }
             }
+            // On a busy machine the killed take a moment to go.
             EXPECT_TRUE(
-                waitUntil([&] { return processesOf(held).empty(); }, std::chrono::seconds(2)))
+                waitUntil([&] { return processesOf(held).empty(); }, std::chrono::seconds(30)))
                 << testing::PrintToString(processesOf(held));
         }
         EXPECT_EQ(scratchFoldersIn(temporary()).size(), current.leavesScratch ? 1u : 0u);

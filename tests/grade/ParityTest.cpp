@@ -45,12 +45,13 @@ std::vector<Examinee> examinees() {
 // The runner's verdict in the grader's words: "pass" and "fail" as it
 // prints them, "timeout" and "crash" for a test it lost, which it fails and
 // names on its error stream; "-" when it printed no verdict at all. It gets
-// the grader's time limit, and `timeout` stops it should it run on anyway.
+// the grader's time limit, and `timeout` stops it should it run on anyway,
+// past its own backstop on the clock (ten times the limit) and more.
 std::string runnerVerdict(const Examinee& examinee, int test) {
     ProgramOptions options;
     options.environment = {"KIT_TEST_TIMEOUT=" + limitSeconds};
-    ProgramResult run =
-        runProgram({"timeout", "-s", "KILL", "20", examinee.runner, std::to_string(test)}, options);
+    ProgramResult run = runProgram(
+        {"timeout", "-s", "KILL", "120", examinee.runner, std::to_string(test)}, options);
     if (run.out == "TEST: 1\n") return "pass";
     if (run.out != "TEST: 0\n") return "-";
     if (run.err.find("ran past its time limit") != std::string::npos) return "timeout";

@@ -279,7 +279,7 @@ TEST_F(ReportBrowserTest, TheTableShowsEveryRowOfTheCsvInNaturalOrder) {
             EXPECT_EQ(shownInCsv(textOf(rows[row][column])), csv[row][column]);
         }
         // The digest shows its first 12 hex digits, and the whole in the cell's title.
-        ASSERT_EQ(csv[row][1].size(), 64u);
+        ASSERT_EQ(csv[row][1].size(), 64u) << testing::PrintToString(csv[row]);
         EXPECT_EQ(textOf(rows[row][1]), csv[row][1].substr(0, 12));
         EXPECT_NE(dom.find("title=\"" + csv[row][1] + "\">" + csv[row][1].substr(0, 12) + "</td>"),
                   std::string::npos);

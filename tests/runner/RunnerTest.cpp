@@ -234,7 +234,7 @@ const std::string loopNote =
     "limit).\n";
 // A test that spends no processor time is stopped by the clock's backstop.
 const std::string waitNote =
-    "Test 4 (metodo4) was stopped after " + std::to_string(4 * limitSeconds) +
+    "Test 4 (metodo4) was stopped after " + std::to_string(10 * limitSeconds) +
     " s on the clock, before it had used its " + std::to_string(limitSeconds) +
     " s of CPU time (it waits for something, or the machine is too busy to run it), and counts "
     "as failed; `make explain T=4` finds the smallest list on which it does not end "

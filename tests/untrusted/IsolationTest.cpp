@@ -67,9 +67,9 @@ TEST(RunIsolated, StopsAChildThatWaitsByTheClock) {
     EXPECT_TRUE(end.timedOut);
     EXPECT_TRUE(end.waited);
     EXPECT_EQ(end.sent, "started");
-    EXPECT_GE(std::chrono::steady_clock::now() - start, milliseconds(800));
+    EXPECT_GE(std::chrono::steady_clock::now() - start, milliseconds(2000));
     EXPECT_EQ(describeEnd(end, milliseconds(200)),
-              "was stopped after 0.8 s on the clock, before it had used its 0.2 s of CPU time (it "
+              "was stopped after 2 s on the clock, before it had used its 0.2 s of CPU time (it "
               "waits for something)");
 }
 
