@@ -247,9 +247,12 @@ class Builder {
         const SyntaxNode& node = at(index);
         std::vector<std::uint32_t> children = kids(index);
         switch (node.kind) {
-            case NodeKind::Name:
+            case NodeKind::Name: {
                 if (node.refers < 0 || functions.count(node.refers) > 0) return -1;
+                auto bound = bindings.find(node.refers);
+                if (bound != bindings.end()) return bound->second.first;
                 return variableOf(node.refers, node.type);
+            }
             case NodeKind::Member:
                 if (children.empty() || at(children[0]).kind == NodeKind::This) {
                     return variableOf(node.refers, node.type);
@@ -382,7 +385,13 @@ class Builder {
                 return;
             }
             case NodeKind::Declarations:
-                for (std::uint32_t child : children) variable(child);
+                for (std::uint32_t child : children) {
+                    if (at(child).kind == NodeKind::Other) {
+                        decomposition(child);
+                    } else {
+                        variable(child);
+                    }
+                }
                 return;
             case NodeKind::Variable:
                 variable(index);
@@ -498,6 +507,29 @@ class Builder {
             "def:" + types[static_cast<std::size_t>(declared)] + (value.empty() ? "" : "=" + value),
             effects, index);
         statements[static_cast<std::size_t>(emitted)].copy = copy;
+    }
+
+    // `auto [a, b] = e;`: one variable that holds e, whose parts the names
+    // are.
+    void decomposition(std::uint32_t index) {
+        std::vector<std::uint32_t> children = kids(index);
+        if (children.empty() || at(children.back()).declares >= 0) return;
+        Effects effects;
+        std::string value = expression(children.back(), effects, 0);
+        int declared = declare(-1, at(index).type);
+        bindParts(index, declared);
+        effects.replaces.push_back(declared);
+        emit("def:" + types[static_cast<std::size_t>(declared)] + "=" + value, effects, index);
+    }
+
+    // The names a structured binding declares read as the parts of
+    // `whole`: `.first` and `.second` of a pair, as `p.first` reads.
+    void bindParts(std::uint32_t declaration, int whole) {
+        int part = 0;
+        for (std::uint32_t child : kids(declaration)) {
+            if (at(child).kind != NodeKind::Other || at(child).declares < 0) continue;
+            bindings[at(child).declares] = {whole, part++};
+        }
     }
 
     static bool isCopy(const std::string& value, const Effects& effects) {
@@ -669,6 +701,7 @@ class Builder {
         Effects effects;
         std::string range = expression(parts[1], effects, 0);
         int element = declare(at(parts[0]).declares, at(parts[0]).type);
+        bindParts(parts[0], element);
         effects.replaces.push_back(element);
         int loop = emit("loop:" + classOf(at(parts[1]).type), effects, index);
         repeatedly(loop, [&] {
@@ -752,6 +785,14 @@ class Builder {
     std::string name(std::uint32_t index, Effects& effects) {
         const SyntaxNode& node = at(index);
         if (node.refers < 0) return "v:" + classOf(node.type);
+        auto bound = bindings.find(node.refers);
+        if (bound != bindings.end()) {
+            auto [whole, part] = bound->second;
+            effects.uses.push_back(whole);
+            const std::string& type = types[static_cast<std::size_t>(whole)];
+            if (type.rfind("pair<", 0) != 0 || part > 1) return "v:" + classOf(node.type);
+            return "v:" + type + (part == 0 ? ".first" : ".second");
+        }
         if ((node.flags & nodeFlags::library) != 0 && classOf(node.type) == "int") return "k";
         if (functions.count(node.refers) > 0 || lambdas.count(node.refers) > 0) return "fn";
         effects.uses.push_back(variableOf(node.refers, node.type));
@@ -1070,7 +1111,10 @@ class Builder {
                                   at(child).type.find("const") == std::string::npos;
             if (mutableArgument || changesThrough) {
                 int root = rootOf(child);
-                if (root < 0 && at(child).kind == NodeKind::Call && !kids(child).empty()) {
+                // `v.begin()` handed to an algorithm changes v; a temporary
+                // handed to a `T&&` changes nothing that lives on.
+                if (root < 0 && changesThrough && at(child).kind == NodeKind::Call &&
+                    !kids(child).empty()) {
                     root = rootOf(kids(child)[0]);
                 }
                 if (root >= 0) effects.defines.push_back(root);
@@ -1163,7 +1207,13 @@ class Builder {
             if (at(child).kind == NodeKind::Parameter) parameters.push_back(child);
         }
         int result = newVariable(site.type);
-        bool recursive = std::find(inlining.begin(), inlining.end(), definition) != inlining.end();
+        // A call from inside its own definition recurses; one from a callable
+        // handed to it (a template that walks, called again from its own
+        // lambda) is inlined once more.
+        const SyntaxNode& defined = at(definition);
+        auto open = std::count(inlining.begin(), inlining.end(), definition);
+        bool recursive =
+            open >= 2 || (open == 1 && defined.begin <= site.begin && site.begin < defined.end);
         if (recursive || inlining.size() > deepestInlining) {
             Effects recursion;
             for (std::uint32_t argument : arguments) {
@@ -1354,9 +1404,13 @@ class Builder {
             Effects adding = value;
             std::uint32_t target = out;
             const SyntaxNode& outNode = at(out);
+            // The collection written through `back_inserter(v)` or `v.begin()`.
+            std::int64_t written = collectionOf(out, {"begin"});
             if (outNode.kind == NodeKind::Call && outNode.text == "back_inserter" &&
                 !kids(out).empty()) {
                 target = kids(out)[0];
+            } else if (written >= 0) {
+                target = static_cast<std::uint32_t>(written);
             }
             int root = rootOf(target);
             if (root < 0 && at(target).kind == NodeKind::Call && !kids(target).empty()) {
@@ -1533,6 +1587,8 @@ class Builder {
     std::map<std::string, std::uint32_t> functors;
     std::unordered_map<std::int32_t, std::uint32_t> lambdas;
     std::unordered_map<std::int32_t, int> globals;
+    // What a structured binding's names stand for: a variable and which part.
+    std::unordered_map<std::int32_t, std::pair<int, int>> bindings;
     // The types the source defines itself.
     std::set<std::string> ownTypes;
     std::vector<Frame> frames;
