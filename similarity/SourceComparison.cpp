@@ -1,5 +1,6 @@
 #include "SourceComparison.h"
 
+#include "DisjointSets.h"
 #include "ParsedSources.h"
 #include "QueryGraph.h"
 #include "Rarity.h"
@@ -11,6 +12,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <map>
 #include <set>
 #include <stdexcept>
 #include <thread>
@@ -232,22 +234,49 @@ Comparison::Comparison(std::vector<SourceFile> sources, const std::string& templ
     placeInClass();
 }
 
-void Comparison::weighFeatures(std::vector<Prepared>& all, const Prepared& given) {
-    for (std::size_t query = 0; query < queryCount; ++query) {
-        std::vector<const Features*> features;
-        std::vector<std::size_t> students;
-        for (const auto& source : all) {
-            if (!source.problem.empty()) continue;
-            features.push_back(&source.features[query]);
-            students.push_back(source.student);
+namespace {
+
+// The features of all four queries together, each once with the most any
+// query holds.
+Features pooledFeatures(const std::array<Features, queryCount>& queries) {
+    std::map<std::uint64_t, std::uint32_t> most;
+    for (const auto& features : queries) {
+        for (const auto& feature : features) {
+            auto& count = most[feature.hash];
+            count = std::max(count, feature.count);
         }
-        FeatureWeights weights(features, students, given.features[query]);
-        for (auto& source : all) {
-            auto& weighted = source.weighted[query];
+    }
+    Features pooled;
+    for (const auto& [hash, count] : most) pooled.push_back({hash, count});
+    return pooled;
+}
+
+}  // namespace
+
+// One table of rarity for all four queries: code that students write
+// anywhere is common, whichever query holds it.
+void Comparison::weighFeatures(std::vector<Prepared>& all, const Prepared& given) {
+    std::vector<Features> pooled(all.size());
+    std::vector<const Features*> features;
+    std::vector<std::size_t> students;
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        pooled[i] = pooledFeatures(all[i].features);
+        if (!all[i].problem.empty()) continue;
+        features.push_back(&pooled[i]);
+        students.push_back(all[i].student);
+    }
+    FeatureWeights weights(features, students, pooledFeatures(given.features));
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        Prepared& source = all[i];
+        for (std::size_t query = 0; query < queryCount; ++query) {
             for (const auto& feature : source.features[query]) {
-                weighted.push_back({feature.hash, static_cast<double>(feature.count),
-                                    weights.weight(feature.hash)});
+                source.weighted[query].push_back({feature.hash, static_cast<double>(feature.count),
+                                                  weights.weight(feature.hash)});
             }
+        }
+        for (const auto& feature : pooled[i]) {
+            source.pooled.push_back(
+                {feature.hash, static_cast<double>(feature.count), weights.weight(feature.hash)});
         }
     }
 }
@@ -312,21 +341,106 @@ void Comparison::placeInClass() {
     for (const auto& source : background) {
         if (source.problem.empty()) others.push_back(&source);
     }
+    // The background against itself (the independent pairs) and against the class.
     std::vector<std::vector<double>> extra(others.size());
+    std::vector<std::vector<PairFigures>> alone(others.size());
     inParallel(others.size(), settings.parallel, [&](std::size_t i) {
-        auto consider = [&](const Prepared& other) {
-            if (other.student != others[i]->student && other.problem.empty()) {
-                extra[i].push_back(compare(*others[i], other).similarity);
-            }
+        auto consider = [&](const Prepared& other, bool independentPair) {
+            if (other.student == others[i]->student || !other.problem.empty()) return;
+            PairFigures pair = compare(*others[i], other);
+            extra[i].push_back(pair.similarity);
+            if (independentPair) alone[i].push_back(pair);
         };
-        for (std::size_t j = i + 1; j < others.size(); ++j) consider(*others[j]);
-        for (const auto& source : prepared) consider(source);
+        for (std::size_t j = i + 1; j < others.size(); ++j) consider(*others[j], true);
+        for (const auto& source : prepared) consider(source, false);
     });
     for (const auto& more : extra) values.insert(values.end(), more.begin(), more.end());
+    for (const auto& pairs : alone) {
+        for (const auto& pair : pairs) {
+            independent.push_back(pair.similarity);
+            for (std::size_t q = 0; q < queryCount; ++q)
+                independentQueries[q].push_back(pair.queries[q]);
+        }
+    }
+    std::sort(independent.begin(), independent.end());
+    for (auto& column : independentQueries) std::sort(column.begin(), column.end());
     middle = median(values);
     for (double& value : values) value = std::abs(value - middle);
     spread = std::max(1.0, 1.4826 * median(values));
-    for (auto& pair : figures) pair.standing = (pair.similarity - middle) / spread;
+    for (auto& pair : figures) {
+        pair.standing = (pair.similarity - middle) / spread;
+        pair.independentAsHigh = atLeast(independent, pair.similarity);
+        pair.chance = chanceOf(pair, prepared[pair.a], prepared[pair.b]);
+    }
+}
+
+namespace {
+
+// P(X >= x) for X chi-squared with 2k degrees of freedom.
+double chiSquaredTail(double x, std::size_t k) {
+    double half = x / 2, term = 1, sum = 1;
+    for (std::size_t i = 1; i < k; ++i) {
+        term *= half / static_cast<double>(i);
+        sum += term;
+    }
+    return std::min(1.0, std::exp(-half) * sum);
+}
+
+}  // namespace
+
+// Whether most of the weighed code of the smaller of two of a source's
+// queries stands in the other too.
+bool Comparison::sameCode(const Prepared& source, std::size_t q, std::size_t r) {
+    std::vector<Weighted> both;
+    Overlap overlap = merged(source.weighted[q], source.weighted[r], both);
+    auto total = [](const std::vector<Weighted>& features) {
+        double sum = 0;
+        for (const auto& feature : features) sum += feature.weight * feature.count;
+        return sum;
+    };
+    double smaller = std::min(total(source.weighted[q]), total(source.weighted[r]));
+    return smaller > 0 && overlap.shared >= sameCodeShare * smaller;
+}
+
+std::size_t Comparison::atLeast(const std::vector<int>& sorted, int figure) {
+    auto reached = std::lower_bound(sorted.begin(), sorted.end(), figure);
+    return static_cast<std::size_t>(sorted.end() - reached);
+}
+
+// Each query's chance is the share of independent pairs that reach its
+// figure, one more counted for the pair itself, so that no chance is 0.
+// Queries that are mostly one code, a helper both reach, in either source,
+// are one trial: the least chance among them, times their number. The trials are combined by
+// Fisher's method.
+double Comparison::chanceOf(const PairFigures& pair, const Prepared& x, const Prepared& y) const {
+    if (independent.empty()) return 1;
+    DisjointSets trials(queryCount);
+    for (std::size_t q = 0; q < queryCount; ++q) {
+        for (std::size_t r = q + 1; r < queryCount; ++r) {
+            if (sameCode(x, q, r) || sameCode(y, q, r)) {
+                trials.join(q, r);
+            }
+        }
+    }
+    auto pairs = static_cast<double>(independent.size());
+    std::array<double, queryCount> least;
+    least.fill(1);
+    std::array<std::size_t, queryCount> members{};
+    for (std::size_t q = 0; q < queryCount; ++q) {
+        auto reached = static_cast<double>(atLeast(independentQueries[q], pair.queries[q]));
+        std::size_t trial = trials.root(q);
+        least[trial] = std::min(least[trial], (reached + 1) / (pairs + 1));
+        ++members[trial];
+    }
+    double statistic = 0;
+    std::size_t count = 0;
+    for (std::size_t trial = 0; trial < queryCount; ++trial) {
+        if (members[trial] == 0) continue;
+        double chance = std::min(1.0, least[trial] * static_cast<double>(members[trial]));
+        statistic += -2 * std::log(chance);
+        ++count;
+    }
+    return chiSquaredTail(statistic, count);
 }
 
 // Each symbol weighs by how rare the runs it lies in are among the
@@ -366,6 +480,18 @@ void Comparison::weighRuns(std::vector<Prepared>& all) {
             source.totalWeight[query] = total;
         }
     }
+    for (auto& source : all) {
+        source.tokenWeights.assign(source.tokens.size(), 0.0f);
+        for (std::size_t query = 0; query < queryCount; ++query) {
+            const auto& symbols = source.streams[query];
+            for (std::size_t k = 0; k < symbols.size(); ++k) {
+                float& weight = source.tokenWeights[symbols[k].token];
+                weight = std::max(weight, source.symbolWeights[query][k]);
+            }
+        }
+        source.pooledTokenWeight = 0;
+        for (float weight : source.tokenWeights) source.pooledTokenWeight += weight;
+    }
 }
 
 // The weighed features both hold over those either holds, shrunk when what
@@ -377,6 +503,17 @@ Comparison::Overlap Comparison::graphOverlap(const Prepared& x, const Prepared& 
                                              std::size_t query) const {
     std::vector<Weighted> both;
     Overlap overlap = merged(x.weighted[query], y.weighted[query], both);
+    return unexplained(overlap, both, x, y, static_cast<int>(query));
+}
+
+Comparison::Overlap Comparison::pooledOverlap(const Prepared& x, const Prepared& y) const {
+    std::vector<Weighted> both;
+    Overlap overlap = merged(x.pooled, y.pooled, both);
+    return unexplained(overlap, both, x, y, -1);
+}
+
+Comparison::Overlap Comparison::unexplained(Overlap overlap, const std::vector<Weighted>& both,
+                                            const Prepared& x, const Prepared& y, int query) const {
     double shared = overlap.shared, either = overlap.either;
     if (either <= 0 || shared <= 0) return {0, either};
     if (shared / either >= smallestExplained) {
@@ -395,13 +532,14 @@ int Comparison::graphFigure(Overlap overlap) const {
 }
 
 double Comparison::explainedWeight(const std::vector<Weighted>& both, const Prepared& x,
-                                   const Prepared& y, std::size_t query) const {
+                                   const Prepared& y, int query) const {
     double most = 0;
     for (std::size_t k = 0; k < background.size(); ++k) {
-        const Prepared& independent = background[k];
-        if (independent.student == x.student || independent.student == y.student) continue;
+        const Prepared& solution = background[k];
+        if (solution.student == x.student || solution.student == y.student) continue;
         if (x.kin[k] || y.kin[k]) continue;
-        const auto& theirs = independent.weighted[query];
+        const auto& theirs =
+            query < 0 ? solution.pooled : solution.weighted[static_cast<std::size_t>(query)];
         double held = 0;
         std::size_t i = 0, j = 0;
         while (i < both.size() && j < theirs.size()) {
@@ -421,46 +559,51 @@ double Comparison::explainedWeight(const std::vector<Weighted>& both, const Prep
 }
 
 // Each query's figures, and the pair's from all four queries' weighed
-// features and tokens pooled: a query counts as much as it holds of rare
-// code, so that one short query that honest solutions write alike weighs
-// little, and two copied queries of four show as half the code.
+// features and tokens pooled, each feature and token once: a query counts as
+// much as it holds of rare code, so that one short query that honest
+// solutions write alike weighs little, a helper that two queries share counts
+// once, and two copied queries of four show as half the code.
 PairFigures Comparison::compare(const Prepared& x, const Prepared& y) const {
     PairFigures result;
-    Overlap pooled;
-    double pooledMatched = 0, pooledLength = 0;
+    std::vector<std::uint32_t> matchedA, matchedB;
     for (std::size_t query = 0; query < queryCount; ++query) {
         const IndexedStream& first = x.indexed[query];
         const IndexedStream& second = y.indexed[query];
         const std::vector<float>& weightsA = x.symbolWeights[query];
         const std::vector<float>& weightsB = y.symbolWeights[query];
+        bool identical = x.queryText[query] != 0 && x.queryText[query] == y.queryText[query];
         double matched = 0;
         for (const Tile& tile : tiles(first, second, settings.tiling)) {
             for (std::uint32_t k = 0; k < tile.length; ++k) {
                 matched += weightsA[tile.a + k];
                 matched += weightsB[tile.b + k];
+                matchedA.push_back(x.streams[query][tile.a + k].token);
+                matchedB.push_back(y.streams[query][tile.b + k].token);
             }
+        }
+        // A query copied letter for letter is all shared.
+        if (identical) {
+            for (const auto& symbol : x.streams[query]) matchedA.push_back(symbol.token);
+            for (const auto& symbol : y.streams[query]) matchedB.push_back(symbol.token);
         }
         double length = x.totalWeight[query] + y.totalWeight[query];
         result.tiling[query] =
             length > 0 ? static_cast<int>(std::lround(100 * matched / length)) : 0;
-        Overlap overlap = graphOverlap(x, y, query);
-        result.structure[query] = graphFigure(overlap);
-        bool identical = x.queryText[query] != 0 && x.queryText[query] == y.queryText[query];
+        result.structure[query] = graphFigure(graphOverlap(x, y, query));
         result.queries[query] =
             identical ? 100 : combined(result.structure[query], result.tiling[query]);
-        // A query copied letter for letter is all shared.
-        if (identical) {
-            overlap.shared = overlap.either;
-            matched = length;
-        }
-        pooled.shared += overlap.shared;
-        pooled.either += overlap.either;
-        pooledMatched += matched;
-        pooledLength += length;
     }
-    int tiled =
-        pooledLength > 0 ? static_cast<int>(std::lround(100 * pooledMatched / pooledLength)) : 0;
-    result.similarity = combined(graphFigure(pooled), tiled);
+    auto weighed = [](std::vector<std::uint32_t>& tokens, const Prepared& source) {
+        std::sort(tokens.begin(), tokens.end());
+        tokens.erase(std::unique(tokens.begin(), tokens.end()), tokens.end());
+        double weight = 0;
+        for (std::uint32_t token : tokens) weight += source.tokenWeights[token];
+        return weight;
+    };
+    double matched = weighed(matchedA, x) + weighed(matchedB, y);
+    double length = x.pooledTokenWeight + y.pooledTokenWeight;
+    int tiled = length > 0 ? static_cast<int>(std::lround(100 * matched / length)) : 0;
+    result.similarity = combined(graphFigure(pooledOverlap(x, y)), tiled);
     return result;
 }
 

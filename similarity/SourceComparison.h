@@ -69,6 +69,14 @@ struct PairFigures {
     // How far the pair stands above the class: robust standard deviations
     // above the median of every pair of different students.
     double standing = 0;
+    // Of the background's pairs of independent solutions, how many reach
+    // this pair's figure.
+    std::size_t independentAsHigh = 0;
+    // The estimated chance that two independent solutions share this much:
+    // each query's share of the independent pairs that reach its figure,
+    // the queries taken as independent trials (Fisher's method), except that
+    // queries that are mostly one code in either source are one.
+    double chance = 1;
 };
 
 // The matched runs of one query of a pair, each as the lexed tokens it
@@ -99,6 +107,11 @@ class Comparison {
     // least 1) that a pair's standing counts in.
     double classMedian() const { return middle; }
     double classSpread() const { return spread; }
+    // The pairs of the background's independent solutions (of different
+    // students), and the highest figure among them: what work written
+    // independently shares.
+    std::size_t independentPairs() const { return independent.size(); }
+    int highestIndependent() const { return independent.empty() ? 0 : independent.back(); }
 
     // The runs behind one pair's figures, the longest first in each query.
     std::vector<MatchedRun> matchedRuns(std::uint32_t a, std::uint32_t b) const;
@@ -123,11 +136,18 @@ class Comparison {
         std::array<std::uint64_t, queryCount> queryText{};
         std::array<Features, queryCount> features;
         std::array<std::vector<Weighted>, queryCount> weighted;
+        // All four queries' features together, each once with the most any
+        // query holds: a helper that two queries reach counts once.
+        std::vector<Weighted> pooled;
         QueryStreams streams;
         std::array<IndexedStream, queryCount> indexed;
         // How much each symbol counts: the rarer its runs, the more.
         std::array<std::vector<float>, queryCount> symbolWeights;
         std::array<double, queryCount> totalWeight{};
+        // Each lexed token's weight, the most any query gives it, and their
+        // sum: a helper's tokens count once in the pair's figure.
+        std::vector<float> tokenWeights;
+        double pooledTokenWeight = 0;
     };
 
     PairFigures compare(const Prepared& first, const Prepared& second) const;
@@ -138,16 +158,25 @@ class Comparison {
         double either = 0;
     };
     Overlap graphOverlap(const Prepared& first, const Prepared& second, std::size_t query) const;
+    Overlap pooledOverlap(const Prepared& first, const Prepared& second) const;
+    // What an overlap keeps once what one background solution explains of
+    // the shared features `both` is left out.
+    Overlap unexplained(Overlap overlap, const std::vector<Weighted>& both, const Prepared& first,
+                        const Prepared& second, int query) const;
     // The share, shrunk when what is shared is too little to tell copying
     // from the exercise's own code.
     int graphFigure(Overlap overlap) const;
     // The most of what two sources share in a query (weighed) that one
-    // independent solution of the background holds too.
+    // independent solution of the background holds too; `query` -1 for all
+    // four pooled.
     double explainedWeight(const std::vector<Weighted>& both, const Prepared& x, const Prepared& y,
-                           std::size_t query) const;
+                           int query) const;
     void weighRuns(std::vector<Prepared>& all);
     void weighFeatures(std::vector<Prepared>& all, const Prepared& given);
     void placeInClass();
+    static bool sameCode(const Prepared& source, std::size_t first, std::size_t second);
+    static std::size_t atLeast(const std::vector<int>& sorted, int figure);
+    double chanceOf(const PairFigures& pair, const Prepared& first, const Prepared& second) const;
     void findKin();
     // What two lists of weighed features share and what either holds, and
     // the shared ones in `both`.
@@ -163,6 +192,10 @@ class Comparison {
     // The background corpus, compared only to place the class's pairs.
     std::vector<Prepared> background;
     std::vector<PairFigures> figures;
+    // The figures of the background's independent pairs, lowest first, and
+    // each query's.
+    std::vector<int> independent;
+    std::array<std::vector<int>, queryCount> independentQueries;
     double middle = 0;
     double spread = 1;
 };
@@ -187,6 +220,10 @@ constexpr double smallestExplained = 0.15;
 // add: matched tokens show what was copied, but honest solutions of a short
 // exercise share runs that their graphs do not.
 constexpr double tilingShare = 0.5;
+
+// Two queries of a source that share this much of the smaller one's weighed
+// code are one piece of evidence, not two.
+constexpr double sameCodeShare = 0.5;
 
 // A query's figure from its two views, whole percentages.
 int combined(int structure, int tiling);
