@@ -333,7 +333,7 @@ class Evaluation {
         std::ofstream out(file);
         out << "a\tb\trelation\tsimilarity\tstanding\tas_"
                "high\tchance\tq1\tq2\tq3\tq4\tg1\tg2\tg3\tg4\tt1"
-               "\tt2\tt3\tt4\n";
+               "\tt2\tt3\tt4\to1\to2\to3\to4\n";
         for (const auto& pair : comparison.pairs()) {
             const Copy* copy = copyOfPair(pair);
             std::string relation = copy != nullptr ? (copy->whole() ? "whole" : copy->queries)
@@ -343,7 +343,7 @@ class Evaluation {
                 << shortName(comparison.sources()[pair.b].name) << '\t' << relation << '\t'
                 << pair.similarity << '\t' << pair.standing << '\t' << pair.independentAsHigh
                 << '\t' << pair.chance;
-            for (const auto* values : {&pair.queries, &pair.structure, &pair.tiling}) {
+            for (const auto* values : {&pair.queries, &pair.structure, &pair.tiling, &pair.own}) {
                 for (int value : *values) out << '\t' << value;
             }
             out << '\n';

@@ -286,8 +286,15 @@ void pairSection(HtmlWriter& page, const Comparison& comparison, std::size_t ran
     page.element("span", {{"class", "copied"}}, copiedQueries(pair, threshold));
     page.text(". It stands ");
     page.element("span", {{"class", "standing"}}, standingText(pair.standing));
-    page.text(" robust standard deviations above the median pair. " + std::to_string(runs.size()) +
-              " matched runs");
+    page.text(" robust standard deviations above the median pair. Of " +
+              std::to_string(comparison.independentPairs()) +
+              " pairs of solutions written independently, ");
+    page.element("span", {{"class", "as-high"}}, std::to_string(pair.independentAsHigh));
+    page.text(
+        " score as high; the estimated chance that independent work shares this much of "
+        "each query's rare code is ");
+    page.element("span", {{"class", "chance"}}, chanceText(pair.chance));
+    page.text(". " + std::to_string(runs.size()) + " matched runs");
     if (!alone.empty()) {
         page.text("; ").element("a", {{"class", "alone"}, {"href", urlPath(alone)}},
                                 "this pair alone, to print");
@@ -447,9 +454,12 @@ std::string similarityPage(const Comparison& comparison, int threshold, double s
                  std::to_string(count) + (count == 1 ? " submission, " : " submissions, ") +
                      std::to_string(comparison.pairs().size()) + " pairs compared; " +
                      std::to_string(shown.size()) + " flagged: at or above " +
-                     std::to_string(threshold) + "% and " + standingText(standing) +
-                     " robust standard deviations or more above the median pair. A query at "
-                     "or above the percentage too counts as copied.");
+                     std::to_string(threshold) + "%, " + standingText(standing) +
+                     " robust standard deviations or more above the median pair, and an "
+                     "estimated chance of at most " +
+                     chanceText(defaultChance) +
+                     " that independent work shares that much rare code. A query at or above "
+                     "the percentage too counts as copied.");
     body.line();
     distributionSection(body, comparison, threshold, standing);
     legendSection(body);

@@ -1,6 +1,5 @@
 #include "SourceComparison.h"
 
-#include "DisjointSets.h"
 #include "ParsedSources.h"
 #include "QueryGraph.h"
 #include "Rarity.h"
@@ -61,8 +60,21 @@ void inParallel(std::size_t count, unsigned parallel, const Work& work) {
 
 }  // namespace
 
-bool flagged(const PairFigures& pair, int threshold, double standing) {
-    return pair.similarity >= threshold && pair.standing >= standing;
+bool flagged(const PairFigures& pair, int threshold, double standing, double chance) {
+    return pair.similarity >= threshold && pair.standing >= standing && pair.chance <= chance;
+}
+
+std::string chanceText(double chance) {
+    double odds = chance > 0 ? 1 / chance : 1e12;
+    double scale = 1;
+    while (odds / scale >= 100) scale *= 10;
+    auto rounded = static_cast<long long>(std::max(1.0, std::round(odds / scale) * scale));
+    std::string digits = std::to_string(rounded), grouped;
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0) grouped += ',';
+        grouped += digits[i];
+    }
+    return "1 in " + grouped;
 }
 
 int combined(int structure, int tiling) {
@@ -274,6 +286,18 @@ void Comparison::weighFeatures(std::vector<Prepared>& all, const Prepared& given
                                                   weights.weight(feature.hash)});
             }
         }
+        std::map<std::uint64_t, double> before;
+        for (std::size_t query = 0; query < queryCount; ++query) {
+            for (const auto& feature : source.weighted[query]) {
+                auto earlier = before.find(feature.hash);
+                double left = feature.count - (earlier == before.end() ? 0 : earlier->second);
+                if (left > 0) source.own[query].push_back({feature.hash, left, feature.weight});
+            }
+            for (const auto& feature : source.weighted[query]) {
+                double& most = before[feature.hash];
+                most = std::max(most, feature.count);
+            }
+        }
         for (const auto& feature : pooled[i]) {
             source.pooled.push_back(
                 {feature.hash, static_cast<double>(feature.count), weights.weight(feature.hash)});
@@ -335,7 +359,7 @@ Comparison::Overlap Comparison::merged(const std::vector<Weighted>& first,
 void Comparison::placeInClass() {
     std::vector<double> values;
     for (const auto& pair : figures) {
-        if (prepared[pair.a].student != prepared[pair.b].student) values.push_back(pair.similarity);
+        if (prepared[pair.a].student != prepared[pair.b].student) values.push_back(pair.unrounded);
     }
     std::vector<const Prepared*> others;
     for (const auto& source : background) {
@@ -348,7 +372,7 @@ void Comparison::placeInClass() {
         auto consider = [&](const Prepared& other, bool independentPair) {
             if (other.student == others[i]->student || !other.problem.empty()) return;
             PairFigures pair = compare(*others[i], other);
-            extra[i].push_back(pair.similarity);
+            extra[i].push_back(pair.unrounded);
             if (independentPair) alone[i].push_back(pair);
         };
         for (std::size_t j = i + 1; j < others.size(); ++j) consider(*others[j], true);
@@ -358,19 +382,18 @@ void Comparison::placeInClass() {
     for (const auto& pairs : alone) {
         for (const auto& pair : pairs) {
             independent.push_back(pair.similarity);
-            for (std::size_t q = 0; q < queryCount; ++q)
-                independentQueries[q].push_back(pair.queries[q]);
+            for (std::size_t q = 0; q < queryCount; ++q) independentOwn[q].push_back(pair.own[q]);
         }
     }
     std::sort(independent.begin(), independent.end());
-    for (auto& column : independentQueries) std::sort(column.begin(), column.end());
+    for (auto& column : independentOwn) std::sort(column.begin(), column.end());
     middle = median(values);
     for (double& value : values) value = std::abs(value - middle);
     spread = std::max(1.0, 1.4826 * median(values));
     for (auto& pair : figures) {
-        pair.standing = (pair.similarity - middle) / spread;
+        pair.standing = (pair.unrounded - middle) / spread;
         pair.independentAsHigh = atLeast(independent, pair.similarity);
-        pair.chance = chanceOf(pair, prepared[pair.a], prepared[pair.b]);
+        pair.chance = chanceOf(pair);
     }
 }
 
@@ -388,59 +411,23 @@ double chiSquaredTail(double x, std::size_t k) {
 
 }  // namespace
 
-// Whether most of the weighed code of the smaller of two of a source's
-// queries stands in the other too.
-bool Comparison::sameCode(const Prepared& source, std::size_t q, std::size_t r) {
-    std::vector<Weighted> both;
-    Overlap overlap = merged(source.weighted[q], source.weighted[r], both);
-    auto total = [](const std::vector<Weighted>& features) {
-        double sum = 0;
-        for (const auto& feature : features) sum += feature.weight * feature.count;
-        return sum;
-    };
-    double smaller = std::min(total(source.weighted[q]), total(source.weighted[r]));
-    return smaller > 0 && overlap.shared >= sameCodeShare * smaller;
-}
-
 std::size_t Comparison::atLeast(const std::vector<int>& sorted, int figure) {
     auto reached = std::lower_bound(sorted.begin(), sorted.end(), figure);
     return static_cast<std::size_t>(sorted.end() - reached);
 }
 
-// Each query's chance is the share of independent pairs that reach its
-// figure, one more counted for the pair itself, so that no chance is 0.
-// Queries that are mostly one code, a helper both reach, in either source,
-// are one trial: the least chance among them, times their number. The trials are combined by
-// Fisher's method.
-double Comparison::chanceOf(const PairFigures& pair, const Prepared& x, const Prepared& y) const {
+// Each query's chance is the share of independent pairs that reach its own
+// code's figure, one more counted for the pair itself, so that no chance is
+// 0; the four are combined by Fisher's method.
+double Comparison::chanceOf(const PairFigures& pair) const {
     if (independent.empty()) return 1;
-    DisjointSets trials(queryCount);
-    for (std::size_t q = 0; q < queryCount; ++q) {
-        for (std::size_t r = q + 1; r < queryCount; ++r) {
-            if (sameCode(x, q, r) || sameCode(y, q, r)) {
-                trials.join(q, r);
-            }
-        }
-    }
-    auto pairs = static_cast<double>(independent.size());
-    std::array<double, queryCount> least;
-    least.fill(1);
-    std::array<std::size_t, queryCount> members{};
-    for (std::size_t q = 0; q < queryCount; ++q) {
-        auto reached = static_cast<double>(atLeast(independentQueries[q], pair.queries[q]));
-        std::size_t trial = trials.root(q);
-        least[trial] = std::min(least[trial], (reached + 1) / (pairs + 1));
-        ++members[trial];
-    }
     double statistic = 0;
-    std::size_t count = 0;
-    for (std::size_t trial = 0; trial < queryCount; ++trial) {
-        if (members[trial] == 0) continue;
-        double chance = std::min(1.0, least[trial] * static_cast<double>(members[trial]));
-        statistic += -2 * std::log(chance);
-        ++count;
+    auto pairs = static_cast<double>(independent.size());
+    for (std::size_t q = 0; q < queryCount; ++q) {
+        auto reached = static_cast<double>(atLeast(independentOwn[q], pair.own[q]));
+        statistic += -2 * std::log((reached + 1) / (pairs + 1));
     }
-    return chiSquaredTail(statistic, count);
+    return chiSquaredTail(statistic, queryCount);
 }
 
 // Each symbol weighs by how rare the runs it lies in are among the
@@ -481,6 +468,18 @@ void Comparison::weighRuns(std::vector<Prepared>& all) {
         }
     }
     for (auto& source : all) {
+        std::vector<bool> held(source.tokens.size(), false);
+        for (std::size_t query = 0; query < queryCount; ++query) {
+            const auto& symbols = source.streams[query];
+            auto& own = source.ownSymbolWeights[query];
+            own = source.symbolWeights[query];
+            for (std::size_t k = 0; k < symbols.size(); ++k) {
+                if (held[symbols[k].token]) own[k] = 0;
+            }
+            for (const auto& symbol : symbols) held[symbol.token] = true;
+            source.ownTotalWeight[query] = 0;
+            for (float weight : own) source.ownTotalWeight[query] += weight;
+        }
         source.tokenWeights.assign(source.tokens.size(), 0.0f);
         for (std::size_t query = 0; query < queryCount; ++query) {
             const auto& symbols = source.streams[query];
@@ -500,9 +499,10 @@ void Comparison::weighRuns(std::vector<Prepared>& all) {
 // counts for neither side, as the template's code does: what an independent
 // student also wrote is no sign of copying.
 Comparison::Overlap Comparison::graphOverlap(const Prepared& x, const Prepared& y,
-                                             std::size_t query) const {
+                                             std::size_t query, bool ownCode) const {
     std::vector<Weighted> both;
-    Overlap overlap = merged(x.weighted[query], y.weighted[query], both);
+    Overlap overlap = ownCode ? merged(x.own[query], y.own[query], both)
+                              : merged(x.weighted[query], y.weighted[query], both);
     return unexplained(overlap, both, x, y, static_cast<int>(query));
 }
 
@@ -524,11 +524,13 @@ Comparison::Overlap Comparison::unexplained(Overlap overlap, const std::vector<W
     return {std::max(0.0, shared), std::max(0.0, either)};
 }
 
-int Comparison::graphFigure(Overlap overlap) const {
+double Comparison::graphShare(Overlap overlap) const {
     if (overlap.either <= 0 || overlap.shared <= 0) return 0;
-    double figure =
-        overlap.shared / overlap.either * std::min(1.0, overlap.shared / settings.fullEvidence);
-    return static_cast<int>(std::lround(100 * figure));
+    return overlap.shared / overlap.either * std::min(1.0, overlap.shared / settings.fullEvidence);
+}
+
+int Comparison::graphFigure(Overlap overlap) const {
+    return static_cast<int>(std::lround(100 * graphShare(overlap)));
 }
 
 double Comparison::explainedWeight(const std::vector<Weighted>& both, const Prepared& x,
@@ -572,11 +574,14 @@ PairFigures Comparison::compare(const Prepared& x, const Prepared& y) const {
         const std::vector<float>& weightsA = x.symbolWeights[query];
         const std::vector<float>& weightsB = y.symbolWeights[query];
         bool identical = x.queryText[query] != 0 && x.queryText[query] == y.queryText[query];
-        double matched = 0;
+        const std::vector<float>& ownA = x.ownSymbolWeights[query];
+        const std::vector<float>& ownB = y.ownSymbolWeights[query];
+        double matched = 0, ownMatched = 0;
         for (const Tile& tile : tiles(first, second, settings.tiling)) {
             for (std::uint32_t k = 0; k < tile.length; ++k) {
                 matched += weightsA[tile.a + k];
                 matched += weightsB[tile.b + k];
+                ownMatched += ownA[tile.a + k] + ownB[tile.b + k];
                 matchedA.push_back(x.streams[query][tile.a + k].token);
                 matchedB.push_back(y.streams[query][tile.b + k].token);
             }
@@ -592,6 +597,11 @@ PairFigures Comparison::compare(const Prepared& x, const Prepared& y) const {
         result.structure[query] = graphFigure(graphOverlap(x, y, query));
         result.queries[query] =
             identical ? 100 : combined(result.structure[query], result.tiling[query]);
+        double ownLength = x.ownTotalWeight[query] + y.ownTotalWeight[query];
+        int ownTiling =
+            ownLength > 0 ? static_cast<int>(std::lround(100 * ownMatched / ownLength)) : 0;
+        int ownGraph = graphFigure(graphOverlap(x, y, query, true));
+        result.own[query] = identical ? 100 : combined(ownGraph, ownTiling);
     }
     auto weighed = [](std::vector<std::uint32_t>& tokens, const Prepared& source) {
         std::sort(tokens.begin(), tokens.end());
@@ -602,8 +612,12 @@ PairFigures Comparison::compare(const Prepared& x, const Prepared& y) const {
     };
     double matched = weighed(matchedA, x) + weighed(matchedB, y);
     double length = x.pooledTokenWeight + y.pooledTokenWeight;
-    int tiled = length > 0 ? static_cast<int>(std::lround(100 * matched / length)) : 0;
-    result.similarity = combined(graphFigure(pooledOverlap(x, y)), tiled);
+    double tiled = length > 0 ? matched / length : 0;
+    Overlap pooled = pooledOverlap(x, y);
+    result.similarity = combined(graphFigure(pooled), static_cast<int>(std::lround(100 * tiled)));
+    // The same before rounding, for placing the pair in its class.
+    double graph = graphShare(pooled);
+    result.unrounded = 100 * (graph + (1 - graph) * tiled * tilingShare);
     return result;
 }
 

@@ -62,6 +62,9 @@ struct PairFigures {
     // Whole percentages, 0 to 100: the pair's from all its queries' code
     // pooled, each query's from its own.
     int similarity = 0;
+    // The pair's figure before it was rounded, which its standing is
+    // measured on, so that a class's median moves by fractions of a point.
+    double unrounded = 0;
     std::array<int, queryCount> queries{};
     // Each query's figure from its dependence graph and from token tiling.
     std::array<int, queryCount> structure{};
@@ -72,10 +75,13 @@ struct PairFigures {
     // Of the background's pairs of independent solutions, how many reach
     // this pair's figure.
     std::size_t independentAsHigh = 0;
+    // Each query's figure on its own code: what no earlier query of the
+    // same source holds, so that a helper that two queries reach is evidence
+    // once.
+    std::array<int, queryCount> own{};
     // The estimated chance that two independent solutions share this much:
-    // each query's share of the independent pairs that reach its figure,
-    // the queries taken as independent trials (Fisher's method), except that
-    // queries that are mostly one code in either source are one.
+    // for each query the share of the independent pairs that reach its own
+    // code's figure, the four taken as independent trials (Fisher's method).
     double chance = 1;
 };
 
@@ -136,6 +142,8 @@ class Comparison {
         std::array<std::uint64_t, queryCount> queryText{};
         std::array<Features, queryCount> features;
         std::array<std::vector<Weighted>, queryCount> weighted;
+        // Each query's features less those of the queries before it.
+        std::array<std::vector<Weighted>, queryCount> own;
         // All four queries' features together, each once with the most any
         // query holds: a helper that two queries reach counts once.
         std::vector<Weighted> pooled;
@@ -144,6 +152,9 @@ class Comparison {
         // How much each symbol counts: the rarer its runs, the more.
         std::array<std::vector<float>, queryCount> symbolWeights;
         std::array<double, queryCount> totalWeight{};
+        // The same, 0 for a token that a query before it holds.
+        std::array<std::vector<float>, queryCount> ownSymbolWeights;
+        std::array<double, queryCount> ownTotalWeight{};
         // Each lexed token's weight, the most any query gives it, and their
         // sum: a helper's tokens count once in the pair's figure.
         std::vector<float> tokenWeights;
@@ -157,7 +168,8 @@ class Comparison {
         double shared = 0;
         double either = 0;
     };
-    Overlap graphOverlap(const Prepared& first, const Prepared& second, std::size_t query) const;
+    Overlap graphOverlap(const Prepared& first, const Prepared& second, std::size_t query,
+                         bool ownCode = false) const;
     Overlap pooledOverlap(const Prepared& first, const Prepared& second) const;
     // What an overlap keeps once what one background solution explains of
     // the shared features `both` is left out.
@@ -166,6 +178,7 @@ class Comparison {
     // The share, shrunk when what is shared is too little to tell copying
     // from the exercise's own code.
     int graphFigure(Overlap overlap) const;
+    double graphShare(Overlap overlap) const;
     // The most of what two sources share in a query (weighed) that one
     // independent solution of the background holds too; `query` -1 for all
     // four pooled.
@@ -174,9 +187,8 @@ class Comparison {
     void weighRuns(std::vector<Prepared>& all);
     void weighFeatures(std::vector<Prepared>& all, const Prepared& given);
     void placeInClass();
-    static bool sameCode(const Prepared& source, std::size_t first, std::size_t second);
     static std::size_t atLeast(const std::vector<int>& sorted, int figure);
-    double chanceOf(const PairFigures& pair, const Prepared& first, const Prepared& second) const;
+    double chanceOf(const PairFigures& pair) const;
     void findKin();
     // What two lists of weighed features share and what either holds, and
     // the shared ones in `both`.
@@ -193,20 +205,26 @@ class Comparison {
     std::vector<Prepared> background;
     std::vector<PairFigures> figures;
     // The figures of the background's independent pairs, lowest first, and
-    // each query's.
+    // each query's on its own code.
     std::vector<int> independent;
-    std::array<std::vector<int>, queryCount> independentQueries;
+    std::array<std::vector<int>, queryCount> independentOwn;
     double middle = 0;
     double spread = 1;
 };
 
 // What it takes by default to flag a pair: the figure at or above the
-// threshold (SimilarityPage.h), and a standing above the class of at least
-// this many robust standard deviations, so that an exam every student
-// solves alike flags no one.
+// threshold (SimilarityPage.h), a standing above the class of at least this
+// many robust standard deviations, so that an exam every student solves
+// alike flags no one, and an estimated chance of at most this much that
+// independent work shares that much rare code.
 constexpr double defaultStanding = 5;
+constexpr double defaultChance = 1.0 / 4000;
 
-bool flagged(const PairFigures& pair, int threshold, double standing = defaultStanding);
+bool flagged(const PairFigures& pair, int threshold, double standing = defaultStanding,
+             double chance = defaultChance);
+
+// A chance as an examiner reads it: "1 in 40,000", two figures kept.
+std::string chanceText(double chance);
 
 // A source of the background that shares this much of a source's code (a
 // share, 0 to 1) explains nothing about it: it is its kin, not independent.
@@ -220,10 +238,6 @@ constexpr double smallestExplained = 0.15;
 // add: matched tokens show what was copied, but honest solutions of a short
 // exercise share runs that their graphs do not.
 constexpr double tilingShare = 0.5;
-
-// Two queries of a source that share this much of the smaller one's weighed
-// code are one piece of evidence, not two.
-constexpr double sameCodeShare = 0.5;
 
 // A query's figure from its two views, whole percentages.
 int combined(int structure, int tiling);
