@@ -39,7 +39,10 @@ void writeSimilarity(const Options& options, const std::vector<Grade>& grades,
             std::string link = options.folder.empty()
                                    ? ""
                                    : (fs::absolute(options.folder) / grade.archive).string();
-            sources.push_back({grade.archive, grade.signature, *grade.source, link});
+            // With a roster the matched student is who handed it in,
+            // whatever the signature says.
+            sources.push_back(
+                {grade.archive, grade.signature, *grade.source, link, grade.studentId});
         }
     }
     ComparisonSettings settings = builtSettings();

@@ -211,7 +211,14 @@ Comparison::Comparison(std::vector<SourceFile> sources, const std::string& templ
     std::vector<std::string> signatures{""};
     std::vector<std::uint64_t> wholeTexts;
     for (std::size_t i = 0; i < backgroundFiles.size(); ++i) signatures.push_back("");
-    for (const auto& file : files) signatures.push_back(file.signature);
+    // A student's key, else the signature, so that the two never meet.
+    for (const auto& file : files) {
+        if (!file.student.empty()) {
+            signatures.push_back("student " + file.student);
+        } else {
+            signatures.push_back(file.signature.empty() ? "" : "signed " + file.signature);
+        }
+    }
     for (std::size_t i = 0; i < all.size(); ++i) {
         wholeTexts.push_back(codeHash(hashStart, all[i].tokens, 0, std::string::npos));
     }

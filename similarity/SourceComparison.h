@@ -17,11 +17,12 @@
 struct SourceFile {
     SourceFile() = default;
     SourceFile(std::string shownName, std::string signedBy, std::string source,
-               std::string linkTo = "")
+               std::string linkTo = "", std::string studentKey = "")
         : name(std::move(shownName)),
           signature(std::move(signedBy)),
           text(std::move(source)),
-          link(std::move(linkTo)) {}
+          link(std::move(linkTo)),
+          student(std::move(studentKey)) {}
 
     // The name the tables and the page show: an archive's or a file's.
     std::string name;
@@ -31,6 +32,10 @@ struct SourceFile {
     // Where the page links the name to: the archive or the file; empty for
     // the name itself.
     std::string link;
+    // The student it belongs to as a roster knows them (an ID number): the
+    // sources of one key are one student whatever they signed; empty to go
+    // by the signature.
+    std::string student;
 };
 
 struct ComparisonSettings {
