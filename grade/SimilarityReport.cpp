@@ -2,6 +2,7 @@
 
 #include "Report.h"
 #include "ResultFile.h"
+#include "SimilarityFiles.h"
 #include "SimilarityPage.h"
 #include "SimilarityTable.h"
 #include "SourceComparison.h"
@@ -49,14 +50,9 @@ void writeSimilarity(const Options& options, const std::vector<Grade>& grades,
     if (!options.kit.empty()) settings.kit = options.kit;
     settings.parallel = static_cast<unsigned>(options.jobs);
     Comparison comparison(std::move(sources), templateText, settings);
-    if (!options.similarityPage.empty()) {
-        // The page, and beside it one of each flagged pair alone.
-        fs::path page(options.similarityPage);
-        for (const auto& written : similarityPages(comparison, options.similarityThreshold,
-                                                   defaultStanding, page.filename().string())) {
-            writeWhole((page.parent_path() / written.name).string(), written.html);
-        }
-    }
+    if (!options.similarityPage.empty())
+        writeSimilarityPages(comparison, options.similarityPage, options.similarityThreshold,
+                             defaultStanding);
     if (!options.similarityCsv.empty()) {
         std::string table = csvRecord(similarityColumns());
         for (const auto& row :

@@ -430,12 +430,7 @@ void legendSection(HtmlWriter& page) {
     page.close("ul").line().close("section").line();
 }
 
-std::string pairFileName(const std::string& pageName, std::size_t rank) {
-    std::string stem = pageName;
-    if (stem.size() > 5 && stem.compare(stem.size() - 5, 5, ".html") == 0)
-        stem.resize(stem.size() - 5);
-    return stem + "-pair-" + std::to_string(rank + 1) + ".html";
-}
+std::string pairFileName(std::size_t rank) { return "pair-" + std::to_string(rank + 1) + ".html"; }
 
 }  // namespace
 
@@ -471,27 +466,41 @@ std::string similarityPage(const Comparison& comparison, int threshold, double s
     body.close("section").line();
     for (std::size_t rank = 0; rank < shown.size(); ++rank) {
         pairSection(body, comparison, rank, comparison.pairs()[shown[rank]], threshold,
-                    pageName.empty() ? "" : pairFileName(pageName, rank));
+                    pageName.empty() ? "" : pairFolderName(pageName) + "/" + pairFileName(rank));
     }
     return htmlPage("Similarity of submissions", body.take());
 }
 
-std::vector<NamedPage> similarityPages(const Comparison& comparison, int threshold, double standing,
-                                       const std::string& pageName) {
-    std::vector<NamedPage> pages{
-        {pageName, similarityPage(comparison, threshold, standing, pageName)}};
+std::string pairFolderName(const std::string& pageName) {
+    std::string stem = pageName;
+    if (stem.size() > 5 && stem.compare(stem.size() - 5, 5, ".html") == 0)
+        stem.resize(stem.size() - 5);
+    return stem + "-pairs";
+}
+
+std::string pairFolderNote(const std::string& pageName) {
+    return "The printable page of each pair that " + pageName +
+           " flags, one a file.\nEvery run that writes " + pageName +
+           " replaces this folder whole: keep nothing of your own in it.\n";
+}
+
+SimilarityPages similarityPages(const Comparison& comparison, int threshold, double standing,
+                                const std::string& pageName) {
+    SimilarityPages pages{similarityPage(comparison, threshold, standing, pageName), {}};
     std::vector<std::size_t> shown = pairsAtOrAbove(comparison, threshold, standing);
     for (std::size_t rank = 0; rank < shown.size(); ++rank) {
         const PairFigures& pair = comparison.pairs()[shown[rank]];
         HtmlWriter body;
-        body.open("p").open("a", {{"href", urlPath(pageName)}}).text("All the flagged pairs");
+        body.open("p")
+            .open("a", {{"href", "../" + urlPath(pageName)}})
+            .text("All the flagged pairs");
         body.close("a").close("p").line();
         pairSection(body, comparison, rank, pair, threshold, "");
         legendSection(body);
-        pages.push_back({pairFileName(pageName, rank),
-                         htmlPage("Similarity: " + comparison.sources()[pair.a].name + " and " +
-                                      comparison.sources()[pair.b].name,
-                                  body.take())});
+        pages.pairs.push_back(
+            {pairFileName(rank), htmlPage("Similarity: " + comparison.sources()[pair.a].name +
+                                              " and " + comparison.sources()[pair.b].name,
+                                          body.take())});
     }
     return pages;
 }

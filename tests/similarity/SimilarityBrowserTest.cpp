@@ -253,7 +253,7 @@ TEST_F(SimilarityBrowserTest, EachFlaggedPairStandsOutAndCanBeShownAlone) {
 
     // The pair alone, linked from its section, holds that pair and no other.
     std::string alone = between(section, "class=\"alone\" href=\"", "\"");
-    ASSERT_EQ(alone, "similarity-pair-1.html");
+    ASSERT_EQ(alone, "similarity-pairs/pair-1.html");
     std::string own = renderedDom(scratch->path / alone);
     EXPECT_EQ(textOf(between(own, "<h3>", "</h3>")), textOf(heading));
     EXPECT_NE(own.find("data-side=\"a\""), std::string::npos);

@@ -1,0 +1,18 @@
+// The similarity page written where the examiner asked, and beside it the
+// folder of each flagged pair's printable page, which every run replaces
+// whole so that no page of an earlier run is left to accuse anyone.
+#pragma once
+
+#include "SourceComparison.h"
+
+#include <string>
+
+// Why the folder of the flagged pairs' pages beside the similarity page
+// `page` cannot be written: a file or a folder of the examiner's own stands
+// where it goes (see ReplacedFolder.h); empty when it can.
+std::string pairFolderProblem(const std::string& page);
+
+// The page at `page`, and beside it the folder of each flagged pair's page
+// alone. Throws std::runtime_error when either cannot be written.
+void writeSimilarityPages(const Comparison& comparison, const std::string& page, int threshold,
+                          double standing);
