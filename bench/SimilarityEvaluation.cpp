@@ -241,6 +241,8 @@ class Evaluation {
     void printMarginAndFlags() {
         int lowestCopy = 101, highestHonest = -1;
         std::string lowestName, highestName;
+        const PairFigures* leastLikelyHonest = nullptr;
+        const PairFigures* likeliestCopy = nullptr;
         std::vector<std::string> flaggedHonest, missedCopies, highest;
         std::size_t honestPairs = 0;
         for (const auto& pair : comparison.pairs()) {
@@ -253,6 +255,8 @@ class Evaluation {
                     lowestName = names(pair);
                 }
                 if (!isFlagged) missedCopies.push_back(names(pair) + ": " + figures(pair));
+                if (likeliestCopy == nullptr || pair.chance > likeliestCopy->chance)
+                    likeliestCopy = &pair;
                 continue;
             }
             if (!honest(pair)) continue;
@@ -263,10 +267,18 @@ class Evaluation {
                 highestName = names(pair);
             }
             if (isFlagged) flaggedHonest.push_back(names(pair) + ": " + figures(pair));
+            if (leastLikelyHonest == nullptr || pair.chance < leastLikelyHonest->chance)
+                leastLikelyHonest = &pair;
         }
         std::cout << "margin: " << lowestCopy - highestHonest << " points (lowest whole copy "
                   << lowestCopy << "%, " << lowestName << "; highest honest pair " << highestHonest
                   << "%, " << highestName << ")\n";
+        if (likeliestCopy != nullptr && leastLikelyHonest != nullptr) {
+            std::cout << "chance: the likeliest whole copy " << chanceText(likeliestCopy->chance)
+                      << " (" << names(*likeliestCopy) << "), the least likely honest pair "
+                      << chanceText(leastLikelyHonest->chance) << " (" << names(*leastLikelyHonest)
+                      << "), the flag at " << chanceText(defaultChance) << "\n";
+        }
         std::cout << "honest pairs flagged at the default: " << flaggedHonest.size() << " of "
                   << honestPairs << "\n";
         for (const auto& line : flaggedHonest) std::cout << "  " << line << "\n";
