@@ -192,6 +192,23 @@ const std::vector<Case>& sameCases() {
          "int best = 0;\nfor (const auto& a : content) {\n    int n = 0;\n"
          "    for (const auto& b : content) if (b.getAutore() == a.getAutore()) n++;\n"
          "    if (n > best) best = n;\n}\nreturn best;"},
+        {"a recursive search and the same search over an explicit stack",
+         "using Links = std::map<std::string, std::vector<std::string>>;\n"
+         "static void visit(const Links& g, const std::string& n, std::set<std::string>& seen) "
+         "{\n    auto found = g.find(n);\n    if (found == g.end()) return;\n"
+         "    for (const auto& next : found->second) {\n        if (seen.count(next)) continue;\n"
+         "        seen.insert(next);\n        visit(g, next, seen);\n    }\n}\n",
+         "Links g;\nfor (const auto& a : content) g[a.getTitolo()].push_back(a.getCollegamentoA());"
+         "\nstd::set<std::string> seen;\nvisit(g, content.front().getTitolo(), seen);\n"
+         "return (int)seen.size();",
+         "using Links = std::map<std::string, std::vector<std::string>>;\n",
+         "Links g;\nfor (const auto& a : content) g[a.getTitolo()].push_back(a.getCollegamentoA());"
+         "\nstd::set<std::string> seen;\nstd::stack<std::string> work;\n"
+         "work.push(content.front().getTitolo());\nwhile (!work.empty()) {\n"
+         "    std::string n = work.top();\n    work.pop();\n    auto found = g.find(n);\n"
+         "    if (found == g.end()) continue;\n    for (const auto& next : found->second) {\n"
+         "        if (seen.count(next)) continue;\n        seen.insert(next);\n"
+         "        work.push(next);\n    }\n}\nreturn (int)seen.size();"},
     };
     return cases;
 }
