@@ -189,6 +189,7 @@ class Builder {
         for (std::uint32_t at = 0; at < tree.nodes.size(); ++at) {
             const SyntaxNode& node = tree.nodes[at];
             if (node.kind == NodeKind::While) findWorkLoop(at);
+            findPosition(at);
             if (node.kind == NodeKind::Record && !node.text.empty()) ownTypes.insert(node.text);
             if (node.kind == NodeKind::Function && node.declares >= 0 && hasBody(at)) {
                 functions[node.declares] = at;
@@ -263,6 +264,22 @@ class Builder {
         workLists.insert(found.list);
     }
 
+    // `v[i]` or `v.at(i)` with v a sequence: i holds a position in it, as an
+    // iterator does, and reads as one.
+    void findPosition(std::uint32_t index) {
+        const SyntaxNode& node = tree.nodes[index];
+        std::vector<std::uint32_t> parts = tree.children(index);
+        bool subscript =
+            (node.kind == NodeKind::Subscript ||
+             (node.kind == NodeKind::Call && isOneOf(node.text, {"operator[]", "at"}))) &&
+            parts.size() == 2;
+        if (!subscript) return;
+        const SyntaxNode& position = tree.nodes[converted(parts[1])];
+        if (position.kind != NodeKind::Name || position.refers < 0) return;
+        if (classOf(tree.nodes[parts[0]].type).rfind("seq<", 0) != 0) return;
+        positionClass[position.refers] = classOf(node.type);
+    }
+
     // Whether a function calls itself.
     bool callsItself(std::uint32_t function) const {
         std::int32_t own = tree.nodes[function].declares;
@@ -306,13 +323,27 @@ class Builder {
 
     // --- Variables ---------------------------------------------------------
 
+    // The class of what `index` names: a position's reads as its element,
+    // whatever integer holds it.
+    std::string classOfNamed(std::uint32_t index) {
+        const SyntaxNode& node = at(index);
+        if (node.kind == NodeKind::Name && node.refers >= 0 && positionClass.count(node.refers) > 0)
+            return positionClass.at(node.refers);
+        return classOf(node.type);
+    }
+
     int newVariable(const std::string& type) {
         types.push_back(classOf(type));
         return static_cast<int>(types.size() - 1);
     }
 
     int declare(std::int32_t declaration, const std::string& type) {
+        auto position = positionClass.find(declaration);
         int variable = newVariable(type);
+        if (position != positionClass.end()) {
+            types[static_cast<std::size_t>(variable)] = position->second;
+            positions.insert(variable);
+        }
         if (declaration >= 0) frames.back().variables[declaration] = variable;
         if (workLists.count(declaration) > 0) workVariables.insert(variable);
         return variable;
@@ -593,6 +624,14 @@ class Builder {
         Effects effects;
         std::string value = children.empty() ? "" : expression(children[0], effects, 0);
         int declared = declare(node.declares, node.type);
+        // A position set at the start: index 0 and begin() alike.
+        bool position = positions.count(declared) > 0 || isIteratorType(node.type);
+        bool atStart = value == "0" ||
+                       (value.size() > 8 && value.compare(value.size() - 8, 8, ".begin()") == 0);
+        if (position && atStart) {
+            value = "begin";
+            effects = {};
+        }
         bool copy = isCopy(value, effects);
         effects.replaces.push_back(declared);
         int emitted = emit(
@@ -892,8 +931,8 @@ class Builder {
         Effects located;
         expression(position, located, depth + 1);
         int walker = rootOf(position);
-        bool walked =
-            at(position).kind == NodeKind::Name && walker >= 0 && walkers.count(walker) > 0;
+        bool walked = at(position).kind == NodeKind::Name && walker >= 0 &&
+                      (walkers.count(walker) > 0 || positions.count(walker) > 0);
         if (!walked) expression(container, effects, depth + 1);
         effects.add(located);
         return "v:" + classOf(node.type);
@@ -912,8 +951,9 @@ class Builder {
         }
         if ((node.flags & nodeFlags::library) != 0 && classOf(node.type) == "int") return "k";
         if (functions.count(node.refers) > 0 || lambdas.count(node.refers) > 0) return "fn";
-        effects.uses.push_back(variableOf(node.refers, node.type));
-        return "v:" + classOf(node.type);
+        int variable = variableOf(node.refers, node.type);
+        effects.uses.push_back(variable);
+        return "v:" + classOfNamed(index);
     }
 
     std::string member(std::uint32_t index, Effects& effects, int depth) {
@@ -963,7 +1003,7 @@ class Builder {
             effects.defines.push_back(root);
         }
         if (root >= 0 && op != "=") effects.uses.push_back(root);
-        std::string type = classOf(at(target).type);
+        std::string type = classOfNamed(target);
         if (op != "=")
             return "upd:" + type + ":" + canonicalOperator(op.substr(0, op.size() - 1)) + "(" +
                    rhs + ")";
@@ -1079,7 +1119,7 @@ class Builder {
         Effects stepping;
         expression(target, stepping, 1);
         if (root >= 0) stepping.defines.push_back(root);
-        std::string label = "upd:" + classOf(at(target).type) + ":" + op.substr(0, 1) + "(1)";
+        std::string label = "upd:" + classOfNamed(target) + ":" + op.substr(0, 1) + "(1)";
         if (depth == 0) {
             effects.add(stepping);
             return label;
@@ -1792,6 +1832,10 @@ class Builder {
     std::vector<Statement> statements;
     std::vector<std::string> types;
     std::set<int> walkers;
+    // Integers that hold a position in a sequence: what each reads as, and
+    // their variables.
+    std::unordered_map<std::int32_t, std::string> positionClass;
+    std::set<int> positions;
     // The loops over a work list, the lists' declarations and their variables.
     std::map<std::uint32_t, WorkLoop> workLoops;
     std::set<std::int32_t> workLists;

@@ -192,6 +192,16 @@ const std::vector<Case>& sameCases() {
          "int best = 0;\nfor (const auto& a : content) {\n    int n = 0;\n"
          "    for (const auto& b : content) if (b.getAutore() == a.getAutore()) n++;\n"
          "    if (n > best) best = n;\n}\nreturn best;"},
+        {"the best position kept as an index and as an iterator", "",
+         "std::vector<Album> v(content.begin(), content.end());\nstd::size_t best = 0;\n"
+         "for (std::size_t i = 0; i < v.size(); i++)\n"
+         "    if (v[i].getPrezzo() > v[best].getPrezzo()) best = i;\n"
+         "return v[best].getPrezzo();",
+         "",
+         "std::vector<Album> v(content.begin(), content.end());\n"
+         "std::vector<Album>::iterator best = v.begin();\n"
+         "for (std::vector<Album>::iterator i = v.begin(); i != v.end(); ++i)\n"
+         "    if (i->getPrezzo() > best->getPrezzo()) best = i;\nreturn best->getPrezzo();"},
         {"a recursive search and the same search over an explicit stack",
          "using Links = std::map<std::string, std::vector<std::string>>;\n"
          "static void visit(const Links& g, const std::string& n, std::set<std::string>& seen) "
