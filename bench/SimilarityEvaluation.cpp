@@ -207,9 +207,19 @@ class Evaluation {
         }
         for (const auto& pair : comparison.pairs()) {
             if (!honest(pair)) continue;
-            for (std::size_t q = 0; q < queryCount; ++q)
+            for (std::size_t q = 0; q < queryCount; ++q) {
                 highestHonestQuery[q] = std::max(highestHonestQuery[q], pair.queries[q]);
+                honestQueries[q].push_back(pair.queries[q]);
+            }
         }
+        for (auto& column : honestQueries) std::sort(column.begin(), column.end());
+    }
+
+    // How many honest pairs reach `figure` in query `q`.
+    std::size_t honestAsHigh(std::size_t q, int figure) const {
+        const auto& column = honestQueries[q];
+        return static_cast<std::size_t>(column.end() -
+                                        std::lower_bound(column.begin(), column.end(), figure));
     }
 
     const Copy* copyOfPair(const PairFigures& pair) const {
@@ -306,10 +316,12 @@ class Evaluation {
     }
 
     // A partial copy shows when each copied query is above the pair's other
-    // queries and above that query in every honest pair.
+    // queries and above that query in every honest pair; less strictly, when
+    // at most one honest pair in a hundred reaches it there.
     void printPartials() {
-        std::cout << "partial copies (copied queries in brackets):\n";
-        int partials = 0, shown = 0;
+        std::cout << "partial copies (copied queries in brackets, then how many honest pairs "
+                     "reach each in the same query):\n";
+        int partials = 0, shown = 0, rare = 0;
         for (const auto& copy : copies) {
             if (copy.whole()) continue;
             ++partials;
@@ -317,7 +329,9 @@ class Evaluation {
             int highestOther = -1;
             bool aboveHonest = true;
             int lowestCopied = 101;
-            std::ostringstream line;
+            bool fewHonest = true;
+            std::ostringstream line, reached;
+            std::size_t honestPairs = honestQueries[0].size();
             for (std::size_t q = 0; q < queryCount; ++q) {
                 bool copied = copy.copied(q);
                 line << (copied ? " [" : " ") << pair.queries[q] << (copied ? "]" : "");
@@ -326,19 +340,27 @@ class Evaluation {
                     continue;
                 }
                 lowestCopied = std::min(lowestCopied, pair.queries[q]);
+                std::size_t asHigh = honestAsHigh(q, pair.queries[q]);
+                reached << " " << asHigh;
+                fewHonest = fewHonest && asHigh * 100 <= honestPairs;
                 aboveHonest = aboveHonest &&
                               (pair.queries[q] > highestHonestQuery[q] || pair.queries[q] == 100);
             }
             bool highest = lowestCopied > highestOther;
             shown += highest && aboveHonest;
+            rare += highest && fewHonest;
             std::cout << "  " << shortName(copy.copy) << " of " << shortName(copy.original) << ":"
-                      << line.str() << (highest ? "" : "  <- not the pair's highest")
+                      << line.str() << " (" << reached.str().substr(1) << " of " << honestPairs
+                      << ")" << (highest ? "" : "  <- not the pair's highest")
                       << (aboveHonest ? "" : "  <- not above every honest pair's same query")
                       << "\n";
         }
         std::cout << "partial copies whose copied queries are the pair's highest and above every "
                      "honest pair's same query: "
                   << shown << " of " << partials << "\n";
+        std::cout << "partial copies whose copied queries are the pair's highest and reached by "
+                     "at most 1% of the honest pairs there: "
+                  << rare << " of " << partials << "\n";
     }
 
     void writePairs(const std::string& file) {
@@ -377,6 +399,7 @@ class Evaluation {
     DisjointSets families;
     std::map<std::pair<std::size_t, std::size_t>, const Copy*> copyOf;
     std::array<int, queryCount> highestHonestQuery{};
+    std::array<std::vector<int>, queryCount> honestQueries;
 };
 
 }  // namespace
