@@ -12,8 +12,9 @@
 
 // What --similarity-threshold is when not given: the figure a flagged pair
 // reaches at least, and from which a query counts as copied. On the
-// corpus's tuning half every whole copy scored 40% or more and stood 5.6
-// above the class, every honest pair 29% or less and 3.7.
+// development corpus every whole copy scored 44% or more; the pairs it
+// keeps from flagging are honest ones of about that figure whose chance is
+// low (see defaultChance).
 constexpr int defaultThreshold = 35;
 
 // `pageName` is the page's file name, from which the folder of the pages of
