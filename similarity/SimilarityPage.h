@@ -12,9 +12,8 @@
 
 // What --similarity-threshold is when not given: the figure a flagged pair
 // reaches at least, and from which a query counts as copied. On the
-// development corpus every whole copy scored 44% or more; the pairs it
-// keeps from flagging are honest ones of about that figure whose chance is
-// low (see defaultChance).
+// development corpus every whole copy scored 44% or more, and most honest
+// pairs far less (see also defaultStanding and defaultChance).
 constexpr int defaultThreshold = 35;
 
 // `pageName` is the page's file name, from which the folder of the pages of
