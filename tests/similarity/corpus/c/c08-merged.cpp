@@ -17,7 +17,7 @@ class Graph {
         edges_[from].push_back(to);
     }
 
-    // Breadth first; the start is counted only when an edge leads back to it.
+    // Breadth first; the start is in the result only when an edge leads back to it.
     int countFrom(const std::string& start) const {
         std::set<std::string> reached;
         std::deque<std::string> toVisit{start};
