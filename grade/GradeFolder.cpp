@@ -15,6 +15,7 @@
 #include <chrono>
 #include <filesystem>
 #include <iostream>
+#include <optional>
 #include <unistd.h>
 #include <vector>
 
@@ -52,6 +53,22 @@ GradingSettings gradingSettings(const Options& options, const MemoryPlan& plan) 
     settings.feedbackSeconds = options.feedbackSeconds;
     settings.keepSource = !options.similarityPage.empty() || !options.similarityCsv.empty();
     return settings;
+}
+
+// The comparison's results made ready; a comparison that fails costs only
+// its own files, and says why.
+std::optional<PendingSimilarityPages> preparedSimilarity(const Options& options,
+                                                         const std::vector<Grade>& grades,
+                                                         const std::string& templateText,
+                                                         std::vector<PendingResult>& pending,
+                                                         bool& written) {
+    try {
+        return prepareSimilarity(options, grades, templateText, pending);
+    } catch (const std::exception& error) {
+        std::cerr << "grade: " << oneTerminalLine(error.what()) << std::endl;
+        written = false;
+        return std::nullopt;
+    }
 }
 
 }  // namespace
@@ -98,13 +115,15 @@ int gradeFolder(const Options& options) {
     // leaves no result. A comparison that fails costs only its own files.
     std::vector<PendingResult> pending;
     bool written = prepareResults(options, grades, run, pending);
+    std::optional<PendingSimilarityPages> similarityPages =
+        preparedSimilarity(options, grades, givenTemplate, pending, written);
+    stopHereIfRequested();
+    written = commitResults(pending) && written;
     try {
-        prepareSimilarity(options, grades, givenTemplate, pending);
+        if (similarityPages) similarityPages->commit();
     } catch (const std::exception& error) {
         std::cerr << "grade: " << oneTerminalLine(error.what()) << std::endl;
         written = false;
     }
-    stopHereIfRequested();
-    written = commitResults(pending) && written;
     return written ? 0 : 1;
 }

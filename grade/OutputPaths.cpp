@@ -1,6 +1,7 @@
 #include "OutputPaths.h"
 
 #include "Results.h"
+#include "SimilarityFiles.h"
 #include "StopRequest.h"
 
 #include <cerrno>
@@ -107,6 +108,10 @@ std::string outputPathProblem(const Options& options) {
             }
         }
         outputs.push_back(output);
+    }
+    if (!options.similarityPage.empty()) {
+        std::string problem = pairFolderProblem(options.similarityPage);
+        if (!problem.empty()) return "--similarity " + options.similarityPage + ": " + problem;
     }
     if (options.feedbackFolder.empty()) return "";
     return feedbackFolderProblem(options.feedbackFolder);

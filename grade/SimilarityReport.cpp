@@ -2,6 +2,7 @@
 
 #include "Report.h"
 #include "ResultFile.h"
+#include "SimilarityFiles.h"
 #include "SimilarityPage.h"
 #include "SimilarityTable.h"
 #include "SourceComparison.h"
@@ -9,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <stdexcept>
 
 namespace fs = std::filesystem;
@@ -29,9 +31,11 @@ std::string similarityTemplate(const Options& options) {
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-void prepareSimilarity(const Options& options, const std::vector<Grade>& grades,
-                       const std::string& templateText, std::vector<PendingResult>& pending) {
-    if (!wanted(options)) return;
+std::optional<PendingSimilarityPages> prepareSimilarity(const Options& options,
+                                                        const std::vector<Grade>& grades,
+                                                        const std::string& templateText,
+                                                        std::vector<PendingResult>& pending) {
+    if (!wanted(options)) return std::nullopt;
     std::vector<SourceFile> sources;
     for (const auto& grade : grades) {
         // A student's earlier hand-in would only show as a copy of the later one.
@@ -39,21 +43,20 @@ void prepareSimilarity(const Options& options, const std::vector<Grade>& grades,
             std::string link = options.folder.empty()
                                    ? ""
                                    : (fs::absolute(options.folder) / grade.archive).string();
-            sources.push_back({grade.archive, grade.signature, *grade.source, link});
+            // With a roster the matched student is who handed it in,
+            // whatever the signature says.
+            sources.push_back(
+                {grade.archive, grade.signature, *grade.source, link, grade.studentId});
         }
     }
     ComparisonSettings settings = builtSettings();
     if (!options.kit.empty()) settings.kit = options.kit;
     settings.parallel = static_cast<unsigned>(options.jobs);
     Comparison comparison(std::move(sources), templateText, settings);
-    if (!options.similarityPage.empty()) {
-        // The page, and beside it one of each flagged pair alone.
-        fs::path page(options.similarityPage);
-        for (const auto& written : similarityPages(comparison, options.similarityThreshold,
-                                                   defaultStanding, page.filename().string())) {
-            pending.emplace_back((page.parent_path() / written.name).string(), written.html);
-        }
-    }
+    std::optional<PendingSimilarityPages> pages;
+    if (!options.similarityPage.empty())
+        pages.emplace(comparison, options.similarityPage, options.similarityThreshold,
+                      defaultStanding);
     if (!options.similarityCsv.empty()) {
         std::string table = csvRecord(similarityColumns());
         for (const auto& row :
@@ -61,4 +64,5 @@ void prepareSimilarity(const Options& options, const std::vector<Grade>& grades,
             table += csvRecord(row);
         pending.emplace_back(options.similarityCsv, table);
     }
+    return pages;
 }

@@ -5,7 +5,9 @@
 #include "Grade.h"
 #include "Options.h"
 #include "ResultFile.h"
+#include "SimilarityFiles.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,9 +17,11 @@
 std::string similarityTemplate(const Options& options);
 
 // Compares every pair of the grades that kept a source, leaving out hand-ins
-// that a later one of the same student supersedes, and adds the page and the
-// table asked for to `pending`, written under temporary names to take their
-// names with the other results. Throws std::runtime_error when one cannot
-// be written.
-void prepareSimilarity(const Options& options, const std::vector<Grade>& grades,
-                       const std::string& templateText, std::vector<PendingResult>& pending);
+// that a later one of the same student supersedes, and adds the table asked
+// for to `pending`; returns the pages asked for. Both are written under
+// temporary names, to take their names with the other results. Throws
+// std::runtime_error when one cannot be written.
+std::optional<PendingSimilarityPages> prepareSimilarity(const Options& options,
+                                                        const std::vector<Grade>& grades,
+                                                        const std::string& templateText,
+                                                        std::vector<PendingResult>& pending);

@@ -409,8 +409,19 @@ class Reader {
             case CXCursor_CXXDeleteExpr:
                 return withChildren(NodeKind::Delete, cursor, meaningful(cursor), depth);
             default:
-                return withChildren(NodeKind::Other, cursor, meaningful(cursor), depth);
+                return other(cursor, depth);
         }
+    }
+
+    // Anything else; a declaration the kinds above do not name (a
+    // structured binding's names) still declares what its uses refer to.
+    void other(CXCursor cursor, int depth) {
+        std::size_t at = open(NodeKind::Other, cursor);
+        if (clang_isDeclaration(clang_getCursorKind(cursor)) != 0) {
+            nodes[at].declares = idOf(cursor);
+        }
+        children(meaningful(cursor), depth);
+        close(at);
     }
 
     void withChildren(NodeKind kind, CXCursor cursor, const std::vector<CXCursor>& list,

@@ -30,7 +30,7 @@ std::uint64_t textHash(std::string_view text) {
 // What kind of statement a label is, without what it computes: the label up
 // to its first parenthesis or `=` ("def:int", "if", "upd:int:+").
 std::string_view kindOf(std::string_view label) {
-    std::size_t cut = label.find_first_of("(=");
+    std::size_t cut = label.find_first_of(":(=");
     std::string_view kind = label.substr(0, cut);
     if (kind.size() > 3 && kind.substr(0, 3) == "if:") return "if";
     if (kind.size() > 4 && kind.substr(0, 4) == "ret:") return "ret";

@@ -59,6 +59,18 @@ void merge(Reaching& into, const Reaching& other) {
 struct Frame {
     std::map<std::int32_t, int> variables;
     int result = -1;
+    // A recursive function read as the loop over its work list: the list,
+    // into which its calls of itself add; -1 for any other.
+    int work = -1;
+};
+
+// `while (!s.empty()) { T x = s.top(); s.pop(); ... }`: a loop over a work
+// list. Its parts: the list's declaration, and the statements that take x
+// and pop it, which the loop itself stands for.
+struct WorkLoop {
+    std::int32_t list = -1;
+    std::uint32_t taken = 0;
+    std::uint32_t popped = 0;
 };
 
 bool isOneOf(const std::string& text, std::initializer_list<const char*> names) {
@@ -176,12 +188,105 @@ class Builder {
         }
         for (std::uint32_t at = 0; at < tree.nodes.size(); ++at) {
             const SyntaxNode& node = tree.nodes[at];
+            if (node.kind == NodeKind::While) findWorkLoop(at);
+            findPosition(at);
             if (node.kind == NodeKind::Record && !node.text.empty()) ownTypes.insert(node.text);
             if (node.kind == NodeKind::Function && node.declares >= 0 && hasBody(at)) {
                 functions[node.declares] = at;
                 if (node.text == "operator()" && !node.type.empty()) functors[node.type] = at;
             }
         }
+    }
+
+    // The collection `s` of `!s.empty()`, `s.size() > 0` or `s.size() != 0`:
+    // its declaration, or -1.
+    std::int32_t emptied(std::uint32_t condition) const {
+        const SyntaxNode& node = tree.nodes[condition];
+        std::vector<std::uint32_t> parts = tree.children(condition);
+        auto objectOf = [&](std::uint32_t call, const char* method) -> std::int32_t {
+            const SyntaxNode& called = tree.nodes[call];
+            std::vector<std::uint32_t> inner = tree.children(call);
+            if (called.kind != NodeKind::Call || called.text != method || inner.empty() ||
+                (called.flags & nodeFlags::memberCall) == 0 ||
+                tree.nodes[inner[0]].kind != NodeKind::Name) {
+                return -1;
+            }
+            return tree.nodes[inner[0]].refers;
+        };
+        if (node.kind == NodeKind::Unary && node.text == "!" && parts.size() == 1) {
+            return objectOf(parts[0], "empty");
+        }
+        if (node.kind == NodeKind::Binary && isOneOf(node.text, {">", "!="}) && parts.size() == 2 &&
+            tree.nodes[converted(parts[1])].kind == NodeKind::Integer &&
+            tree.nodes[converted(parts[1])].text == "0") {
+            return objectOf(converted(parts[0]), "size");
+        }
+        return -1;
+    }
+
+    // Whether `index` calls one of `methods` on the variable `list` (its
+    // declaration).
+    bool callsOn(std::uint32_t index, std::int32_t list,
+                 std::initializer_list<const char*> methods) const {
+        const SyntaxNode& node = tree.nodes[converted(index)];
+        std::vector<std::uint32_t> inner = tree.children(converted(index));
+        return node.kind == NodeKind::Call && (node.flags & nodeFlags::memberCall) != 0 &&
+               isOneOf(node.text, methods) && !inner.empty() &&
+               tree.nodes[inner[0]].kind == NodeKind::Name && tree.nodes[inner[0]].refers == list;
+    }
+
+    void findWorkLoop(std::uint32_t loop) {
+        std::vector<std::uint32_t> parts = tree.children(loop);
+        if (parts.size() != 2 || tree.nodes[parts[1]].kind != NodeKind::Block) return;
+        WorkLoop found;
+        found.list = emptied(parts[0]);
+        if (found.list < 0) return;
+        bool taken = false, popped = false;
+        for (std::uint32_t child : tree.children(parts[1])) {
+            std::uint32_t declared = child;
+            if (tree.nodes[child].kind == NodeKind::Declarations &&
+                tree.children(child).size() == 1) {
+                declared = tree.children(child)[0];
+            }
+            std::vector<std::uint32_t> value = tree.children(declared);
+            if (!taken && tree.nodes[declared].kind == NodeKind::Variable && value.size() == 1 &&
+                callsOn(value[0], found.list, {"top", "front", "back"})) {
+                found.taken = child;
+                taken = true;
+            } else if (!popped && callsOn(child, found.list, {"pop", "pop_front", "pop_back"})) {
+                found.popped = child;
+                popped = true;
+            }
+            if (taken && popped) break;
+        }
+        if (!taken || !popped) return;
+        workLoops[loop] = found;
+        workLists.insert(found.list);
+    }
+
+    // `v[i]` or `v.at(i)` with v a sequence: i holds a position in it, as an
+    // iterator does, and reads as one.
+    void findPosition(std::uint32_t index) {
+        const SyntaxNode& node = tree.nodes[index];
+        std::vector<std::uint32_t> parts = tree.children(index);
+        bool subscript =
+            (node.kind == NodeKind::Subscript ||
+             (node.kind == NodeKind::Call && isOneOf(node.text, {"operator[]", "at"}))) &&
+            parts.size() == 2;
+        if (!subscript) return;
+        const SyntaxNode& position = tree.nodes[converted(parts[1])];
+        if (position.kind != NodeKind::Name || position.refers < 0) return;
+        if (classOf(tree.nodes[parts[0]].type).rfind("seq<", 0) != 0) return;
+        positionClass[position.refers] = classOf(node.type);
+    }
+
+    // Whether a function calls itself.
+    bool callsItself(std::uint32_t function) const {
+        std::int32_t own = tree.nodes[function].declares;
+        for (std::uint32_t i = function + 1; i <= tree.nodes[function].last; ++i) {
+            if (tree.nodes[i].kind == NodeKind::Call && tree.nodes[i].refers == own) return true;
+        }
+        return false;
     }
 
     bool hasBody(std::uint32_t function) const {
@@ -218,14 +323,29 @@ class Builder {
 
     // --- Variables ---------------------------------------------------------
 
+    // The class of what `index` names: a position's reads as its element,
+    // whatever integer holds it.
+    std::string classOfNamed(std::uint32_t index) {
+        const SyntaxNode& node = at(index);
+        if (node.kind == NodeKind::Name && node.refers >= 0 && positionClass.count(node.refers) > 0)
+            return positionClass.at(node.refers);
+        return classOf(node.type);
+    }
+
     int newVariable(const std::string& type) {
         types.push_back(classOf(type));
         return static_cast<int>(types.size() - 1);
     }
 
     int declare(std::int32_t declaration, const std::string& type) {
+        auto position = positionClass.find(declaration);
         int variable = newVariable(type);
+        if (position != positionClass.end()) {
+            types[static_cast<std::size_t>(variable)] = position->second;
+            positions.insert(variable);
+        }
         if (declaration >= 0) frames.back().variables[declaration] = variable;
+        if (workLists.count(declaration) > 0) workVariables.insert(variable);
         return variable;
     }
 
@@ -247,9 +367,12 @@ class Builder {
         const SyntaxNode& node = at(index);
         std::vector<std::uint32_t> children = kids(index);
         switch (node.kind) {
-            case NodeKind::Name:
+            case NodeKind::Name: {
                 if (node.refers < 0 || functions.count(node.refers) > 0) return -1;
+                auto bound = bindings.find(node.refers);
+                if (bound != bindings.end()) return bound->second.first;
                 return variableOf(node.refers, node.type);
+            }
             case NodeKind::Member:
                 if (children.empty() || at(children[0]).kind == NodeKind::This) {
                     return variableOf(node.refers, node.type);
@@ -370,19 +493,17 @@ class Builder {
         const SyntaxNode& node = at(index);
         std::vector<std::uint32_t> children = kids(index);
         switch (node.kind) {
-            case NodeKind::Block: {
-                int saved = control;
-                for (std::uint32_t child : children) {
-                    int emitted = ifStatement(child);
-                    // What follows `if (c) return ...;` runs only when c does
-                    // not hold, as if it stood in an else.
-                    if (emitted >= 0) control = emitted;
-                }
-                control = saved;
+            case NodeKind::Block:
+                block(children);
                 return;
-            }
             case NodeKind::Declarations:
-                for (std::uint32_t child : children) variable(child);
+                for (std::uint32_t child : children) {
+                    if (at(child).kind == NodeKind::Other) {
+                        decomposition(child);
+                    } else {
+                        variable(child);
+                    }
+                }
                 return;
             case NodeKind::Variable:
                 variable(index);
@@ -436,6 +557,17 @@ class Builder {
                 expressionStatement(index);
                 return;
         }
+    }
+
+    void block(const std::vector<std::uint32_t>& children) {
+        int saved = control;
+        for (std::uint32_t child : children) {
+            int emitted = ifStatement(child);
+            // What follows `if (c) return ...;` runs only when c does not
+            // hold, as if it stood in an else.
+            if (emitted >= 0) control = emitted;
+        }
+        control = saved;
     }
 
     // An if statement, when `index` is one; the statement it emitted when its
@@ -492,12 +624,43 @@ class Builder {
         Effects effects;
         std::string value = children.empty() ? "" : expression(children[0], effects, 0);
         int declared = declare(node.declares, node.type);
+        // A position set at the start: index 0 and begin() alike.
+        bool position = positions.count(declared) > 0 || isIteratorType(node.type);
+        bool atStart = value == "0" ||
+                       (value.size() > 8 && value.compare(value.size() - 8, 8, ".begin()") == 0);
+        if (position && atStart) {
+            value = "begin";
+            effects = {};
+        }
         bool copy = isCopy(value, effects);
         effects.replaces.push_back(declared);
         int emitted = emit(
             "def:" + types[static_cast<std::size_t>(declared)] + (value.empty() ? "" : "=" + value),
             effects, index);
         statements[static_cast<std::size_t>(emitted)].copy = copy;
+    }
+
+    // `auto [a, b] = e;`: one variable that holds e, whose parts the names
+    // are.
+    void decomposition(std::uint32_t index) {
+        std::vector<std::uint32_t> children = kids(index);
+        if (children.empty() || at(children.back()).declares >= 0) return;
+        Effects effects;
+        std::string value = expression(children.back(), effects, 0);
+        int declared = declare(-1, at(index).type);
+        bindParts(index, declared);
+        effects.replaces.push_back(declared);
+        emit("def:" + types[static_cast<std::size_t>(declared)] + "=" + value, effects, index);
+    }
+
+    // The names a structured binding declares read as the parts of
+    // `whole`: `.first` and `.second` of a pair, as `p.first` reads.
+    void bindParts(std::uint32_t declaration, int whole) {
+        int part = 0;
+        for (std::uint32_t child : kids(declaration)) {
+            if (at(child).kind != NodeKind::Other || at(child).declares < 0) continue;
+            bindings[at(child).declares] = {whole, part++};
+        }
     }
 
     static bool isCopy(const std::string& value, const Effects& effects) {
@@ -522,6 +685,10 @@ class Builder {
         std::vector<std::uint32_t> children = kids(index);
         Effects effects;
         std::string value = children.empty() ? "" : expression(children[0], effects, 0);
+        if (frames.back().work >= 0 && value.empty()) {
+            emit("continue", {}, index);
+            return;
+        }
         if (frames.size() > 1) {
             bool copy = isCopy(value, effects);
             effects.defines.push_back(frames.back().result);
@@ -634,7 +801,28 @@ class Builder {
             if (at(index).kind == NodeKind::Do) statement(loopBody);
             return;
         }
+        auto work = workLoops.find(index);
+        if (work != workLoops.end()) return workLoop(index, work->second, loopBody);
         loopOver(index, condition, [&] { statement(loopBody); });
+    }
+
+    // The loop over a work list: one statement that takes the next item, as
+    // the loop of a recursive function does (see inlineDefinition).
+    void workLoop(std::uint32_t index, const WorkLoop& work, std::uint32_t loopBody) {
+        std::uint32_t declared = work.taken;
+        if (at(declared).kind == NodeKind::Declarations) declared = kids(declared)[0];
+        Effects taking;
+        taking.uses.push_back(variableOf(work.list, ""));
+        int item = declare(at(declared).declares, at(declared).type);
+        taking.replaces.push_back(item);
+        int loop = emit("loop:work", taking, index);
+        repeatedly(loop, [&] {
+            std::vector<std::uint32_t> rest;
+            for (std::uint32_t child : kids(loopBody)) {
+                if (child != work.taken && child != work.popped) rest.push_back(child);
+            }
+            block(rest);
+        });
     }
 
     // A loop under `condition`: a walk when it holds a variable against the
@@ -669,6 +857,7 @@ class Builder {
         Effects effects;
         std::string range = expression(parts[1], effects, 0);
         int element = declare(at(parts[0]).declares, at(parts[0]).type);
+        bindParts(parts[0], element);
         effects.replaces.push_back(element);
         int loop = emit("loop:" + classOf(at(parts[1]).type), effects, index);
         repeatedly(loop, [&] {
@@ -742,8 +931,8 @@ class Builder {
         Effects located;
         expression(position, located, depth + 1);
         int walker = rootOf(position);
-        bool walked =
-            at(position).kind == NodeKind::Name && walker >= 0 && walkers.count(walker) > 0;
+        bool walked = at(position).kind == NodeKind::Name && walker >= 0 &&
+                      (walkers.count(walker) > 0 || positions.count(walker) > 0);
         if (!walked) expression(container, effects, depth + 1);
         effects.add(located);
         return "v:" + classOf(node.type);
@@ -752,10 +941,19 @@ class Builder {
     std::string name(std::uint32_t index, Effects& effects) {
         const SyntaxNode& node = at(index);
         if (node.refers < 0) return "v:" + classOf(node.type);
+        auto bound = bindings.find(node.refers);
+        if (bound != bindings.end()) {
+            auto [whole, part] = bound->second;
+            effects.uses.push_back(whole);
+            const std::string& type = types[static_cast<std::size_t>(whole)];
+            if (type.rfind("pair<", 0) != 0 || part > 1) return "v:" + classOf(node.type);
+            return "v:" + type + (part == 0 ? ".first" : ".second");
+        }
         if ((node.flags & nodeFlags::library) != 0 && classOf(node.type) == "int") return "k";
         if (functions.count(node.refers) > 0 || lambdas.count(node.refers) > 0) return "fn";
-        effects.uses.push_back(variableOf(node.refers, node.type));
-        return "v:" + classOf(node.type);
+        int variable = variableOf(node.refers, node.type);
+        effects.uses.push_back(variable);
+        return "v:" + classOfNamed(index);
     }
 
     std::string member(std::uint32_t index, Effects& effects, int depth) {
@@ -805,7 +1003,7 @@ class Builder {
             effects.defines.push_back(root);
         }
         if (root >= 0 && op != "=") effects.uses.push_back(root);
-        std::string type = classOf(at(target).type);
+        std::string type = classOfNamed(target);
         if (op != "=")
             return "upd:" + type + ":" + canonicalOperator(op.substr(0, op.size() - 1)) + "(" +
                    rhs + ")";
@@ -921,7 +1119,7 @@ class Builder {
         Effects stepping;
         expression(target, stepping, 1);
         if (root >= 0) stepping.defines.push_back(root);
-        std::string label = "upd:" + classOf(at(target).type) + ":" + op.substr(0, 1) + "(1)";
+        std::string label = "upd:" + classOfNamed(target) + ":" + op.substr(0, 1) + "(1)";
         if (depth == 0) {
             effects.add(stepping);
             return label;
@@ -1070,7 +1268,10 @@ class Builder {
                                   at(child).type.find("const") == std::string::npos;
             if (mutableArgument || changesThrough) {
                 int root = rootOf(child);
-                if (root < 0 && at(child).kind == NodeKind::Call && !kids(child).empty()) {
+                // `v.begin()` handed to an algorithm changes v; a temporary
+                // handed to a `T&&` changes nothing that lives on.
+                if (root < 0 && changesThrough && at(child).kind == NodeKind::Call &&
+                    !kids(child).empty()) {
                     root = rootOf(kids(child)[0]);
                 }
                 if (root >= 0) effects.defines.push_back(root);
@@ -1083,6 +1284,10 @@ class Builder {
                            : member                               ? canonicalMethod(node.text)
                                                                   : node.text;
         std::string prefix = member ? typeOfObject(object) + "." : "";
+        if (member && name == "add" && !children.empty() &&
+            at(children[0]).kind == NodeKind::Name && workLists.count(at(children[0]).refers) > 0) {
+            return "work.add";
+        }
         return prefix + name + "(" + joined(parts) + ")";
     }
 
@@ -1163,7 +1368,18 @@ class Builder {
             if (at(child).kind == NodeKind::Parameter) parameters.push_back(child);
         }
         int result = newVariable(site.type);
-        bool recursive = std::find(inlining.begin(), inlining.end(), definition) != inlining.end();
+        // A call from inside its own definition recurses; one from a callable
+        // handed to it (a template that walks, called again from its own
+        // lambda) is inlined once more.
+        const SyntaxNode& defined = at(definition);
+        auto open = std::count(inlining.begin(), inlining.end(), definition);
+        bool recursive =
+            open >= 2 || (open == 1 && defined.begin <= site.begin && site.begin < defined.end);
+        auto opened = std::find(inlining.begin(), inlining.end(), definition);
+        if (recursive && opened != inlining.end()) {
+            const Frame& caller = frames[static_cast<std::size_t>(opened - inlining.begin())];
+            if (caller.work >= 0) return addedWork(arguments, caller, definition);
+        }
         if (recursive || inlining.size() > deepestInlining) {
             Effects recursion;
             for (std::uint32_t argument : arguments) {
@@ -1212,8 +1428,16 @@ class Builder {
             bound.emplace_back(parameter.declares, variable);
         }
         for (const auto& [declaration, variable] : bound) frame.variables[declaration] = variable;
+        bool asWork = classOf(site.type) == "void" && callsItself(definition);
+        if (asWork) frame.work = startWork(frame, parameters, definition);
         frames.push_back(std::move(frame));
         inlining.push_back(definition);
+        if (asWork) {
+            workBody(frames.back(), definition);
+            inlining.pop_back();
+            frames.pop_back();
+            return "";
+        }
         // A definition that only returns an expression is that expression.
         std::int64_t returned = onlyReturned(definition);
         std::string label = "v:" + classOf(site.type);
@@ -1226,6 +1450,60 @@ class Builder {
         inlining.pop_back();
         frames.pop_back();
         return label;
+    }
+
+    // A function that calls itself, read as an explicit work list: its
+    // first call adds the work, the loop takes each item into the
+    // parameters that are no collection (those passed on are shared), and
+    // each call of itself adds more (see addedWork).
+    int startWork(Frame& frame, const std::vector<std::uint32_t>& parameters,
+                  std::uint32_t definition) {
+        int work = newVariable("work");
+        Effects adding;
+        for (std::uint32_t parameter : parameters) {
+            auto bound = frame.variables.find(at(parameter).declares);
+            if (bound == frame.variables.end() || isContainer(bound->second)) continue;
+            adding.uses.push_back(bound->second);
+        }
+        adding.defines.push_back(work);
+        emit("work.add", adding, definition);
+        return work;
+    }
+
+    void workBody(Frame& frame, std::uint32_t definition) {
+        Effects taking;
+        taking.uses.push_back(frame.work);
+        for (std::uint32_t child : kids(definition)) {
+            if (at(child).kind != NodeKind::Parameter) continue;
+            auto bound = frame.variables.find(at(child).declares);
+            if (bound == frame.variables.end() || isContainer(bound->second)) continue;
+            int item = newVariable(at(child).type);
+            bound->second = item;
+            taking.replaces.push_back(item);
+        }
+        int loop = emit("loop:work", taking, definition);
+        repeatedly(loop, [&] { body(definition); });
+    }
+
+    // A call of itself inside its work loop: the arguments of the parameters
+    // that take each item are added to the work.
+    std::string addedWork(const std::vector<std::uint32_t>& arguments, const Frame& frame,
+                          std::uint32_t definition) {
+        int work = frame.work;
+        Effects adding;
+        std::size_t k = 0;
+        for (std::uint32_t child : kids(definition)) {
+            if (at(child).kind != NodeKind::Parameter) continue;
+            if (k >= arguments.size()) break;
+            std::uint32_t argument = arguments[k++];
+            auto bound = frame.variables.find(at(child).declares);
+            if (bound != frame.variables.end() && isContainer(bound->second)) continue;
+            expression(argument, adding, 1);
+        }
+        adding.uses.push_back(work);
+        adding.defines.push_back(work);
+        emit("work.add", adding, definition);
+        return "";
     }
 
     std::int64_t onlyReturned(std::uint32_t definition) const {
@@ -1354,9 +1632,13 @@ class Builder {
             Effects adding = value;
             std::uint32_t target = out;
             const SyntaxNode& outNode = at(out);
+            // The collection written through `back_inserter(v)` or `v.begin()`.
+            std::int64_t written = collectionOf(out, {"begin"});
             if (outNode.kind == NodeKind::Call && outNode.text == "back_inserter" &&
                 !kids(out).empty()) {
                 target = kids(out)[0];
+            } else if (written >= 0) {
+                target = static_cast<std::uint32_t>(written);
             }
             int root = rootOf(target);
             if (root < 0 && at(target).kind == NodeKind::Call && !kids(target).empty()) {
@@ -1455,6 +1737,14 @@ class Builder {
         }
         for (std::size_t i = 0; i < statements.size(); ++i) {
             if (statements[i].copy) kept[i] = false;
+            // A work list's own making and emptying belong to its loop.
+            const Statement& statement = statements[i];
+            bool workOnly = !statement.defines.empty() &&
+                            std::all_of(statement.defines.begin(), statement.defines.end(),
+                                        [&](int v) { return workVariables.count(v) > 0; });
+            bool ownLabel =
+                statement.label.rfind("work.add", 0) == 0 || statement.label.rfind("loop:", 0) == 0;
+            if (workOnly && !ownLabel) kept[i] = false;
         }
         // A statement that is not kept hands on what reached it.
         std::function<void(int, std::set<int>&, std::set<int>&)> resolve =
@@ -1533,6 +1823,8 @@ class Builder {
     std::map<std::string, std::uint32_t> functors;
     std::unordered_map<std::int32_t, std::uint32_t> lambdas;
     std::unordered_map<std::int32_t, int> globals;
+    // What a structured binding's names stand for: a variable and which part.
+    std::unordered_map<std::int32_t, std::pair<int, int>> bindings;
     // The types the source defines itself.
     std::set<std::string> ownTypes;
     std::vector<Frame> frames;
@@ -1540,6 +1832,14 @@ class Builder {
     std::vector<Statement> statements;
     std::vector<std::string> types;
     std::set<int> walkers;
+    // Integers that hold a position in a sequence: what each reads as, and
+    // their variables.
+    std::unordered_map<std::int32_t, std::string> positionClass;
+    std::set<int> positions;
+    // The loops over a work list, the lists' declarations and their variables.
+    std::map<std::uint32_t, WorkLoop> workLoops;
+    std::set<std::int32_t> workLists;
+    std::set<int> workVariables;
     int control = -1;
     Reaching reaching;
     // The loops being read, the variables read inside each before the body

@@ -286,8 +286,15 @@ void pairSection(HtmlWriter& page, const Comparison& comparison, std::size_t ran
     page.element("span", {{"class", "copied"}}, copiedQueries(pair, threshold));
     page.text(". It stands ");
     page.element("span", {{"class", "standing"}}, standingText(pair.standing));
-    page.text(" robust standard deviations above the median pair. " + std::to_string(runs.size()) +
-              " matched runs");
+    page.text(" robust standard deviations above the median pair. Of " +
+              std::to_string(comparison.independentPairs()) +
+              " pairs of solutions written independently, ");
+    page.element("span", {{"class", "as-high"}}, std::to_string(pair.independentAsHigh));
+    page.text(
+        " score as high; the estimated chance that independent work shares this much of "
+        "each query's rare code is ");
+    page.element("span", {{"class", "chance"}}, chanceText(pair.chance));
+    page.text(". " + std::to_string(runs.size()) + " matched runs");
     if (!alone.empty()) {
         page.text("; ").element("a", {{"class", "alone"}, {"href", urlPath(alone)}},
                                 "this pair alone, to print");
@@ -423,12 +430,7 @@ void legendSection(HtmlWriter& page) {
     page.close("ul").line().close("section").line();
 }
 
-std::string pairFileName(const std::string& pageName, std::size_t rank) {
-    std::string stem = pageName;
-    if (stem.size() > 5 && stem.compare(stem.size() - 5, 5, ".html") == 0)
-        stem.resize(stem.size() - 5);
-    return stem + "-pair-" + std::to_string(rank + 1) + ".html";
-}
+std::string pairFileName(std::size_t rank) { return "pair-" + std::to_string(rank + 1) + ".html"; }
 
 }  // namespace
 
@@ -447,9 +449,12 @@ std::string similarityPage(const Comparison& comparison, int threshold, double s
                  std::to_string(count) + (count == 1 ? " submission, " : " submissions, ") +
                      std::to_string(comparison.pairs().size()) + " pairs compared; " +
                      std::to_string(shown.size()) + " flagged: at or above " +
-                     std::to_string(threshold) + "% and " + standingText(standing) +
-                     " robust standard deviations or more above the median pair. A query at "
-                     "or above the percentage too counts as copied.");
+                     std::to_string(threshold) + "%, " + standingText(standing) +
+                     " robust standard deviations or more above the median pair, and an "
+                     "estimated chance of at most " +
+                     chanceText(defaultChance) +
+                     " that independent work shares that much rare code. A query at or above "
+                     "the percentage too counts as copied.");
     body.line();
     distributionSection(body, comparison, threshold, standing);
     legendSection(body);
@@ -461,27 +466,41 @@ std::string similarityPage(const Comparison& comparison, int threshold, double s
     body.close("section").line();
     for (std::size_t rank = 0; rank < shown.size(); ++rank) {
         pairSection(body, comparison, rank, comparison.pairs()[shown[rank]], threshold,
-                    pageName.empty() ? "" : pairFileName(pageName, rank));
+                    pageName.empty() ? "" : pairFolderName(pageName) + "/" + pairFileName(rank));
     }
     return htmlPage("Similarity of submissions", body.take());
 }
 
-std::vector<NamedPage> similarityPages(const Comparison& comparison, int threshold, double standing,
-                                       const std::string& pageName) {
-    std::vector<NamedPage> pages{
-        {pageName, similarityPage(comparison, threshold, standing, pageName)}};
+std::string pairFolderName(const std::string& pageName) {
+    std::string stem = pageName;
+    if (stem.size() > 5 && stem.compare(stem.size() - 5, 5, ".html") == 0)
+        stem.resize(stem.size() - 5);
+    return stem + "-pairs";
+}
+
+std::string pairFolderNote(const std::string& pageName) {
+    return "The printable page of each pair that " + pageName +
+           " flags, one a file.\nEvery run that writes " + pageName +
+           " replaces this folder whole: keep nothing of your own in it.\n";
+}
+
+SimilarityPages similarityPages(const Comparison& comparison, int threshold, double standing,
+                                const std::string& pageName) {
+    SimilarityPages pages{similarityPage(comparison, threshold, standing, pageName), {}};
     std::vector<std::size_t> shown = pairsAtOrAbove(comparison, threshold, standing);
     for (std::size_t rank = 0; rank < shown.size(); ++rank) {
         const PairFigures& pair = comparison.pairs()[shown[rank]];
         HtmlWriter body;
-        body.open("p").open("a", {{"href", urlPath(pageName)}}).text("All the flagged pairs");
+        body.open("p")
+            .open("a", {{"href", "../" + urlPath(pageName)}})
+            .text("All the flagged pairs");
         body.close("a").close("p").line();
         pairSection(body, comparison, rank, pair, threshold, "");
         legendSection(body);
-        pages.push_back({pairFileName(pageName, rank),
-                         htmlPage("Similarity: " + comparison.sources()[pair.a].name + " and " +
-                                      comparison.sources()[pair.b].name,
-                                  body.take())});
+        pages.pairs.push_back(
+            {pairFileName(rank), htmlPage("Similarity: " + comparison.sources()[pair.a].name +
+                                              " and " + comparison.sources()[pair.b].name,
+                                          body.take())});
     }
     return pages;
 }

@@ -11,6 +11,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <map>
 #include <set>
 #include <stdexcept>
 #include <thread>
@@ -59,8 +60,21 @@ void inParallel(std::size_t count, unsigned parallel, const Work& work) {
 
 }  // namespace
 
-bool flagged(const PairFigures& pair, int threshold, double standing) {
-    return pair.similarity >= threshold && pair.standing >= standing;
+bool flagged(const PairFigures& pair, int threshold, double standing, double chance) {
+    return pair.similarity >= threshold && pair.standing >= standing && pair.chance <= chance;
+}
+
+std::string chanceText(double chance) {
+    double odds = chance > 0 ? 1 / chance : 1e12;
+    double scale = 1;
+    while (odds / scale >= 100) scale *= 10;
+    auto rounded = static_cast<long long>(std::max(1.0, std::round(odds / scale) * scale));
+    std::string digits = std::to_string(rounded), grouped;
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0) grouped += ',';
+        grouped += digits[i];
+    }
+    return "1 in " + grouped;
 }
 
 int combined(int structure, int tiling) {
@@ -197,7 +211,14 @@ Comparison::Comparison(std::vector<SourceFile> sources, const std::string& templ
     std::vector<std::string> signatures{""};
     std::vector<std::uint64_t> wholeTexts;
     for (std::size_t i = 0; i < backgroundFiles.size(); ++i) signatures.push_back("");
-    for (const auto& file : files) signatures.push_back(file.signature);
+    // A student's key, else the signature, so that the two never meet.
+    for (const auto& file : files) {
+        if (!file.student.empty()) {
+            signatures.push_back("student " + file.student);
+        } else {
+            signatures.push_back(file.signature.empty() ? "" : "signed " + file.signature);
+        }
+    }
     for (std::size_t i = 0; i < all.size(); ++i) {
         wholeTexts.push_back(codeHash(hashStart, all[i].tokens, 0, std::string::npos));
     }
@@ -232,22 +253,61 @@ Comparison::Comparison(std::vector<SourceFile> sources, const std::string& templ
     placeInClass();
 }
 
-void Comparison::weighFeatures(std::vector<Prepared>& all, const Prepared& given) {
-    for (std::size_t query = 0; query < queryCount; ++query) {
-        std::vector<const Features*> features;
-        std::vector<std::size_t> students;
-        for (const auto& source : all) {
-            if (!source.problem.empty()) continue;
-            features.push_back(&source.features[query]);
-            students.push_back(source.student);
+namespace {
+
+// The features of all four queries together, each once with the most any
+// query holds.
+Features pooledFeatures(const std::array<Features, queryCount>& queries) {
+    std::map<std::uint64_t, std::uint32_t> most;
+    for (const auto& features : queries) {
+        for (const auto& feature : features) {
+            auto& count = most[feature.hash];
+            count = std::max(count, feature.count);
         }
-        FeatureWeights weights(features, students, given.features[query]);
-        for (auto& source : all) {
-            auto& weighted = source.weighted[query];
+    }
+    Features pooled;
+    for (const auto& [hash, count] : most) pooled.push_back({hash, count});
+    return pooled;
+}
+
+}  // namespace
+
+// One table of rarity for all four queries: code that students write
+// anywhere is common, whichever query holds it.
+void Comparison::weighFeatures(std::vector<Prepared>& all, const Prepared& given) {
+    std::vector<Features> pooled(all.size());
+    std::vector<const Features*> features;
+    std::vector<std::size_t> students;
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        pooled[i] = pooledFeatures(all[i].features);
+        if (!all[i].problem.empty()) continue;
+        features.push_back(&pooled[i]);
+        students.push_back(all[i].student);
+    }
+    FeatureWeights weights(features, students, pooledFeatures(given.features));
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        Prepared& source = all[i];
+        for (std::size_t query = 0; query < queryCount; ++query) {
             for (const auto& feature : source.features[query]) {
-                weighted.push_back({feature.hash, static_cast<double>(feature.count),
-                                    weights.weight(feature.hash)});
+                source.weighted[query].push_back({feature.hash, static_cast<double>(feature.count),
+                                                  weights.weight(feature.hash)});
             }
+        }
+        std::map<std::uint64_t, double> before;
+        for (std::size_t query = 0; query < queryCount; ++query) {
+            for (const auto& feature : source.weighted[query]) {
+                auto earlier = before.find(feature.hash);
+                double left = feature.count - (earlier == before.end() ? 0 : earlier->second);
+                if (left > 0) source.own[query].push_back({feature.hash, left, feature.weight});
+            }
+            for (const auto& feature : source.weighted[query]) {
+                double& most = before[feature.hash];
+                most = std::max(most, feature.count);
+            }
+        }
+        for (const auto& feature : pooled[i]) {
+            source.pooled.push_back(
+                {feature.hash, static_cast<double>(feature.count), weights.weight(feature.hash)});
         }
     }
 }
@@ -306,27 +366,75 @@ Comparison::Overlap Comparison::merged(const std::vector<Weighted>& first,
 void Comparison::placeInClass() {
     std::vector<double> values;
     for (const auto& pair : figures) {
-        if (prepared[pair.a].student != prepared[pair.b].student) values.push_back(pair.similarity);
+        if (prepared[pair.a].student != prepared[pair.b].student) values.push_back(pair.unrounded);
     }
     std::vector<const Prepared*> others;
     for (const auto& source : background) {
         if (source.problem.empty()) others.push_back(&source);
     }
+    // The background against itself (the independent pairs) and against the class.
     std::vector<std::vector<double>> extra(others.size());
+    std::vector<std::vector<PairFigures>> alone(others.size());
     inParallel(others.size(), settings.parallel, [&](std::size_t i) {
-        auto consider = [&](const Prepared& other) {
-            if (other.student != others[i]->student && other.problem.empty()) {
-                extra[i].push_back(compare(*others[i], other).similarity);
-            }
+        auto consider = [&](const Prepared& other, bool independentPair) {
+            if (other.student == others[i]->student || !other.problem.empty()) return;
+            PairFigures pair = compare(*others[i], other);
+            extra[i].push_back(pair.unrounded);
+            if (independentPair) alone[i].push_back(pair);
         };
-        for (std::size_t j = i + 1; j < others.size(); ++j) consider(*others[j]);
-        for (const auto& source : prepared) consider(source);
+        for (std::size_t j = i + 1; j < others.size(); ++j) consider(*others[j], true);
+        for (const auto& source : prepared) consider(source, false);
     });
     for (const auto& more : extra) values.insert(values.end(), more.begin(), more.end());
+    for (const auto& pairs : alone) {
+        for (const auto& pair : pairs) {
+            independent.push_back(pair.similarity);
+            for (std::size_t q = 0; q < queryCount; ++q) independentOwn[q].push_back(pair.own[q]);
+        }
+    }
+    std::sort(independent.begin(), independent.end());
+    for (auto& column : independentOwn) std::sort(column.begin(), column.end());
     middle = median(values);
     for (double& value : values) value = std::abs(value - middle);
     spread = std::max(1.0, 1.4826 * median(values));
-    for (auto& pair : figures) pair.standing = (pair.similarity - middle) / spread;
+    for (auto& pair : figures) {
+        pair.standing = (pair.unrounded - middle) / spread;
+        pair.independentAsHigh = atLeast(independent, pair.similarity);
+        pair.chance = chanceOf(pair);
+    }
+}
+
+namespace {
+
+// P(X >= x) for X chi-squared with 2k degrees of freedom.
+double chiSquaredTail(double x, std::size_t k) {
+    double half = x / 2, term = 1, sum = 1;
+    for (std::size_t i = 1; i < k; ++i) {
+        term *= half / static_cast<double>(i);
+        sum += term;
+    }
+    return std::min(1.0, std::exp(-half) * sum);
+}
+
+}  // namespace
+
+std::size_t Comparison::atLeast(const std::vector<int>& sorted, int figure) {
+    auto reached = std::lower_bound(sorted.begin(), sorted.end(), figure);
+    return static_cast<std::size_t>(sorted.end() - reached);
+}
+
+// Each query's chance is the share of independent pairs that reach its own
+// code's figure, one more counted for the pair itself, so that no chance is
+// 0; the four are combined by Fisher's method.
+double Comparison::chanceOf(const PairFigures& pair) const {
+    if (independent.empty()) return 1;
+    double statistic = 0;
+    auto pairs = static_cast<double>(independent.size());
+    for (std::size_t q = 0; q < queryCount; ++q) {
+        auto reached = static_cast<double>(atLeast(independentOwn[q], pair.own[q]));
+        statistic += -2 * std::log((reached + 1) / (pairs + 1));
+    }
+    return chiSquaredTail(statistic, queryCount);
 }
 
 // Each symbol weighs by how rare the runs it lies in are among the
@@ -366,6 +474,30 @@ void Comparison::weighRuns(std::vector<Prepared>& all) {
             source.totalWeight[query] = total;
         }
     }
+    for (auto& source : all) {
+        std::vector<bool> held(source.tokens.size(), false);
+        for (std::size_t query = 0; query < queryCount; ++query) {
+            const auto& symbols = source.streams[query];
+            auto& own = source.ownSymbolWeights[query];
+            own = source.symbolWeights[query];
+            for (std::size_t k = 0; k < symbols.size(); ++k) {
+                if (held[symbols[k].token]) own[k] = 0;
+            }
+            for (const auto& symbol : symbols) held[symbol.token] = true;
+            source.ownTotalWeight[query] = 0;
+            for (float weight : own) source.ownTotalWeight[query] += weight;
+        }
+        source.tokenWeights.assign(source.tokens.size(), 0.0f);
+        for (std::size_t query = 0; query < queryCount; ++query) {
+            const auto& symbols = source.streams[query];
+            for (std::size_t k = 0; k < symbols.size(); ++k) {
+                float& weight = source.tokenWeights[symbols[k].token];
+                weight = std::max(weight, source.symbolWeights[query][k]);
+            }
+        }
+        source.pooledTokenWeight = 0;
+        for (float weight : source.tokenWeights) source.pooledTokenWeight += weight;
+    }
 }
 
 // The weighed features both hold over those either holds, shrunk when what
@@ -374,9 +506,21 @@ void Comparison::weighRuns(std::vector<Prepared>& all) {
 // counts for neither side, as the template's code does: what an independent
 // student also wrote is no sign of copying.
 Comparison::Overlap Comparison::graphOverlap(const Prepared& x, const Prepared& y,
-                                             std::size_t query) const {
+                                             std::size_t query, bool ownCode) const {
     std::vector<Weighted> both;
-    Overlap overlap = merged(x.weighted[query], y.weighted[query], both);
+    Overlap overlap = ownCode ? merged(x.own[query], y.own[query], both)
+                              : merged(x.weighted[query], y.weighted[query], both);
+    return unexplained(overlap, both, x, y, static_cast<int>(query));
+}
+
+Comparison::Overlap Comparison::pooledOverlap(const Prepared& x, const Prepared& y) const {
+    std::vector<Weighted> both;
+    Overlap overlap = merged(x.pooled, y.pooled, both);
+    return unexplained(overlap, both, x, y, -1);
+}
+
+Comparison::Overlap Comparison::unexplained(Overlap overlap, const std::vector<Weighted>& both,
+                                            const Prepared& x, const Prepared& y, int query) const {
     double shared = overlap.shared, either = overlap.either;
     if (either <= 0 || shared <= 0) return {0, either};
     if (shared / either >= smallestExplained) {
@@ -387,21 +531,24 @@ Comparison::Overlap Comparison::graphOverlap(const Prepared& x, const Prepared& 
     return {std::max(0.0, shared), std::max(0.0, either)};
 }
 
-int Comparison::graphFigure(Overlap overlap) const {
+double Comparison::graphShare(Overlap overlap) const {
     if (overlap.either <= 0 || overlap.shared <= 0) return 0;
-    double figure =
-        overlap.shared / overlap.either * std::min(1.0, overlap.shared / settings.fullEvidence);
-    return static_cast<int>(std::lround(100 * figure));
+    return overlap.shared / overlap.either * std::min(1.0, overlap.shared / settings.fullEvidence);
+}
+
+int Comparison::graphFigure(Overlap overlap) const {
+    return static_cast<int>(std::lround(100 * graphShare(overlap)));
 }
 
 double Comparison::explainedWeight(const std::vector<Weighted>& both, const Prepared& x,
-                                   const Prepared& y, std::size_t query) const {
+                                   const Prepared& y, int query) const {
     double most = 0;
     for (std::size_t k = 0; k < background.size(); ++k) {
-        const Prepared& independent = background[k];
-        if (independent.student == x.student || independent.student == y.student) continue;
+        const Prepared& solution = background[k];
+        if (solution.student == x.student || solution.student == y.student) continue;
         if (x.kin[k] || y.kin[k]) continue;
-        const auto& theirs = independent.weighted[query];
+        const auto& theirs =
+            query < 0 ? solution.pooled : solution.weighted[static_cast<std::size_t>(query)];
         double held = 0;
         std::size_t i = 0, j = 0;
         while (i < both.size() && j < theirs.size()) {
@@ -421,46 +568,63 @@ double Comparison::explainedWeight(const std::vector<Weighted>& both, const Prep
 }
 
 // Each query's figures, and the pair's from all four queries' weighed
-// features and tokens pooled: a query counts as much as it holds of rare
-// code, so that one short query that honest solutions write alike weighs
-// little, and two copied queries of four show as half the code.
+// features and tokens pooled, each feature and token once: a query counts as
+// much as it holds of rare code, so that one short query that honest
+// solutions write alike weighs little, a helper that two queries share counts
+// once, and two copied queries of four show as half the code.
 PairFigures Comparison::compare(const Prepared& x, const Prepared& y) const {
     PairFigures result;
-    Overlap pooled;
-    double pooledMatched = 0, pooledLength = 0;
+    std::vector<std::uint32_t> matchedA, matchedB;
     for (std::size_t query = 0; query < queryCount; ++query) {
         const IndexedStream& first = x.indexed[query];
         const IndexedStream& second = y.indexed[query];
         const std::vector<float>& weightsA = x.symbolWeights[query];
         const std::vector<float>& weightsB = y.symbolWeights[query];
-        double matched = 0;
+        bool identical = x.queryText[query] != 0 && x.queryText[query] == y.queryText[query];
+        const std::vector<float>& ownA = x.ownSymbolWeights[query];
+        const std::vector<float>& ownB = y.ownSymbolWeights[query];
+        double matched = 0, ownMatched = 0;
         for (const Tile& tile : tiles(first, second, settings.tiling)) {
             for (std::uint32_t k = 0; k < tile.length; ++k) {
                 matched += weightsA[tile.a + k];
                 matched += weightsB[tile.b + k];
+                ownMatched += ownA[tile.a + k] + ownB[tile.b + k];
+                matchedA.push_back(x.streams[query][tile.a + k].token);
+                matchedB.push_back(y.streams[query][tile.b + k].token);
             }
+        }
+        // A query copied letter for letter is all shared.
+        if (identical) {
+            for (const auto& symbol : x.streams[query]) matchedA.push_back(symbol.token);
+            for (const auto& symbol : y.streams[query]) matchedB.push_back(symbol.token);
         }
         double length = x.totalWeight[query] + y.totalWeight[query];
         result.tiling[query] =
             length > 0 ? static_cast<int>(std::lround(100 * matched / length)) : 0;
-        Overlap overlap = graphOverlap(x, y, query);
-        result.structure[query] = graphFigure(overlap);
-        bool identical = x.queryText[query] != 0 && x.queryText[query] == y.queryText[query];
+        result.structure[query] = graphFigure(graphOverlap(x, y, query));
         result.queries[query] =
             identical ? 100 : combined(result.structure[query], result.tiling[query]);
-        // A query copied letter for letter is all shared.
-        if (identical) {
-            overlap.shared = overlap.either;
-            matched = length;
-        }
-        pooled.shared += overlap.shared;
-        pooled.either += overlap.either;
-        pooledMatched += matched;
-        pooledLength += length;
+        double ownLength = x.ownTotalWeight[query] + y.ownTotalWeight[query];
+        int ownTiling =
+            ownLength > 0 ? static_cast<int>(std::lround(100 * ownMatched / ownLength)) : 0;
+        int ownGraph = graphFigure(graphOverlap(x, y, query, true));
+        result.own[query] = identical ? 100 : combined(ownGraph, ownTiling);
     }
-    int tiled =
-        pooledLength > 0 ? static_cast<int>(std::lround(100 * pooledMatched / pooledLength)) : 0;
-    result.similarity = combined(graphFigure(pooled), tiled);
+    auto weighed = [](std::vector<std::uint32_t>& tokens, const Prepared& source) {
+        std::sort(tokens.begin(), tokens.end());
+        tokens.erase(std::unique(tokens.begin(), tokens.end()), tokens.end());
+        double weight = 0;
+        for (std::uint32_t token : tokens) weight += source.tokenWeights[token];
+        return weight;
+    };
+    double matched = weighed(matchedA, x) + weighed(matchedB, y);
+    double length = x.pooledTokenWeight + y.pooledTokenWeight;
+    double tiled = length > 0 ? matched / length : 0;
+    Overlap pooled = pooledOverlap(x, y);
+    result.similarity = combined(graphFigure(pooled), static_cast<int>(std::lround(100 * tiled)));
+    // The same before rounding, for placing the pair in its class.
+    double graph = graphShare(pooled);
+    result.unrounded = 100 * (graph + (1 - graph) * tiled * tilingShare);
     return result;
 }
 

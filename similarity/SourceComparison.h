@@ -17,11 +17,12 @@
 struct SourceFile {
     SourceFile() = default;
     SourceFile(std::string shownName, std::string signedBy, std::string source,
-               std::string linkTo = "")
+               std::string linkTo = "", std::string studentKey = "")
         : name(std::move(shownName)),
           signature(std::move(signedBy)),
           text(std::move(source)),
-          link(std::move(linkTo)) {}
+          link(std::move(linkTo)),
+          student(std::move(studentKey)) {}
 
     // The name the tables and the page show: an archive's or a file's.
     std::string name;
@@ -31,6 +32,10 @@ struct SourceFile {
     // Where the page links the name to: the archive or the file; empty for
     // the name itself.
     std::string link;
+    // The student it belongs to as a roster knows them (an ID number): the
+    // sources of one key are one student whatever they signed; empty to go
+    // by the signature.
+    std::string student;
 };
 
 struct ComparisonSettings {
@@ -62,6 +67,9 @@ struct PairFigures {
     // Whole percentages, 0 to 100: the pair's from all its queries' code
     // pooled, each query's from its own.
     int similarity = 0;
+    // The pair's figure before it was rounded, which its standing is
+    // measured on, so that a class's median moves by fractions of a point.
+    double unrounded = 0;
     std::array<int, queryCount> queries{};
     // Each query's figure from its dependence graph and from token tiling.
     std::array<int, queryCount> structure{};
@@ -69,6 +77,17 @@ struct PairFigures {
     // How far the pair stands above the class: robust standard deviations
     // above the median of every pair of different students.
     double standing = 0;
+    // Of the background's pairs of independent solutions, how many reach
+    // this pair's figure.
+    std::size_t independentAsHigh = 0;
+    // Each query's figure on its own code: what no earlier query of the
+    // same source holds, so that a helper that two queries reach is evidence
+    // once.
+    std::array<int, queryCount> own{};
+    // The estimated chance that two independent solutions share this much:
+    // for each query the share of the independent pairs that reach its own
+    // code's figure, the four taken as independent trials (Fisher's method).
+    double chance = 1;
 };
 
 // The matched runs of one query of a pair, each as the lexed tokens it
@@ -99,6 +118,11 @@ class Comparison {
     // least 1) that a pair's standing counts in.
     double classMedian() const { return middle; }
     double classSpread() const { return spread; }
+    // The pairs of the background's independent solutions (of different
+    // students), and the highest figure among them: what work written
+    // independently shares.
+    std::size_t independentPairs() const { return independent.size(); }
+    int highestIndependent() const { return independent.empty() ? 0 : independent.back(); }
 
     // The runs behind one pair's figures, the longest first in each query.
     std::vector<MatchedRun> matchedRuns(std::uint32_t a, std::uint32_t b) const;
@@ -123,11 +147,23 @@ class Comparison {
         std::array<std::uint64_t, queryCount> queryText{};
         std::array<Features, queryCount> features;
         std::array<std::vector<Weighted>, queryCount> weighted;
+        // Each query's features less those of the queries before it.
+        std::array<std::vector<Weighted>, queryCount> own;
+        // All four queries' features together, each once with the most any
+        // query holds: a helper that two queries reach counts once.
+        std::vector<Weighted> pooled;
         QueryStreams streams;
         std::array<IndexedStream, queryCount> indexed;
         // How much each symbol counts: the rarer its runs, the more.
         std::array<std::vector<float>, queryCount> symbolWeights;
         std::array<double, queryCount> totalWeight{};
+        // The same, 0 for a token that a query before it holds.
+        std::array<std::vector<float>, queryCount> ownSymbolWeights;
+        std::array<double, queryCount> ownTotalWeight{};
+        // Each lexed token's weight, the most any query gives it, and their
+        // sum: a helper's tokens count once in the pair's figure.
+        std::vector<float> tokenWeights;
+        double pooledTokenWeight = 0;
     };
 
     PairFigures compare(const Prepared& first, const Prepared& second) const;
@@ -137,17 +173,27 @@ class Comparison {
         double shared = 0;
         double either = 0;
     };
-    Overlap graphOverlap(const Prepared& first, const Prepared& second, std::size_t query) const;
+    Overlap graphOverlap(const Prepared& first, const Prepared& second, std::size_t query,
+                         bool ownCode = false) const;
+    Overlap pooledOverlap(const Prepared& first, const Prepared& second) const;
+    // What an overlap keeps once what one background solution explains of
+    // the shared features `both` is left out.
+    Overlap unexplained(Overlap overlap, const std::vector<Weighted>& both, const Prepared& first,
+                        const Prepared& second, int query) const;
     // The share, shrunk when what is shared is too little to tell copying
     // from the exercise's own code.
     int graphFigure(Overlap overlap) const;
+    double graphShare(Overlap overlap) const;
     // The most of what two sources share in a query (weighed) that one
-    // independent solution of the background holds too.
+    // independent solution of the background holds too; `query` -1 for all
+    // four pooled.
     double explainedWeight(const std::vector<Weighted>& both, const Prepared& x, const Prepared& y,
-                           std::size_t query) const;
+                           int query) const;
     void weighRuns(std::vector<Prepared>& all);
     void weighFeatures(std::vector<Prepared>& all, const Prepared& given);
     void placeInClass();
+    static std::size_t atLeast(const std::vector<int>& sorted, int figure);
+    double chanceOf(const PairFigures& pair) const;
     void findKin();
     // What two lists of weighed features share and what either holds, and
     // the shared ones in `both`.
@@ -163,17 +209,27 @@ class Comparison {
     // The background corpus, compared only to place the class's pairs.
     std::vector<Prepared> background;
     std::vector<PairFigures> figures;
+    // The figures of the background's independent pairs, lowest first, and
+    // each query's on its own code.
+    std::vector<int> independent;
+    std::array<std::vector<int>, queryCount> independentOwn;
     double middle = 0;
     double spread = 1;
 };
 
 // What it takes by default to flag a pair: the figure at or above the
-// threshold (SimilarityPage.h), and a standing above the class of at least
-// this many robust standard deviations, so that an exam every student
-// solves alike flags no one.
+// threshold (SimilarityPage.h), a standing above the class of at least this
+// many robust standard deviations, so that an exam every student solves
+// alike flags no one, and an estimated chance of at most this much that
+// independent work shares that much rare code.
 constexpr double defaultStanding = 5;
+constexpr double defaultChance = 1.0 / 4000;
 
-bool flagged(const PairFigures& pair, int threshold, double standing = defaultStanding);
+bool flagged(const PairFigures& pair, int threshold, double standing = defaultStanding,
+             double chance = defaultChance);
+
+// A chance as an examiner reads it: "1 in 40,000", two figures kept.
+std::string chanceText(double chance);
 
 // A source of the background that shares this much of a source's code (a
 // share, 0 to 1) explains nothing about it: it is its kin, not independent.

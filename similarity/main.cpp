@@ -3,6 +3,7 @@
 // hand-ins can be held against another's.
 #include "Report.h"
 #include "ResultFile.h"
+#include "SimilarityFiles.h"
 #include "SimilarityPage.h"
 #include "SimilarityTable.h"
 #include "SourceComparison.h"
@@ -138,6 +139,13 @@ int main(int argc, char* argv[]) {
                   << "\nRun similarity --help to see every option." << std::endl;
         return 2;
     }
+    if (!settings.pageFile.empty()) {
+        std::string problem = pairFolderProblem(settings.pageFile);
+        if (!problem.empty()) {
+            std::cerr << "similarity: --page " << settings.pageFile << ": " << problem << std::endl;
+            return 2;
+        }
+    }
     try {
         ComparisonSettings comparing = builtSettings();
         comparing.parallel = static_cast<unsigned>(settings.jobs);
@@ -153,12 +161,8 @@ int main(int argc, char* argv[]) {
         for (const auto& row : similarityRows(comparison, settings.threshold, settings.standing))
             table += csvRecord(row);
         if (!settings.pageFile.empty()) {
-            // The page, and beside it one of each flagged pair alone.
-            fs::path page(settings.pageFile);
-            for (const auto& written : similarityPages(
-                     comparison, settings.threshold, settings.standing, page.filename().string())) {
-                writeWhole((page.parent_path() / written.name).string(), written.html);
-            }
+            writeSimilarityPages(comparison, settings.pageFile, settings.threshold,
+                                 settings.standing);
         }
         if (settings.csvFile.empty()) {
             std::cout << table << std::flush;

@@ -17,6 +17,13 @@ TEST(OutputPathsTest, EachWrongPathIsNamed) {
     std::string base = folder.path.string();
     fs::create_directory(folder.path / "a folder");
     std::ofstream(folder.path / "a file") << "x";
+    // Where the similarity pages' pairs go: the examiner's own folder, a
+    // file, and the folder an earlier run wrote.
+    fs::create_directory(folder.path / "mine-pairs");
+    std::ofstream(folder.path / "mine-pairs" / "notes.txt") << "mine";
+    std::ofstream(folder.path / "file-pairs") << "x";
+    fs::create_directory(folder.path / "ours-pairs");
+    std::ofstream(folder.path / "ours-pairs" / "about-these-pages.txt") << "ours";
     struct Case {
         std::string description;
         std::string csv, json, report, feedback;
@@ -46,6 +53,17 @@ TEST(OutputPathsTest, EachWrongPathIsNamed) {
          base + "/missing/pairs.html", ""},
         {"the similarity table over the grades' table", base + "/g.csv", "", "", "",
          "--csv and --similarity-csv name the same file", "", base + "/g.csv"},
+        {"the pairs' folder of the similarity page is a folder of the examiner's own", "", "", "",
+         "",
+         "--similarity " + base + "/mine.html: the folder of its pairs' pages " + base +
+             "/mine-pairs is a folder that no earlier run wrote (it holds no "
+             "about-these-pages.txt)",
+         base + "/mine.html", ""},
+        {"a file stands where the pairs' folder goes", "", "", "", "",
+         "--similarity " + base + "/file.html: the folder of its pairs' pages " + base +
+             "/file-pairs is not a folder",
+         base + "/file.html", ""},
+        {"the pairs' folder of an earlier run", "", "", "", "", "", base + "/ours.html", ""},
     };
     for (const auto& current : cases) {
         SCOPED_TRACE(current.description);

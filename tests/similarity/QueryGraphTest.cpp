@@ -156,6 +156,69 @@ const std::vector<Case>& sameCases() {
          "int s = 0;\nstd::for_each(content.begin(), content.end(), [&](const Album& a) { s += "
          "a.getPrezzo(); });\nreturn s;",
          "", "int s = 0;\nfor (const auto& a : content) s += a.getPrezzo();\nreturn s;"},
+        {"a structured binding and the pair's parts by name", "",
+         "std::map<int, int> m;\nfor (const auto& a : content) ++m[a.getPrezzo()];\n"
+         "int half = (int)content.size() / 2;\nfor (const auto& [price, count] : m) {\n"
+         "    if (half < count) return price;\n    half -= count;\n}\nreturn -1;",
+         "",
+         "std::map<int, int> m;\nfor (auto i = content.begin(); i != content.end(); ++i) "
+         "++m[i->getPrezzo()];\nint half = (int)content.size() / 2;\n"
+         "for (std::map<int, int>::iterator q = m.begin(); q != m.end(); ++q) {\n"
+         "    if (half < q->second) return q->first;\n    half -= q->second;\n}\nreturn -1;"},
+        {"a pair made in the call or named before it", "",
+         "std::vector<std::pair<std::string, int>> v;\nfor (const auto& a : content) "
+         "v.push_back(std::pair<std::string, int>(a.getAutore(), a.getPrezzo()));\n"
+         "int s = 0;\nfor (const auto& p : v) s += p.second;\nreturn s;",
+         "",
+         "std::vector<std::pair<std::string, int>> v;\nfor (const auto& a : content) {\n"
+         "    std::pair<std::string, int> p(a.getAutore(), a.getPrezzo());\n"
+         "    v.push_back(p);\n}\nint s = 0;\nfor (const auto& p : v) s += p.second;\n"
+         "return s;"},
+        {"transform into a vector's begin and into a back_inserter", "",
+         "std::vector<int> p;\nstd::transform(content.begin(), content.end(), "
+         "std::back_inserter(p), [](const Album& a) { return a.getPrezzo(); });\n"
+         "std::sort(p.begin(), p.end());\nreturn p.front();",
+         "",
+         "std::vector<int> p;\nstd::transform(content.begin(), content.end(), p.begin(), "
+         "[](const Album& a) { return a.getPrezzo(); });\nstd::sort(p.begin(), p.end());\n"
+         "return p.front();"},
+        {"a walking template called again from its own lambda and the loops it stands for",
+         "template <typename F>\nvoid each(const std::list<Album>& l, F f) {\n"
+         "    for (auto it = l.begin(); it != l.end(); ++it) f(*it);\n}\n",
+         "int best = 0;\neach(content, [&](const Album& a) {\n    int n = 0;\n"
+         "    each(content, [&](const Album& b) { if (b.getAutore() == a.getAutore()) n++; });\n"
+         "    if (n > best) best = n;\n});\nreturn best;",
+         "",
+         "int best = 0;\nfor (const auto& a : content) {\n    int n = 0;\n"
+         "    for (const auto& b : content) if (b.getAutore() == a.getAutore()) n++;\n"
+         "    if (n > best) best = n;\n}\nreturn best;"},
+        {"the best position kept as an index and as an iterator", "",
+         "std::vector<Album> v(content.begin(), content.end());\nstd::size_t best = 0;\n"
+         "for (std::size_t i = 0; i < v.size(); i++)\n"
+         "    if (v[i].getPrezzo() > v[best].getPrezzo()) best = i;\n"
+         "return v[best].getPrezzo();",
+         "",
+         "std::vector<Album> v(content.begin(), content.end());\n"
+         "std::vector<Album>::iterator best = v.begin();\n"
+         "for (std::vector<Album>::iterator i = v.begin(); i != v.end(); ++i)\n"
+         "    if (i->getPrezzo() > best->getPrezzo()) best = i;\nreturn best->getPrezzo();"},
+        {"a recursive search and the same search over an explicit stack",
+         "using Links = std::map<std::string, std::vector<std::string>>;\n"
+         "static void visit(const Links& g, const std::string& n, std::set<std::string>& seen) "
+         "{\n    auto found = g.find(n);\n    if (found == g.end()) return;\n"
+         "    for (const auto& next : found->second) {\n        if (seen.count(next)) continue;\n"
+         "        seen.insert(next);\n        visit(g, next, seen);\n    }\n}\n",
+         "Links g;\nfor (const auto& a : content) g[a.getTitolo()].push_back(a.getCollegamentoA());"
+         "\nstd::set<std::string> seen;\nvisit(g, content.front().getTitolo(), seen);\n"
+         "return (int)seen.size();",
+         "using Links = std::map<std::string, std::vector<std::string>>;\n",
+         "Links g;\nfor (const auto& a : content) g[a.getTitolo()].push_back(a.getCollegamentoA());"
+         "\nstd::set<std::string> seen;\nstd::stack<std::string> work;\n"
+         "work.push(content.front().getTitolo());\nwhile (!work.empty()) {\n"
+         "    std::string n = work.top();\n    work.pop();\n    auto found = g.find(n);\n"
+         "    if (found == g.end()) continue;\n    for (const auto& next : found->second) {\n"
+         "        if (seen.count(next)) continue;\n        seen.insert(next);\n"
+         "        work.push(next);\n    }\n}\nreturn (int)seen.size();"},
     };
     return cases;
 }

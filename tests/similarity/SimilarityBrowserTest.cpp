@@ -90,9 +90,11 @@ class SimilarityBrowserTest : public testing::Test {
         // The first nine columns as they always were, the new ones after them.
         EXPECT_EQ(records[0],
                   (std::vector<std::string>{
-                      "archive_a", "archive_b", "similarity", "metodo1", "metodo2", "metodo3",
-                      "metodo4", "signature_a", "signature_b", "standing", "flagged", "graph1",
-                      "graph2", "graph3", "graph4", "tiling1", "tiling2", "tiling3", "tiling4"}));
+                      "archive_a", "archive_b", "similarity",  "metodo1",     "metodo2",
+                      "metodo3",   "metodo4",   "signature_a", "signature_b", "standing",
+                      "flagged",   "graph1",    "graph2",      "graph3",      "graph4",
+                      "tiling1",   "tiling2",   "tiling3",     "tiling4",     "independent_as_high",
+                      "chance"}));
         return {records.begin() + 1, records.end()};
     }
 
@@ -115,7 +117,7 @@ TEST_F(SimilarityBrowserTest, TheCsvHoldsEveryPairMostSimilarFirst) {
     ASSERT_EQ(rows.size(), count * (count - 1) / 2);
     std::set<std::pair<std::string, std::string>> pairs;
     for (std::size_t i = 0; i < rows.size(); ++i) {
-        ASSERT_EQ(rows[i].size(), 19u);
+        ASSERT_EQ(rows[i].size(), 21u);
         EXPECT_LT(rows[i][0], rows[i][1]);
         pairs.insert({rows[i][0], rows[i][1]});
         if (i > 0) {
@@ -251,7 +253,7 @@ TEST_F(SimilarityBrowserTest, EachFlaggedPairStandsOutAndCanBeShownAlone) {
 
     // The pair alone, linked from its section, holds that pair and no other.
     std::string alone = between(section, "class=\"alone\" href=\"", "\"");
-    ASSERT_EQ(alone, "similarity-pair-1.html");
+    ASSERT_EQ(alone, "similarity-pairs/pair-1.html");
     std::string own = renderedDom(scratch->path / alone);
     EXPECT_EQ(textOf(between(own, "<h3>", "</h3>")), textOf(heading));
     EXPECT_NE(own.find("data-side=\"a\""), std::string::npos);

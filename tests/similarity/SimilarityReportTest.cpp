@@ -46,4 +46,51 @@ TEST(SimilarityReportTest, ComparesOnlyTheHandInsThatCount) {
     EXPECT_EQ(rows[1][8], "Boris");
 }
 
+// The pair's row of the CSV that the comparison writes for these grades.
+std::vector<std::string> rowOf(const std::vector<Grade>& grades, const std::string& a,
+                               const std::string& b) {
+    TemporaryFolder folder;
+    Options options;
+    options.similarityCsv = (folder.path / "similar.csv").string();
+    options.jobs = 2;
+    std::vector<PendingResult> pending;
+    prepareSimilarity(options, grades, readFile(KIT_TEMPLATE), pending);
+    for (auto& result : pending) result.commit();
+    for (const auto& row : parseCsv(readFile(options.similarityCsv))) {
+        if (row[0] == a && row[1] == b) return row;
+    }
+    ADD_FAILURE() << "no row for " << a << " and " << b;
+    return {};
+}
+
+// With a roster, a student is who the grade was matched to: two hand-ins of
+// one student that signed differently are one student when rarity is
+// counted, as if the second were not there; under two keys they are two.
+TEST(SimilarityReportTest, OneMatchedStudentIsOneStudentWhateverTheSignatures) {
+    const std::string original = readFile(FIXTURES "/functional.cpp");
+    const std::string copy = readFile(FIXTURES "/functional-partial.cpp");
+    Grade anna = graded("anna.tar.gz", "Anna", original);
+    anna.studentId = "1001";
+    Grade again =
+        graded("anna-again.tar.gz", "A. Amato", original + "\nstatic int unused() { return 7; }\n");
+    again.studentId = "1001";
+    Grade boris = graded("boris.tar.gz", "Boris", copy);
+    boris.studentId = "1002";
+
+    std::vector<std::string> alone = rowOf({anna, boris}, "anna.tar.gz", "boris.tar.gz");
+    std::vector<std::string> together = rowOf({anna, again, boris}, "anna.tar.gz", "boris.tar.gz");
+    ASSERT_EQ(alone.size(), together.size());
+    // The figure and the queries', the graphs' and the tilings'.
+    for (std::size_t column : {2u, 3u, 4u, 5u, 6u, 11u, 12u, 13u, 14u, 15u, 16u, 17u, 18u}) {
+        EXPECT_EQ(together[column], alone[column]) << "column " << column;
+    }
+    again.studentId = "1003";
+    std::vector<std::string> apart = rowOf({anna, again, boris}, "anna.tar.gz", "boris.tar.gz");
+    bool moved = false;
+    for (std::size_t column : {2u, 3u, 4u, 5u, 6u, 11u, 12u, 13u, 14u, 15u, 16u, 17u, 18u}) {
+        moved = moved || apart[column] != alone[column];
+    }
+    EXPECT_TRUE(moved) << "a third student who writes the same code makes it less rare";
+}
+
 }  // namespace

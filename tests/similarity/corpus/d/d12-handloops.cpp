@@ -1,0 +1,111 @@
+#include "ArchivioMusicale.h"
+#include <algorithm>
+#include <string>
+#include <vector>
+using namespace std;
+
+int ArchivioMusicale::metodo1() {
+  if (content.empty())
+    return -1;
+  vector<string> authors;
+  vector<int> prices;
+  for (list<Album>::iterator it = content.begin(); it != content.end(); ++it) {
+    authors.push_back(it->getAutore());
+    prices.push_back(it->getPrezzo());
+  }
+
+  vector<string>::iterator winner = authors.begin();
+  long most = 0;
+  for (vector<string>::iterator it = authors.begin(); it != authors.end(); ++it) {
+    vector<string>::iterator before = authors.begin();
+    while (before != it && *before != *it)
+      ++before;
+    if (before != it)
+      continue;  // not this author's first album
+    long c = 0;
+    for (vector<string>::iterator other = it; other != authors.end(); ++other)
+      if (*other == *it)
+        ++c;
+    if (c > most) {
+      most = c;
+      winner = it;
+    }
+  }
+
+  int sum = 0;
+  vector<int>::iterator p = prices.begin();
+  for (vector<string>::iterator it = authors.begin(); it != authors.end(); ++it, ++p)
+    if (*it == *winner)
+      sum += *p;
+  return sum;
+}
+
+int ArchivioMusicale::metodo2() {
+  if (content.empty())
+    return -1;
+  vector<int> prices;
+  for (list<Album>::iterator it = content.begin(); it != content.end(); ++it)
+    prices.push_back(it->getPrezzo());
+  vector<int>::iterator middle = prices.begin() + prices.size() / 2;
+  partial_sort(prices.begin(), middle + 1, prices.end());
+  return *middle;
+}
+
+static int reached(const vector<string>& titles, const vector<string>& links, const string& start) {
+  vector<string> seen;
+  vector<string> open(1, start);
+  while (!open.empty()) {
+    string t = open.back();
+    open.pop_back();
+    for (vector<string>::const_iterator it = titles.begin(); it != titles.end(); ++it) {
+      if (*it != t)
+        continue;
+      const string& l = links[it - titles.begin()];
+      bool already = false;
+      for (vector<string>::const_iterator s = seen.begin(); s != seen.end(); ++s)
+        if (*s == l) {
+          already = true;
+          break;
+        }
+      if (!already) {
+        seen.push_back(l);
+        open.push_back(l);
+      }
+    }
+  }
+  return seen.size();
+}
+
+static void split(list<Album>& albums, vector<string>& titles, vector<string>& links) {
+  for (list<Album>::iterator it = albums.begin(); it != albums.end(); ++it) {
+    titles.push_back(it->getTitolo());
+    links.push_back(it->getCollegamentoA());
+  }
+}
+
+int ArchivioMusicale::metodo3() {
+  if (content.empty())
+    return -1;
+  vector<string> titles, links;
+  split(content, titles, links);
+  int best = -1;
+  for (vector<string>::iterator it = titles.begin(); it != titles.end(); ++it) {
+    vector<string>::iterator first = titles.begin();
+    while (first != it && *first != *it)
+      ++first;
+    if (first != it)
+      continue;  // same title, same walk
+    int r = reached(titles, links, *it);
+    if (r > best)
+      best = r;
+  }
+  return best;
+}
+
+int ArchivioMusicale::metodo4() {
+  if (content.empty())
+    return -1;
+  vector<string> titles, links;
+  split(content, titles, links);
+  return reached(titles, links, titles.front());
+}
