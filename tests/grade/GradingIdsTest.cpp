@@ -3,17 +3,21 @@
 // rest, says so and gives up after its wait when none comes free, and skips
 // an id whose leftovers it cannot end, naming them.
 #include "Child.h"
+#include "FileDescriptor.h"
 #include "Fork.h"
 #include "GradingIdLock.h"
 #include "GradingIdRange.h"
 #include "LimitedRun.h"
 #include "ProcStatus.h"
+#include "RetryOnInterrupt.h"
 #include "RunProgram.h"
 #include "Submissions.h"
 #include "TemporaryFolder.h"
 #include "WaitUntil.h"
+#include "WriteAll.h"
 
 #include <cstdlib>
+#include <fcntl.h>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <optional>
@@ -44,15 +48,37 @@ std::vector<GradingIdLock> holdAllBut(uid_t free) {
     return locks;
 }
 
-// A process of `id` that nobody can end: a zombie whose parent, this test,
-// does not reap it while it lives.
-Child zombieOf(uid_t id) {
-    Started started = forkChild([id] {
-        if (syscall(SYS_setresuid, id, id, id) != 0) _exit(1);
-        _exit(0);
+// A process of `id` that nobody can end: a zombie whose parent, a process of
+// root's that this test starts, never reaps it while it lives. Not a child
+// of the test itself, which reaps the leftovers it adopts as a grader does.
+struct Zombie {
+    Child parent;
+    pid_t pid;
+};
+
+Zombie zombieOf(uid_t id) {
+    int pipeEnds[2];
+    EXPECT_EQ(pipe2(pipeEnds, O_CLOEXEC), 0);
+    FileDescriptor readEnd(pipeEnds[0]);
+    FileDescriptor writeEnd(pipeEnds[1]);
+    Started started = forkChild([id, &writeEnd] {
+        pid_t zombie = fork();
+        if (zombie == 0) {
+            if (syscall(SYS_setresuid, id, id, id) != 0) _exit(1);
+            _exit(0);
+        }
+        if (!writeAll(writeEnd.get(),
+                      std::string(reinterpret_cast<const char*>(&zombie), sizeof zombie))) {
+            _exit(1);
+        }
+        for (;;) pause();
     });
     EXPECT_EQ(started.error, 0);
-    return std::move(started.child);
+    writeEnd.reset();
+    pid_t zombie = -1;
+    EXPECT_EQ(retryOnInterrupt([&] { return read(readEnd.get(), &zombie, sizeof zombie); }),
+              static_cast<ssize_t>(sizeof zombie));
+    return {std::move(started.child), zombie};
 }
 
 class GradingIdsTest : public testing::Test {
@@ -113,7 +139,7 @@ TEST_F(GradingIdsTest, AGraderThatGetsNoIdWithinItsWaitSaysSoAndEnds) {
 }
 
 TEST_F(GradingIdsTest, AnIdWhoseLeftoversCannotBeEndedIsNamedAndPassedOver) {
-    Child zombie = zombieOf(firstGradingId());
+    Zombie zombie = zombieOf(firstGradingId());
     ProgramResult graded = grade({"--jobs", "2"});
     ASSERT_EQ(graded.exitCode, 0) << graded.err;
     EXPECT_EQ(passingRows(graded.out), 3) << graded.out;
@@ -143,17 +169,17 @@ TEST_F(GradingIdsTest, ALeftoverDuringGradingIsAGraderErrorThatSaysWhy) {
         return false;
     };
     EXPECT_TRUE(waitUntil(hostRuns, std::chrono::seconds(120)));
-    Child zombie = zombieOf(firstGradingId());
+    Zombie zombie = zombieOf(firstGradingId());
     grader.join();
     ASSERT_EQ(graded.exitCode, 0) << graded.err;
-    std::optional<ProcessStatus> left = processStatus(zombie.pid());
+    std::optional<ProcessStatus> left = processStatus(zombie.pid);
     ASSERT_TRUE(left);
     EXPECT_NE(graded.out.find(",not graded,not built,not built,not built,not built,0,grader "
                               "error: the processes of grading id " +
                               std::to_string(firstGradingId()) +
                               " did not end within 30000 ms of "
                               "SIGKILL: " +
-                              left->name + " (" + std::to_string(zombie.pid()) + "),"),
+                              left->name + " (" + std::to_string(zombie.pid) + "),"),
               std::string::npos)
         << graded.out;
     EXPECT_EQ(graded.out.find("cannot sandbox"), std::string::npos) << graded.out;
@@ -162,17 +188,17 @@ TEST_F(GradingIdsTest, ALeftoverDuringGradingIsAGraderErrorThatSaysWhy) {
 TEST(EndProcessesOf, SaysWhatIsLeftWhenItCannotEndIt) {
     if (geteuid() != 0) GTEST_SKIP() << "needs root to make a process of another id";
     uid_t id = firstGradingId() + gradingIdCount - 1;
-    Child zombie = zombieOf(id);
+    Zombie zombie = zombieOf(id);
     try {
         endProcessesOf({true, id, id}, std::chrono::milliseconds(200));
         ADD_FAILURE() << "a zombie of " << id << " was ended";
     } catch (const std::runtime_error& error) {
-        std::optional<ProcessStatus> left = processStatus(zombie.pid());
+        std::optional<ProcessStatus> left = processStatus(zombie.pid);
         ASSERT_TRUE(left);
         EXPECT_EQ(std::string(error.what()),
                   "the processes of grading id " + std::to_string(id) +
                       " did not end within 200 ms of SIGKILL: " + left->name + " (" +
-                      std::to_string(zombie.pid()) + ")");
+                      std::to_string(zombie.pid) + ")");
     }
 }
 
