@@ -19,7 +19,9 @@
 #include <csignal>
 #include <fcntl.h>
 #include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <ostream>
 #include <string>
 #include <unistd.h>
@@ -68,11 +70,17 @@ std::vector<fs::path> scratchFoldersIn(const fs::path& folder) {
     return found;
 }
 
+// Read while a grader may be making and removing files below `folder`: what
+// goes meanwhile is passed over.
 bool anyFileHolds(const fs::path& folder, const std::string& text) {
-    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
-        if (entry.is_regular_file() && readFile(entry.path()).find(text) != std::string::npos) {
-            return true;
-        }
+    std::error_code error;
+    for (fs::recursive_directory_iterator entry(folder, error), end; !error && entry != end;
+         entry.increment(error)) {
+        std::error_code gone;
+        if (!entry->is_regular_file(gone)) continue;
+        std::ifstream in(entry->path(), std::ios::binary);
+        std::string content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        if (content.find(text) != std::string::npos) return true;
     }
     return false;
 }
@@ -133,7 +141,8 @@ class KilledGraderTest : public testing::TestWithParam<Who> {
     }
 
     // Starts the grader on the looping submission and waits until its host
-    // runs the endless query.
+    // runs the endless query: the host of the grader's trial of its walls,
+    // which runs before any archive is read, does not count.
     Child startGraderUntilTheHostRuns() {
         FileDescriptor quiet(open("/dev/null", O_WRONLY | O_CLOEXEC));
         SpawnRequest request;
@@ -142,7 +151,9 @@ class KilledGraderTest : public testing::TestWithParam<Who> {
         Started started = spawnChild(request);
         EXPECT_EQ(started.error, 0);
         pid_t grader = started.child.pid();
-        EXPECT_TRUE(waitUntil([&] { return runsAHost(grader); }, std::chrono::seconds(120)));
+        EXPECT_TRUE(
+            waitUntil([&] { return anyFileHolds(temporary(), studentMarker) && runsAHost(grader); },
+                      std::chrono::seconds(120)));
         return std::move(started.child);
     }
 
