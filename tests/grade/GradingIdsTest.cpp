@@ -78,6 +78,13 @@ Zombie zombieOf(uid_t id) {
     pid_t zombie = -1;
     EXPECT_EQ(retryOnInterrupt([&] { return read(readEnd.get(), &zombie, sizeof zombie); }),
               static_cast<ssize_t>(sizeof zombie));
+    // Ready once it is a process of `id`, whatever the machine's load.
+    EXPECT_TRUE(waitUntil(
+        [&] {
+            std::optional<ProcessStatus> status = processStatus(zombie);
+            return status && status->uid == id;
+        },
+        std::chrono::seconds(30)));
     return {std::move(started.child), zombie};
 }
 

@@ -17,10 +17,13 @@ const std::string limitSeconds = "4";
 const std::string limitSeconds = "2";
 #endif
 
+// In a session of its own, as an examinee's terminal is: the scheduler then
+// shares the processor between it, the busy sessions and whatever else runs
+// in the suite's session, rather than giving it a share of the suite's.
 ProgramResult runSlowExaminee() {
     ProgramOptions options;
     options.environment = {"KIT_TEST_TIMEOUT=" + limitSeconds};
-    return runProgram({RUNNER_SlowButRight}, options);
+    return runProgram({"setsid", "--wait", RUNNER_SlowButRight}, options);
 }
 
 TEST(RunnerUnderLoadTest, ASlowButRightExamineePassesAlikeOnAnIdleAndABusyMachine) {
