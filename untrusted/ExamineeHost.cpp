@@ -2,6 +2,7 @@
 
 #include "Bounded.h"
 #include "RetryOnInterrupt.h"
+#include "TerminalText.h"
 
 #include <array>
 #include <cerrno>
@@ -39,7 +40,8 @@ ExamineeHost::ExamineeHost(const SandboxedProgram& program) {
     output = std::move(out.readEnd);
     errors = std::move(err.readEnd);
     const Limits& limits = program.limits;
-    int processorSeconds = limits.processorSeconds > 0 ? limits.processorSeconds : limits.wallSeconds;
+    int processorSeconds =
+        limits.processorSeconds > 0 ? limits.processorSeconds : limits.wallSeconds;
     allowance.emplace(process->programPid(), std::chrono::seconds(processorSeconds),
                       std::chrono::seconds(limits.wallSeconds));
 }
@@ -181,6 +183,16 @@ void ExamineeHost::lose() {
     SandboxEnd end = process->wait();
     process.reset();
     ended.unsandboxed = !end.ran;
+    if (ended.unsandboxed) {
+        PipeReader({{errors.get(), &printedErrors}}).readAvailable();
+        ended.wallsProblem = printedErrors.kept.substr(0, printedErrors.kept.find('\n'));
+    }
     ended.exitCode = end.exitCode;
     ended.signal = end.signal;
+}
+
+std::string unsandboxedReason(const HostEnd& end) {
+    std::string reason = "cannot sandbox the examinee's host";
+    if (!end.wallsProblem.empty()) reason += " (" + oneTerminalLine(end.wallsProblem) + ")";
+    return reason;
 }

@@ -24,8 +24,10 @@
 
 // Why a host stopped answering.
 struct HostEnd {
-    // The walls could not be raised: the host never ran.
+    // The walls could not be raised: the host never ran, and bubblewrap's
+    // first line on the error stream, when it wrote one, says why.
     bool unsandboxed = false;
+    std::string wallsProblem;
     bool protocolError = false;
     // Stopped by its time limit; `waited` when the clock's backstop came
     // first, before the host had spent its processor time.
@@ -35,6 +37,10 @@ struct HostEnd {
     int exitCode = -1;
     int signal = 0;
 };
+
+// "cannot sandbox the examinee's host", with bubblewrap's reason on one line
+// when it gave one.
+std::string unsandboxedReason(const HostEnd& end);
 
 class ExamineeHost {
   public:
@@ -83,9 +89,10 @@ class ExamineeHost {
     FileDescriptor channel;
     FileDescriptor output;
     FileDescriptor errors;
-    // Drained, nothing kept.
+    // Drained, nothing kept of the output, and of the error stream only the
+    // start, where bubblewrap says why it could not raise the walls.
     PipeText printed{0};
-    PipeText printedErrors{0};
+    PipeText printedErrors{512};
     std::optional<TimeAllowance> allowance;
     std::string header;
     std::string payload;

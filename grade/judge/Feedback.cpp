@@ -90,7 +90,7 @@ Outcome inFreshHost(const QueryPair& pair, const std::vector<Album>& albums,
                     const SandboxedProgram& program) {
     ExamineeHost host(program);
     host.ask(pair.test, {albums.begin(), albums.end()});
-    if (host.end().unsandboxed) throw std::runtime_error("cannot sandbox the examinee's host");
+    if (host.end().unsandboxed) throw std::runtime_error(unsandboxedReason(host.end()));
     return judged(pair, albums, host.lastReply(), host.end(), program.limits);
 }
 

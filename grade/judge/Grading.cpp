@@ -147,7 +147,7 @@ int runHarness(int test, ExamineeHost& host) {
 // The verdict of one test: the harness's, unless the host stopped answering.
 TestResult judge(int verdict, const HostEnd& end, int test, const Limits& limits,
                  std::vector<std::string>& notes) {
-    if (end.unsandboxed) throw std::runtime_error("cannot sandbox the examinee's host");
+    if (end.unsandboxed) throw std::runtime_error(unsandboxedReason(end));
     std::string which = "test " + std::to_string(test) + ": ";
     if (end.waited) {
         notes.push_back(which + "stopped after " + std::to_string(limits.wallSeconds) +

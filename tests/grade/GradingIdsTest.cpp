@@ -169,9 +169,15 @@ TEST_F(GradingIdsTest, ALeftoverDuringGradingIsAGraderErrorThatSaysWhy) {
     std::vector<GradingIdLock> others = holdAllBut(1);
     ProgramResult graded;
     std::thread grader([&] { graded = grade({"--jobs", "1"}); });
+    // The submission's host, which loops in test 3: still there a second
+    // later, unlike the host of the grader's trial of its walls, which runs
+    // at the start with the same id and ends at once.
     auto hostRuns = [] {
         for (const auto& process : listProcesses()) {
-            if (process.name == "host" && process.uid == firstGradingId()) return true;
+            if (process.name != "host" || process.uid != firstGradingId()) continue;
+            std::this_thread::sleep_for(std::chrono::seconds(1));
+            std::optional<ProcessStatus> still = processStatus(process.pid);
+            return still && still->name == "host";
         }
         return false;
     };
