@@ -232,9 +232,11 @@ const std::string loopNote =
     " s of CPU time and counts as failed; `make explain T=3` "
     "finds the smallest list on which it does not end (KIT_TEST_TIMEOUT=SECONDS sets another "
     "limit).\n";
-// A test that spends no processor time is stopped by the clock's backstop.
+// A test that spends no processor time is stopped by the clock's backstop,
+// ten times its limit.
+const int backstopSeconds = 10 * limitSeconds;
 const std::string waitNote =
-    "Test 4 (metodo4) was stopped after " + std::to_string(10 * limitSeconds) +
+    "Test 4 (metodo4) was stopped after " + std::to_string(backstopSeconds) +
     " s on the clock, before it had used its " + std::to_string(limitSeconds) +
     " s of CPU time (it waits for something, or the machine is too busy to run it), and counts "
     "as failed; `make explain T=4` finds the smallest list on which it does not end "
@@ -288,8 +290,8 @@ TEST(RunnerTest, ALostTestFailsAndTheRunGoesOn) {
         if (!sanitized) {
             EXPECT_EQ(result.err, current.errPart + current.notes);
         }
-        // Only a bound that no run near the limit comes close to.
-        EXPECT_LT(seconds.count(), 60);
+        // Only a bound that no run near the limit and its backstop comes close to.
+        EXPECT_LT(seconds.count(), backstopSeconds + 60);
     }
 }
 
