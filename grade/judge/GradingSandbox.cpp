@@ -1,7 +1,9 @@
 #include "GradingSandbox.h"
 
 #include "LimitedRun.h"
+#include "Sandbox.h"
 #include "ScratchFiles.h"
+#include "Spawn.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -46,6 +48,19 @@ std::vector<Mount> toolchainOutsideUsr(const std::string& compiler) {
     return {{prefix.string(), prefix.string(), false}};
 }
 
+// Copied by a child process, never through a descriptor of the grader's own:
+// a child that another slot forks meanwhile would inherit that descriptor
+// open for writing, and while it held it the kernel would refuse to run the
+// host ("Text file busy").
+void copyInAChild(const fs::path& from, const fs::path& to) {
+    SpawnRequest copy;
+    copy.argv = {programOnPath("cp"), "--", from.string(), to.string()};
+    Started started = spawnChild(copy);
+    if (started.error != 0 || started.child.wait().exitCode() != 0) {
+        throw std::runtime_error("cannot copy " + from.string() + " to " + to.string());
+    }
+}
+
 }  // namespace
 
 void makeOutputFolder(const std::string& folder, const Identity& identity) {
@@ -81,7 +96,7 @@ void jailHost(const std::string& folder) {
     fs::path jail = fs::path(folder) / "jail";
     fs::create_directory(jail);
     fs::permissions(jail, fs::perms(0755));
-    fs::copy_file(fs::path(folder) / "out" / "host", jail / "host");
+    copyInAChild(fs::path(folder) / "out" / "host", jail / "host");
     fs::permissions(jail / "host", fs::perms(0755));
 }
 
