@@ -154,6 +154,16 @@ std::vector<std::string> wallArguments(const SandboxedProgram& program) {
     return arguments;
 }
 
+// bubblewrap leads a process group of its own, which holds its process
+// inside the walls until that one starts the program: killed as a group, a
+// bubblewrap stopped at its start takes that process along, which its own
+// parent-death signal may not yet do. The leader alone while the group is not
+// yet made.
+void killBubblewrap(pid_t pid) {
+    ::kill(-pid, SIGKILL);
+    ::kill(pid, SIGKILL);
+}
+
 // The sandboxes now running, so that a grader being stopped can end them all.
 class Running {
   public:
@@ -169,7 +179,7 @@ class Running {
     void add(pid_t pid) {
         std::lock_guard<std::mutex> lock(mutex);
         pids.insert(pid);
-        if (ending) ::kill(pid, SIGKILL);
+        if (ending) killBubblewrap(pid);
     }
     // Before the process is waited for, so that its id cannot be taken again
     // by another process while it is listed.
@@ -184,7 +194,7 @@ class Running {
     void endAll() {
         std::lock_guard<std::mutex> lock(mutex);
         ending = true;
-        for (pid_t pid : pids) ::kill(pid, SIGKILL);
+        for (pid_t pid : pids) killBubblewrap(pid);
     }
 
   private:
@@ -323,7 +333,7 @@ void SandboxedProcess::readStatusLine() {
 
 void SandboxedProcess::giveUp(const std::string& what) {
     Running::instance().remove(bubblewrap.pid());
-    bubblewrap.kill(SIGKILL);
+    killBubblewrap(bubblewrap.pid());
     bubblewrap.wait();
     throw std::runtime_error("bubblewrap " + what);
 }
@@ -343,7 +353,7 @@ void SandboxedProcess::kill() const {
         syscall(SYS_pidfd_send_signal, firstProcess.get(), SIGKILL, nullptr, 0) == 0) {
         return;
     }
-    bubblewrap.kill(SIGKILL);
+    killBubblewrap(bubblewrap.pid());
 }
 
 SandboxEnd SandboxedProcess::wait() {
