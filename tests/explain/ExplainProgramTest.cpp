@@ -49,7 +49,10 @@ std::string expectedReport(const std::string& examinee) {
 
 TEST_P(ExplainReport, ShowsTheSmallestFailingList) {
     const ReportCase& testCase = GetParam();
-    std::vector<std::string> argv = {explainProgram(testCase.examinee)};
+    // In a session of its own, as from an examinee's terminal: a report of a
+    // query that loops then reads alike however busy the suite's own session
+    // is, since the scheduler shares the processor between sessions.
+    std::vector<std::string> argv = {"setsid", "--wait", explainProgram(testCase.examinee)};
     argv.insert(argv.end(), testCase.arguments.begin(), testCase.arguments.end());
     ProgramResult result = runProgram(argv);
     std::string expected = expectedReport(testCase.examinee);
