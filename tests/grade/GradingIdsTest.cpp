@@ -17,7 +17,6 @@
 #include "WriteAll.h"
 
 #include <cstdlib>
-#include <fcntl.h>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <optional>
@@ -57,10 +56,9 @@ struct Zombie {
 };
 
 Zombie zombieOf(uid_t id) {
-    int pipeEnds[2];
-    EXPECT_EQ(pipe2(pipeEnds, O_CLOEXEC), 0);
-    FileDescriptor readEnd(pipeEnds[0]);
-    FileDescriptor writeEnd(pipeEnds[1]);
+    Pipe pipe = makePipe();
+    FileDescriptor& readEnd = pipe.readEnd;
+    FileDescriptor& writeEnd = pipe.writeEnd;
     Started started = forkChild([id, &writeEnd] {
         pid_t zombie = fork();
         if (zombie == 0) {
