@@ -3,6 +3,7 @@
 #include "TypeClasses.h"
 
 #include <algorithm>
+#include <array>
 #include <functional>
 #include <map>
 #include <set>
@@ -578,6 +579,11 @@ class Builder {
             return -1;
         }
         std::vector<std::uint32_t> children = kids(index);
+        // `if (T x = e; c)` is `T x = e;` before `if (c)`.
+        if (children.size() >= 3 && at(children[0]).kind == NodeKind::Declarations) {
+            statement(children[0]);
+            children.erase(children.begin());
+        }
         if (children.size() < 2) return -1;
         // A branch that can never run is no part of what the query does.
         int constant = constantCondition(children[0]);
@@ -624,6 +630,8 @@ class Builder {
         Effects effects;
         std::string value = children.empty() ? "" : expression(children[0], effects, 0);
         int declared = declare(node.declares, node.type);
+        // A work list made with its first items is made empty and given them.
+        if (workLists.count(node.declares) > 0 && !effects.uses.empty()) value = "work.add";
         // A position set at the start: index 0 and begin() alike.
         bool position = positions.count(declared) > 0 || isIteratorType(node.type);
         bool atStart = value == "0" ||
@@ -634,9 +642,9 @@ class Builder {
         }
         bool copy = isCopy(value, effects);
         effects.replaces.push_back(declared);
-        int emitted = emit(
-            "def:" + types[static_cast<std::size_t>(declared)] + (value.empty() ? "" : "=" + value),
-            effects, index);
+        std::string label =
+            "def:" + types[static_cast<std::size_t>(declared)] + (value.empty() ? "" : "=" + value);
+        int emitted = emit(value == "work.add" ? value : label, effects, index);
         statements[static_cast<std::size_t>(emitted)].copy = copy;
     }
 
@@ -701,6 +709,11 @@ class Builder {
     }
 
     void expressionStatement(std::uint32_t index) {
+        // `a = x, b = y;` is two statements.
+        if (at(index).kind == NodeKind::Binary && at(index).text == ",") {
+            for (std::uint32_t part : kids(index)) statement(part);
+            return;
+        }
         Effects effects;
         std::string label = expression(index, effects, 0);
         if (effects.defines.empty() && effects.uses.empty() && label.empty()) return;
@@ -720,15 +733,16 @@ class Builder {
         return children[0];
     }
 
-    // The value a cast or a converting constructor (an iterator made a const
-    // one) is made of.
+    // The value a cast, a converting constructor (an iterator made a const
+    // one) or std::move is made of.
     std::uint32_t converted(std::uint32_t index) const {
         for (;;) {
             const SyntaxNode& node = tree.nodes[index];
             std::vector<std::uint32_t> children = tree.children(index);
-            bool conversion =
-                node.kind == NodeKind::Cast || (node.kind == NodeKind::Call && constructs(node) &&
-                                                (node.flags & nodeFlags::memberCall) == 0);
+            bool call = node.kind == NodeKind::Call && (node.flags & nodeFlags::memberCall) == 0;
+            bool moved = call && (node.flags & nodeFlags::library) != 0 &&
+                         isOneOf(node.text, {"move", "forward"});
+            bool conversion = node.kind == NodeKind::Cast || moved || (call && constructs(node));
             if (!conversion || children.size() != 1) return index;
             index = children[0];
         }
@@ -762,10 +776,84 @@ class Builder {
         return emit("loop:" + classOf(at(collection).type), effects, loop);
     }
 
+    // What `v` is compared with in `condition`: its node, or -1.
+    std::int64_t otherSide(std::uint32_t condition, std::int32_t induction) const {
+        std::vector<std::uint32_t> sides = kids(condition);
+        if (!isComparison(at(condition).text) || sides.size() != 2) return -1;
+        for (std::size_t side = 0; side < 2; ++side) {
+            const SyntaxNode& mine = at(converted(sides[side]));
+            if (mine.kind == NodeKind::Name && mine.refers == induction) return sides[1 - side];
+        }
+        return -1;
+    }
+
+    // Whether `step` moves `v` one forward (`++v`, `v++`).
+    bool steps(std::uint32_t step, std::int32_t induction) const {
+        const SyntaxNode& node = at(step);
+        std::vector<std::uint32_t> operands = kids(step);
+        bool increments = (node.kind == NodeKind::Unary && node.text == "++") ||
+                          (node.kind == NodeKind::Call && node.text == "operator++");
+        if (!increments || operands.empty()) return false;
+        const SyntaxNode& moved = at(converted(operands[0]));
+        return moved.kind == NodeKind::Name && moved.refers == induction;
+    }
+
+    // A loop that walks the iterators from one end of a range to the other
+    // (`for (it = r.first; it != r.second; ++it)`), as an algorithm given
+    // the two does: one statement that defines the walker from both ends.
+    int rangeWalk(std::uint32_t loop, std::array<std::uint32_t, 2> ends, std::int32_t induction,
+                  const std::string& type) {
+        Effects effects;
+        for (std::uint32_t end : ends) expression(end, effects, 0);
+        int walker = declare(induction, type);
+        walkers.insert(walker);
+        effects.replaces.push_back(walker);
+        return emit(rangeLabel(type), effects, loop);
+    }
+
+    std::string rangeLabel(const std::string& iteratorType) const {
+        return "loop:range<" + classOf(iteratorType) + ">";
+    }
+
+    // `for (auto [b, e] = r; b != e; ++b)`: a walk of the range that r
+    // holds, as with `b` and `e` declared apart; false when it is not one.
+    bool decomposedWalk(std::uint32_t index, std::uint32_t start, std::uint32_t condition,
+                        std::uint32_t step, std::uint32_t loopBody) {
+        if (at(start).kind != NodeKind::Declarations || kids(start).size() != 1) return false;
+        std::uint32_t decomposed = kids(start)[0];
+        std::vector<std::uint32_t> names;
+        for (std::uint32_t child : kids(decomposed)) {
+            if (at(child).kind == NodeKind::Other && at(child).declares >= 0)
+                names.push_back(child);
+        }
+        if (at(decomposed).kind != NodeKind::Other || names.size() != 2) return false;
+        std::int32_t walked = at(names[0]).declares;
+        std::int64_t bound = otherSide(condition, walked);
+        if (bound < 0 ||
+            at(converted(static_cast<std::uint32_t>(bound))).refers != at(names[1]).declares ||
+            !isIteratorType(at(names[0]).type) || !steps(step, walked)) {
+            return false;
+        }
+        decomposition(decomposed);
+        Effects effects;
+        auto whole = bindings.find(walked);
+        if (whole != bindings.end()) {
+            effects.uses.push_back(whole->second.first);
+            bindings.erase(whole);
+        }
+        int walker = declare(walked, at(names[0]).type);
+        walkers.insert(walker);
+        effects.replaces.push_back(walker);
+        int loop = emit(rangeLabel(at(names[0]).type), effects, index);
+        repeatedly(loop, [&] { statement(loopBody); });
+        return true;
+    }
+
     void forLoop(std::uint32_t index) {
         std::vector<std::uint32_t> parts = kids(index);
         if (parts.size() != 4) return;
         std::uint32_t start = parts[0], condition = parts[1], step = parts[2], loopBody = parts[3];
+        if (decomposedWalk(index, start, condition, step, loopBody)) return;
         // The induction variable and where it starts.
         std::int32_t induction = -1;
         std::string type;
@@ -785,6 +873,13 @@ class Builder {
             std::int64_t collection = boundedBy(condition, induction);
             if (fromBegin && collection >= 0) {
                 int loop = walk(index, static_cast<std::uint32_t>(collection), induction, type);
+                repeatedly(loop, [&] { statement(loopBody); });
+                return;
+            }
+            std::int64_t bound = otherSide(condition, induction);
+            if (collection < 0 && bound >= 0 && isIteratorType(type) && steps(step, induction)) {
+                int loop =
+                    rangeWalk(index, {from, static_cast<std::uint32_t>(bound)}, induction, type);
                 repeatedly(loop, [&] { statement(loopBody); });
                 return;
             }
@@ -1134,6 +1229,9 @@ class Builder {
         std::vector<std::uint32_t> children = arguments(index);
         bool member = (node.flags & nodeFlags::memberCall) != 0;
         const std::string& called = node.text;
+        if (converted(index) != index && children.size() == 1) {
+            return expression(children[0], effects, depth);
+        }
         if (children.size() == 2 && (called == "operator[]" || (member && called == "at"))) {
             return element(children[0], children[1], node, effects, depth);
         }
@@ -1550,13 +1648,15 @@ class Builder {
         const std::string& name = node.text;
         if (!isOneOf(name, {"count_if", "count", "accumulate", "for_each", "transform",
                             "max_element", "min_element", "find_if", "find", "any_of", "all_of",
-                            "none_of", "copy", "copy_if"}) ||
+                            "none_of", "copy", "copy_if", "distance"}) ||
             arguments.size() < 2) {
             return false;
         }
+        // Over a whole collection, or between two iterators of some range.
         std::int64_t begun = collectionOf(arguments[0], {"begin", "cbegin"});
-        if (begun < 0) return false;
-        std::uint32_t collection = static_cast<std::uint32_t>(begun);
+        bool range = begun < 0 && isIteratorType(at(arguments[0]).type) &&
+                     isIteratorType(at(arguments[1]).type);
+        if (begun < 0 && !range) return false;
         std::string elementType = at(arguments[0]).type;
 
         // What the algorithm builds, set before the loop as a hand loop sets it.
@@ -1569,7 +1669,7 @@ class Builder {
             made.replaces.push_back(result);
             emit("def:" + resultType + (value.empty() ? "" : "=" + value), made, index);
         };
-        if (isOneOf(name, {"count_if", "count"})) start("0", {});
+        if (isOneOf(name, {"count_if", "count", "distance"})) start("0", {});
         if (name == "accumulate" && arguments.size() >= 3) {
             Effects initial;
             std::string value = expression(arguments[2], initial, 1);
@@ -1581,10 +1681,18 @@ class Builder {
         }
 
         Effects walked;
-        expression(collection, walked, 1);
+        std::string walkLabel = rangeLabel(elementType);
+        if (range) {
+            expression(arguments[0], walked, 1);
+            expression(arguments[1], walked, 1);
+        } else {
+            std::uint32_t collection = static_cast<std::uint32_t>(begun);
+            expression(collection, walked, 1);
+            walkLabel = "loop:" + classOf(at(collection).type);
+        }
         int element = newVariable(elementType);
         walked.replaces.push_back(element);
-        int loop = emit("loop:" + classOf(at(collection).type), walked, index);
+        int loop = emit(walkLabel, walked, index);
         repeatedly(loop, [&] { algorithmBody(index, arguments, element, result, elementType); });
         if (result >= 0) {
             effects.uses.push_back(result);
@@ -1593,6 +1701,28 @@ class Builder {
             label = "";
         }
         return true;
+    }
+
+    // A fold's step `s = op(s, e)`: `s op= e` when op is + or * and one side
+    // is of the sum's type, as the hand loop writes it.
+    static std::string foldStep(const std::string& type, const std::string& value) {
+        std::string whole = "set:v:" + type + "=" + value;
+        if (value.size() < 4 || (value[0] != '+' && value[0] != '*') || value[1] != '(' ||
+            value.back() != ')') {
+            return whole;
+        }
+        std::string inside = value.substr(2, value.size() - 3);
+        int depth = 0;
+        for (std::size_t i = 0; i < inside.size(); ++i) {
+            if (inside[i] == '(' || inside[i] == '<') ++depth;
+            if (inside[i] == ')' || inside[i] == '>') --depth;
+            if (inside[i] != ',' || depth != 0) continue;
+            std::string left = inside.substr(0, i), right = inside.substr(i + 1);
+            std::string sum = "v:" + type;
+            if (left != sum && right != sum) return whole;
+            return "upd:" + type + ":" + value[0] + "(" + (left == sum ? right : left) + ")";
+        }
+        return whole;
     }
 
     // The body of the loop an algorithm stands for, over `element`.
@@ -1659,7 +1789,12 @@ class Builder {
         Effects elementOnly;
         elementOnly.uses.push_back(element);
         std::string value;
-        if (name == "count_if" && arguments.size() >= 3) {
+        if (name == "distance") {
+            Effects counting;
+            counting.uses.push_back(result);
+            counting.defines.push_back(result);
+            emit("upd:int:+(1)", counting, index);
+        } else if (name == "count_if" && arguments.size() >= 3) {
             Effects condition = applied(arguments[2], {element}, value);
             counted(condition, value);
         } else if (name == "count" && arguments.size() >= 3) {
@@ -1672,7 +1807,7 @@ class Builder {
             summing.uses = {element};
             if (arguments.size() >= 4) {
                 summing = applied(arguments[3], {result, element}, value);
-                label = "set:v:" + classOf(node.type) + "=" + value;
+                label = foldStep(classOf(node.type), value);
             }
             summing.uses.push_back(result);
             summing.defines.push_back(result);

@@ -202,6 +202,56 @@ const std::vector<Case>& sameCases() {
          "std::vector<Album>::iterator best = v.begin();\n"
          "for (std::vector<Album>::iterator i = v.begin(); i != v.end(); ++i)\n"
          "    if (i->getPrezzo() > best->getPrezzo()) best = i;\nreturn best->getPrezzo();"},
+        {"a declaration in the if and before it", "",
+         "int most = 0;\nfor (const auto& a : content)\n"
+         "    if (int p = a.getPrezzo(); p > most) most = p;\nreturn most;",
+         "",
+         "int most = 0;\nfor (const auto& a : content) {\n    int p = a.getPrezzo();\n"
+         "    if (p > most) most = p;\n}\nreturn most;"},
+        {"two assignments joined by a comma and written apart", "",
+         "int n = 0, s = 0;\nfor (const auto& a : content) n += 1, s += a.getPrezzo();\n"
+         "return s / n;",
+         "",
+         "int n = 0, s = 0;\nfor (const auto& a : content) {\n    s += a.getPrezzo();\n"
+         "    n += 1;\n}\nreturn s / n;"},
+        {"a range's iterators counted by distance and by a loop",
+         "using Byauthor = std::multimap<std::string, int>;\n",
+         "Byauthor m;\nfor (const auto& a : content) m.emplace(a.getAutore(), a.getPrezzo());\n"
+         "auto r = m.equal_range(content.front().getAutore());\n"
+         "return (int)std::distance(r.first, r.second);",
+         "using Byauthor = std::multimap<std::string, int>;\n",
+         "Byauthor m;\nfor (const auto& a : content) m.emplace(a.getAutore(), a.getPrezzo());\n"
+         "std::pair<Byauthor::iterator, Byauthor::iterator> r =\n"
+         "    m.equal_range(content.front().getAutore());\nint n = 0;\n"
+         "for (Byauthor::iterator it = r.first; it != r.second; ++it) n++;\nreturn n;"},
+        {"a range summed by accumulate, by a loop and by a loop over its bound ends",
+         "using Byauthor = std::multimap<std::string, int>;\n",
+         "Byauthor m;\nfor (const auto& a : content) m.emplace(a.getAutore(), a.getPrezzo());\n"
+         "auto r = m.equal_range(content.front().getAutore());\n"
+         "return std::accumulate(r.first, r.second, 0,\n"
+         "    [](int s, const std::pair<const std::string, int>& kv) { return s + kv.second; });",
+         "using Byauthor = std::multimap<std::string, int>;\n",
+         "Byauthor m;\nfor (const auto& a : content) m.emplace(a.getAutore(), a.getPrezzo());\n"
+         "int s = 0;\nfor (auto [b, e] = m.equal_range(content.front().getAutore()); b != e; ++b)\n"
+         "    s += b->second;\nreturn s;"},
+        {"a work list made with its start and taken by std::move, or filled and copied",
+         "using Links = std::multimap<std::string, std::string>;\n",
+         "Links g;\nfor (const auto& a : content) g.emplace(a.getTitolo(), a.getCollegamentoA());\n"
+         "std::set<std::string> seen;\nstd::vector<std::string> "
+         "todo{content.front().getTitolo()};\n"
+         "while (!todo.empty()) {\n    std::string n = std::move(todo.back());\n"
+         "    todo.pop_back();\n    auto r = g.equal_range(n);\n"
+         "    for (auto it = r.first; it != r.second; ++it)\n"
+         "        if (seen.insert(it->second).second) todo.push_back(it->second);\n}\n"
+         "return (int)seen.size();",
+         "using Links = std::multimap<std::string, std::string>;\n",
+         "Links g;\nfor (const auto& a : content) g.emplace(a.getTitolo(), a.getCollegamentoA());\n"
+         "std::set<std::string> seen;\nstd::vector<std::string> todo;\n"
+         "todo.push_back(content.front().getTitolo());\nwhile (!todo.empty()) {\n"
+         "    std::string n = todo.back();\n    todo.pop_back();\n    auto r = g.equal_range(n);\n"
+         "    for (auto it = r.first; it != r.second; ++it)\n"
+         "        if (seen.insert(it->second).second) todo.push_back(it->second);\n}\n"
+         "return (int)seen.size();"},
         {"a recursive search and the same search over an explicit stack",
          "using Links = std::map<std::string, std::vector<std::string>>;\n"
          "static void visit(const Links& g, const std::string& n, std::set<std::string>& seen) "
