@@ -63,6 +63,9 @@ struct Frame {
     // A recursive function read as the loop over its work list: the list,
     // into which its calls of itself add; -1 for any other.
     int work = -1;
+    // What reaches the helper's returns from inside its branches: the
+    // caller reads the result those set too.
+    Reaching returned;
 };
 
 // `while (!s.empty()) { T x = s.top(); s.pop(); ... }`: a loop over a work
@@ -451,6 +454,7 @@ class Builder {
             loops.back().reads.emplace_back(loop, v);
         }
         under(loop, visit);
+        merge(reaching, loops.back().left);
         for (const auto& [statement, v] : loops.back().reads) {
             auto& sources = statements[static_cast<std::size_t>(statement)].sources;
             for (int d : reaching[v]) {
@@ -475,6 +479,22 @@ class Builder {
         control = parent;
         visit();
         control = saved;
+    }
+
+    static NodeKind lastStatement(const SyntaxTree& syntax, std::uint32_t index) {
+        const SyntaxNode& node = syntax.nodes[index];
+        std::vector<std::uint32_t> children = syntax.children(index);
+        if (node.kind == NodeKind::Block && !children.empty())
+            return lastStatement(syntax, children.back());
+        return node.kind;
+    }
+
+    // The definitions that reach a break or a continue reach past the loop;
+    // those that reach a helper's return reach its caller.
+    void leftTo(NodeKind exit, const Reaching& taken) {
+        bool loopExit = exit == NodeKind::Break || exit == NodeKind::Continue;
+        if (loopExit && !loops.empty()) merge(loops.back().left, taken);
+        if (exit == NodeKind::Return && frames.size() > 1) merge(frames.back().returned, taken);
     }
 
     static bool exits(const SyntaxTree& syntax, std::uint32_t index) {
@@ -601,8 +621,10 @@ class Builder {
         reaching = std::move(before);
         if (children.size() > 2) under(branch, [&] { statement(children[2]); });
         bool leaves = children.size() == 2 && exits(tree, children[1]);
-        // A branch that leaves the block hands nothing to what follows.
+        // A branch that leaves the block hands nothing to what follows, but
+        // what it set reaches where it goes.
         if (!leaves) merge(reaching, taken);
+        if (leaves) leftTo(lastStatement(tree, children[1]), taken);
         return leaves ? branch : -1;
     }
 
@@ -1543,6 +1565,7 @@ class Builder {
             label = expression(static_cast<std::uint32_t>(returned), effects, 1);
         } else {
             body(definition);
+            merge(reaching, frames.back().returned);
             effects.uses.push_back(result);
         }
         inlining.pop_back();
@@ -1983,6 +2006,8 @@ class Builder {
         int statement;
         std::vector<std::pair<int, int>> reads;
         std::set<int> replaced;
+        // What reaches a break or a continue: it flows on past the loop.
+        Reaching left{};
     };
     std::vector<OpenLoop> loops;
 };

@@ -5,6 +5,7 @@
 #include "GraphFeatures.h"
 #include "QueryGraph.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -330,6 +331,31 @@ TEST(QueryGraphTest, TheSliceKeepsWhatTheReturnsDependOn) {
     EXPECT_EQ(
         labels,
         "def:int=0\nloop:seq<Album>\ndef:int=Album.getPrezzo()\nupd:int:+(v:int)\nret:v:int\n");
+}
+
+// A value set just before a break, or returned early by a helper, is what
+// follows reads: the search that sets it stays in the slice.
+TEST(QueryGraphTest, WhatABreakOrAnEarlyReturnLeavesWithIsKept) {
+    const std::string helper =
+        "static bool has(const std::vector<std::string>& v, const std::string& s) {\n"
+        "    for (std::size_t i = 0; i < v.size(); i++)\n        if (v[i] == s) return true;\n"
+        "    return false;\n}\n";
+    const std::string byHelper =
+        "std::vector<std::string> seen;\nfor (const auto& a : content)\n"
+        "    if (!has(seen, a.getAutore())) seen.push_back(a.getAutore());\n"
+        "return (int)seen.size();";
+    const std::string byBreak =
+        "std::vector<std::string> seen;\nfor (const auto& a : content) {\n"
+        "    bool found = false;\n    for (std::size_t i = 0; i < seen.size(); i++)\n"
+        "        if (seen[i] == a.getAutore()) { found = true; break; }\n"
+        "    if (!found) seen.push_back(a.getAutore());\n}\nreturn (int)seen.size();";
+    for (const auto& [helpers, body] :
+         {std::pair{helper, byHelper}, std::pair{std::string(), byBreak}}) {
+        QueryGraph graph = graphOf(helpers, body);
+        SCOPED_TRACE(described(graph));
+        EXPECT_EQ(std::count(graph.labels.begin(), graph.labels.end(), "loop:seq<str>"), 1);
+        EXPECT_EQ(std::count(graph.labels.begin(), graph.labels.end(), "if:cmp(v:str,v:str)"), 1);
+    }
 }
 
 }  // namespace
