@@ -87,6 +87,11 @@ std::vector<Copy> readCopies(const std::string& file) {
         fields >> copy.copy >> copy.original >> copy.queries;
         std::getline(fields, rest);
         if (copy.queries.empty()) continue;
+        // A name that is no file would leave its pair counted as honest.
+        for (const std::string* name : {&copy.copy, &copy.original}) {
+            if (!fs::is_regular_file(folder / *name))
+                throw std::runtime_error(file + " names " + *name + ", which is not there");
+        }
         copy.copy = key(folder / copy.copy);
         copy.original = key(folder / copy.original);
         copy.disguises = commaSeparated(rest);
