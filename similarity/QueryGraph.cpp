@@ -1099,6 +1099,13 @@ class Builder {
         return label;
     }
 
+    // A variable given a new value whole reads as one declared with it, so
+    // that one declared in a loop and one declared before it and set in it
+    // are alike.
+    static std::string replaced(const std::string& type, const std::string& value) {
+        return "def:" + type + "=" + value;
+    }
+
     // `x = e`, `x op= e`, and their calls of operator=: what x comes to hold.
     std::string update(std::uint32_t target, const std::string& op, std::uint32_t value,
                        Effects& effects, int depth) {
@@ -1137,6 +1144,7 @@ class Builder {
                 return "upd:" + type + ":" + canonicalOperator(valueNode.text) + "(" + other + ")";
             }
         }
+        if (whole && lhs.rfind("v:", 0) == 0) return replaced(lhs.substr(2), rhs);
         return "set:" + lhs + "=" + rhs;
     }
 
@@ -1165,7 +1173,7 @@ class Builder {
             Effects set;
             set.uses = otherUses;
             set.replaces.push_back(root);
-            emit("set:" + type + "=" + other, set, value);
+            emit(replaced(classOf(at(target).type), other), set, value);
         });
         return true;
     }
@@ -1729,7 +1737,7 @@ class Builder {
     // A fold's step `s = op(s, e)`: `s op= e` when op is + or * and one side
     // is of the sum's type, as the hand loop writes it.
     static std::string foldStep(const std::string& type, const std::string& value) {
-        std::string whole = "set:v:" + type + "=" + value;
+        std::string whole = replaced(type, value);
         if (value.size() < 4 || (value[0] != '+' && value[0] != '*') || value[1] != '(' ||
             value.back() != ')') {
             return whole;
@@ -1860,7 +1868,7 @@ class Builder {
             conditionally(branch, [&] {
                 Effects chosen = elementOnly;
                 chosen.replaces.push_back(result);
-                emit("set:" + elementLabel + "=" + elementLabel, chosen, index);
+                emit(replaced(classOf(elementType), elementLabel), chosen, index);
             });
         } else {
             // find, find_if, any_of, all_of, none_of: the first that holds.
@@ -1875,7 +1883,7 @@ class Builder {
             conditionally(branch, [&] {
                 Effects found = elementOnly;
                 found.replaces.push_back(result);
-                emit("set:" + classOf(node.type) + "=" + elementLabel, found, index);
+                emit(replaced(classOf(node.type), elementLabel), found, index);
                 emit("break", {}, index);
             });
         }

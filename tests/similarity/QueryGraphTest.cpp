@@ -253,6 +253,14 @@ const std::vector<Case>& sameCases() {
          "    for (auto it = r.first; it != r.second; ++it)\n"
          "        if (seen.insert(it->second).second) todo.push_back(it->second);\n}\n"
          "return (int)seen.size();"},
+        {"a count declared in the loop and one declared before it and reset in it", "",
+         "int best = 0;\nfor (const auto& a : content) {\n    int n = 0;\n"
+         "    for (const auto& b : content)\n        if (b.getAutore() == a.getAutore()) n++;\n"
+         "    if (n > best) best = n;\n}\nreturn best;",
+         "",
+         "int best = 0, n;\nfor (const auto& a : content) {\n    n = 0;\n"
+         "    for (const auto& b : content)\n        if (b.getAutore() == a.getAutore()) n++;\n"
+         "    if (n > best) best = n;\n}\nreturn best;"},
         {"a recursive search and the same search over an explicit stack",
          "using Links = std::map<std::string, std::vector<std::string>>;\n"
          "static void visit(const Links& g, const std::string& n, std::set<std::string>& seen) "
