@@ -1,0 +1,56 @@
+#include "ArchivioMusicale.h"
+#include <algorithm>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+using namespace std;
+
+int ArchivioMusicale::metodo1() {
+    if (content.empty()) return -1;
+    unordered_map<string, pair<int, int>> t;  // author -> {albums, total}
+    for (auto& a : content) { auto& e = t[a.getAutore()]; ++e.first; e.second += a.getPrezzo(); }
+    const pair<int, int>* w = nullptr;
+    for (auto& a : content) if (auto& e = t[a.getAutore()]; !w || e.first > w->first) w = &e;
+    return w->second;
+}
+
+int ArchivioMusicale::metodo2() {
+    if (content.empty()) return -1;
+    vector<int> p;
+    for (auto& a : content) p.push_back(a.getPrezzo());
+    auto m = p.begin() + p.size() / 2;
+    partial_sort(p.begin(), m + 1, p.end());
+    return *m;
+}
+
+static int reach(const unordered_multimap<string, string>& g, const string& s) {
+    unordered_set<string> seen;
+    vector<string> st{s};
+    while (!st.empty()) {
+        auto [b, e] = g.equal_range(st.back());
+        st.pop_back();
+        for (; b != e; ++b) if (seen.insert(b->second).second) st.push_back(b->second);
+    }
+    return (int)seen.size();
+}
+
+static unordered_multimap<string, string> links(const list<Album>& c) {
+    unordered_multimap<string, string> g;
+    for (auto& a : c) g.emplace(a.getTitolo(), a.getCollegamentoA());
+    return g;
+}
+
+int ArchivioMusicale::metodo3() {
+    if (content.empty()) return -1;
+    auto g = links(content);
+    unordered_map<string, int> memo;
+    int r = -1;
+    for (auto& a : content) {
+        auto t = a.getTitolo();
+        auto it = memo.find(t);
+        r = max(r, it != memo.end() ? it->second : memo[t] = reach(g, t));
+    }
+    return r;
+}
+
+int ArchivioMusicale::metodo4() { return content.empty() ? -1 : reach(links(content), content.front().getTitolo()); }
