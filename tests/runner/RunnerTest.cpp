@@ -273,7 +273,10 @@ TEST(RunnerTest, ALostTestFailsAndTheRunGoesOn) {
     };
     for (const auto& current : cases) {
         SCOPED_TRACE(current.description);
-        std::vector<std::string> argv{current.runner};
+        // In a session of its own, as from an examinee's terminal: in the
+        // suite's session on a busy machine the looping test got less than
+        // its CPU time before the clock's backstop.
+        std::vector<std::string> argv{"setsid", "--wait", current.runner};
         argv.insert(argv.end(), current.arguments.begin(), current.arguments.end());
         ProgramOptions options;
         options.environment = {"KIT_TEST_TIMEOUT=" + std::to_string(limitSeconds)};
