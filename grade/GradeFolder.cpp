@@ -118,6 +118,7 @@ int gradeFolder(const Options& options) {
     std::optional<PendingSimilarityPages> similarityPages =
         preparedSimilarity(options, grades, givenTemplate, pending, written);
     stopHereIfRequested();
+    if (!interruption.beginCommit()) stopHereIfRequested();
     written = commitResults(pending) && written;
     try {
         if (similarityPages) similarityPages->commit();

@@ -30,13 +30,36 @@ Interruption::~Interruption() {
     pthread_sigmask(SIG_SETMASK, &previous, nullptr);
 }
 
-void Interruption::waitForSignal() {
-    int signal = 0;
-    while (sigwait(&signals, &signal) != 0) {
+bool Interruption::beginCommit() {
+    std::lock_guard<std::mutex> lock(mutex);
+    if (stopping) return false;
+    committing = true;
+    return true;
+}
+
+// Whether a signal now stops the run; once the results are being named it
+// does not, and the waiting goes on until the run ends.
+bool Interruption::stopsTheRun() {
+    std::lock_guard<std::mutex> lock(mutex);
+    if (committing) {
+        std::cerr << "grade: the results were being written when the signal came; the run ends "
+                     "with all of them"
+                  << std::endl;
+        return false;
     }
-    if (finished) return;
+    stopping = true;
     endEverySandbox();
     requestStop();
+    return true;
+}
+
+void Interruption::waitForSignal() {
+    int signal = 0;
+    do {
+        while (sigwait(&signals, &signal) != 0) {
+        }
+        if (finished) return;
+    } while (!stopsTheRun());
     if (!waitForTheWorkToStop(stoppingTime)) {
         std::cerr << "grade: the work did not stop within " << stoppingTime.count()
                   << " s of the signal; what the run made is removed all the same" << std::endl;

@@ -9,6 +9,7 @@
 #include <atomic>
 #include <chrono>
 #include <csignal>
+#include <mutex>
 #include <thread>
 
 class Interruption {
@@ -21,11 +22,21 @@ class Interruption {
     Interruption(const Interruption&) = delete;
     Interruption& operator=(const Interruption&) = delete;
 
+    // From here on the run's results take their names: a signal that comes
+    // now finds the work done and lets it end, so that no set of results is
+    // left half named. False when a stop is already under way; the caller
+    // then stops.
+    bool beginCommit();
+
   private:
     void waitForSignal();
+    bool stopsTheRun();
 
     sigset_t signals{};
     sigset_t previous{};
     std::atomic<bool> finished{false};
+    std::mutex mutex;
+    bool committing = false;
+    bool stopping = false;
     std::thread waiter;
 };
