@@ -117,7 +117,6 @@ int gradeFolder(const Options& options) {
     bool written = prepareResults(options, grades, run, pending);
     std::optional<PendingSimilarityPages> similarityPages =
         preparedSimilarity(options, grades, givenTemplate, pending, written);
-    stopHereIfRequested();
     if (!interruption.beginCommit()) stopHereIfRequested();
     written = commitResults(pending) && written;
     try {

@@ -653,20 +653,20 @@ class Builder {
         std::string value = children.empty() ? "" : expression(children[0], effects, 0);
         int declared = declare(node.declares, node.type);
         // A work list made with its first items is made empty and given them.
-        if (workLists.count(node.declares) > 0 && !effects.uses.empty()) value = "work.add";
+        bool workStart = workLists.count(node.declares) > 0 && !effects.uses.empty();
         // A position set at the start: index 0 and begin() alike.
         bool position = positions.count(declared) > 0 || isIteratorType(node.type);
         bool atStart = value == "0" ||
                        (value.size() > 8 && value.compare(value.size() - 8, 8, ".begin()") == 0);
-        if (position && atStart) {
+        if (position && atStart && !workStart) {
             value = "begin";
             effects = {};
         }
-        bool copy = isCopy(value, effects);
+        bool copy = !workStart && isCopy(value, effects);
         effects.replaces.push_back(declared);
         std::string label =
             "def:" + types[static_cast<std::size_t>(declared)] + (value.empty() ? "" : "=" + value);
-        int emitted = emit(value == "work.add" ? value : label, effects, index);
+        int emitted = emit(workStart ? "work.add" : label, effects, index);
         statements[static_cast<std::size_t>(emitted)].copy = copy;
     }
 
@@ -792,10 +792,17 @@ class Builder {
              const std::string& type) {
         Effects effects;
         expression(collection, effects, 0);
+        return walkingLoop(loop, effects, induction, type, "loop:" + classOf(at(collection).type));
+    }
+
+    // The statement of a loop that defines its walker `v` from what
+    // `effects` reads; the steps of v are dropped.
+    int walkingLoop(std::uint32_t loop, Effects effects, std::int32_t induction,
+                    const std::string& type, const std::string& label) {
         int walker = declare(induction, type);
         walkers.insert(walker);
         effects.replaces.push_back(walker);
-        return emit("loop:" + classOf(at(collection).type), effects, loop);
+        return emit(label, effects, loop);
     }
 
     // What `v` is compared with in `condition`: its node, or -1.
@@ -827,10 +834,7 @@ class Builder {
                   const std::string& type) {
         Effects effects;
         for (std::uint32_t end : ends) expression(end, effects, 0);
-        int walker = declare(induction, type);
-        walkers.insert(walker);
-        effects.replaces.push_back(walker);
-        return emit(rangeLabel(type), effects, loop);
+        return walkingLoop(loop, effects, induction, type, rangeLabel(type));
     }
 
     std::string rangeLabel(const std::string& iteratorType) const {
@@ -863,10 +867,8 @@ class Builder {
             effects.uses.push_back(whole->second.first);
             bindings.erase(whole);
         }
-        int walker = declare(walked, at(names[0]).type);
-        walkers.insert(walker);
-        effects.replaces.push_back(walker);
-        int loop = emit(rangeLabel(at(names[0]).type), effects, index);
+        const std::string& type = at(names[0]).type;
+        int loop = walkingLoop(index, effects, walked, type, rangeLabel(type));
         repeatedly(loop, [&] { statement(loopBody); });
         return true;
     }
