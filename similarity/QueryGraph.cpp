@@ -659,6 +659,9 @@ class Builder {
         bool atStart = value == "0" ||
                        (value.size() > 8 && value.compare(value.size() - 8, 8, ".begin()") == 0);
         if (position && atStart && !workStart) {
+            std::int64_t home =
+                children.empty() ? -1 : collectionOf(children[0], {"begin", "cbegin"});
+            if (home >= 0) homes[declared] = rootOf(static_cast<std::uint32_t>(home));
             value = "begin";
             effects = {};
         }
@@ -693,10 +696,11 @@ class Builder {
         }
     }
 
+    // A value that is one variable read as it stands: an inlined call's
+    // result too, whose object the copy hands on with it.
     static bool isCopy(const std::string& value, const Effects& effects) {
-        std::set<int> used(effects.uses.begin(), effects.uses.end());
         return value.rfind("v:", 0) == 0 && value.find('(') == std::string::npos &&
-               used.size() == 1 && effects.defines.empty() && effects.replaces.empty();
+               !effects.uses.empty() && effects.defines.empty() && effects.replaces.empty();
     }
 
     // A lambda that `index` is, or that a std::function is made of.
@@ -736,10 +740,28 @@ class Builder {
             for (std::uint32_t part : kids(index)) statement(part);
             return;
         }
+        if (swapsTwo(index)) return;
         Effects effects;
         std::string label = expression(index, effects, 0);
         if (effects.defines.empty() && effects.uses.empty() && label.empty()) return;
         emit(label, effects, index);
+    }
+
+    // `std::swap(a, b)` is `t = a; a = b; b = t;` as a hand-written sort
+    // writes it, the copy into t aside.
+    bool swapsTwo(std::uint32_t index) {
+        const SyntaxNode& node = at(index);
+        std::vector<std::uint32_t> sides = kids(index);
+        bool swap = node.kind == NodeKind::Call && node.text == "swap" &&
+                    (node.flags & nodeFlags::library) != 0 &&
+                    (node.flags & nodeFlags::memberCall) == 0 && sides.size() == 2;
+        if (!swap) return false;
+        for (std::size_t side = 0; side < 2; ++side) {
+            Effects effects;
+            std::string label = update(sides[side], "=", sides[1 - side], effects, 0);
+            emit(label, effects, index);
+        }
+        return true;
     }
 
     // --- Loops -------------------------------------------------------------
@@ -1044,14 +1066,15 @@ class Builder {
     }
 
     // `x[i]`, `x.at(i)`: an element of x; in a walk over x by i, the element
-    // the walk is at, as a range-for's variable is.
+    // the walk is at, as a range-for's variable is. Anywhere else it reads x
+    // as it stands: the middle of a vector sorted by hand is the sort's.
     std::string element(std::uint32_t container, std::uint32_t position, const SyntaxNode& node,
                         Effects& effects, int depth) {
         Effects located;
         expression(position, located, depth + 1);
         int walker = rootOf(position);
-        bool walked = at(position).kind == NodeKind::Name && walker >= 0 &&
-                      (walkers.count(walker) > 0 || positions.count(walker) > 0);
+        bool walked =
+            at(position).kind == NodeKind::Name && walker >= 0 && walkers.count(walker) > 0;
         if (!walked) expression(container, effects, depth + 1);
         effects.add(located);
         return "v:" + classOf(node.type);
@@ -1234,8 +1257,20 @@ class Builder {
         // A negation is erased with the branches it would swap.
         if (isOneOf(node.text, {"!", "not", "+"})) return operand;
         if (node.text == "-" && isLiteral(at(children[0]).kind)) return "-" + operand;
+        if (node.text == "*") readsHome(children[0], effects);
         if (node.text == "*" || node.text == "&") return "v:" + classOf(node.type);
         return node.text + operand;
+    }
+
+    // What an iterator outside a walk points at is read from its collection
+    // as it stands, as `x[i]` reads x.
+    void readsHome(std::uint32_t iterator, Effects& effects) {
+        if (at(iterator).kind != NodeKind::Name) return;
+        int variable = rootOf(iterator);
+        auto home = homes.find(variable);
+        if (home != homes.end() && home->second >= 0 && walkers.count(variable) == 0) {
+            effects.uses.push_back(home->second);
+        }
     }
 
     // x++, ++x, x += 1 and x = x + 1 alike. Inside an expression it is a
@@ -1291,6 +1326,7 @@ class Builder {
         }
         if (!member && isOneOf(called, {"operator*", "operator->"}) && children.size() == 1) {
             expression(children[0], effects, depth + 1);
+            readsHome(children[0], effects);
             return "v:" + classOf(node.type);
         }
         if (!member &&
@@ -2004,6 +2040,8 @@ class Builder {
     // their variables.
     std::unordered_map<std::int32_t, std::string> positionClass;
     std::set<int> positions;
+    // The collection each iterator set at its start points into.
+    std::unordered_map<int, int> homes;
     // The loops over a work list, the lists' declarations and their variables.
     std::map<std::uint32_t, WorkLoop> workLoops;
     std::set<std::int32_t> workLists;

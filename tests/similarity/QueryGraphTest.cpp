@@ -278,6 +278,36 @@ const std::vector<Case>& sameCases() {
          "    if (found == g.end()) continue;\n    for (const auto& next : found->second) {\n"
          "        if (seen.count(next)) continue;\n        seen.insert(next);\n"
          "        work.push(next);\n    }\n}\nreturn (int)seen.size();"},
+        {"a swap and the three assignments it stands for", "",
+         "std::vector<int> v;\nfor (const auto& a : content) v.push_back(a.getPrezzo());\n"
+         "for (std::size_t i = 0; i + 1 < v.size(); ++i)\n"
+         "    for (std::size_t j = 0; j + 1 < v.size() - i; ++j)\n"
+         "        if (v[j] > v[j + 1]) std::swap(v[j], v[j + 1]);\nreturn v[v.size() / 2];",
+         "",
+         "std::vector<int> v;\nfor (const auto& a : content) v.push_back(a.getPrezzo());\n"
+         "for (std::size_t i = 0; i + 1 < v.size(); ++i)\n"
+         "    for (std::size_t j = 0; j + 1 < v.size() - i; ++j)\n"
+         "        if (v[j] > v[j + 1]) {\n            int t = v[j];\n            v[j] = v[j + 1];\n"
+         "            v[j + 1] = t;\n        }\nreturn v[v.size() / 2];"},
+        {"a helper's result kept in a variable and the result returned",
+         "struct Prices {\n    std::vector<int> all;\n"
+         "    int above(int k) const { int n = 0; for (int p : all) if (p > k) ++n; return n; "
+         "}\n};\n",
+         "Prices p;\nfor (const auto& a : content) p.all.push_back(a.getPrezzo());\n"
+         "int n = p.above(10);\nreturn n;",
+         "struct Prices {\n    std::vector<int> all;\n"
+         "    int above(int k) const { int n = 0; for (int p : all) if (p > k) ++n; return n; "
+         "}\n};\n",
+         "Prices p;\nfor (const auto& a : content) p.all.push_back(a.getPrezzo());\n"
+         "return p.above(10);"},
+        {"the best kept by its position and by an iterator", "",
+         "std::vector<Album> v(content.begin(), content.end());\nstd::size_t best = 0;\n"
+         "for (std::size_t i = 0; i < v.size(); ++i)\n"
+         "    if (v[i].getPrezzo() > v[best].getPrezzo()) best = i;\nreturn v[best].getTipo();",
+         "",
+         "std::vector<Album> v(content.begin(), content.end());\nauto best = v.begin();\n"
+         "for (auto it = v.begin(); it != v.end(); ++it)\n"
+         "    if (it->getPrezzo() > best->getPrezzo()) best = it;\nreturn best->getTipo();"},
     };
     return cases;
 }
@@ -363,6 +393,24 @@ TEST(QueryGraphTest, WhatABreakOrAnEarlyReturnLeavesWithIsKept) {
         SCOPED_TRACE(described(graph));
         EXPECT_EQ(std::count(graph.labels.begin(), graph.labels.end(), "loop:seq<str>"), 1);
         EXPECT_EQ(std::count(graph.labels.begin(), graph.labels.end(), "if:cmp(v:str,v:str)"), 1);
+    }
+}
+
+// An element read by a position that no walk holds is read from the
+// collection as it stands: the hand-written sort before the middle is read
+// stays in the slice.
+TEST(QueryGraphTest, WhatAPositionReadsComesFromTheCollectionAsItStands) {
+    const std::string sorted =
+        "std::vector<int> v;\nfor (const auto& a : content) v.push_back(a.getPrezzo());\n"
+        "int n = v.size();\nint i = 0;\nwhile (i < n - 1) {\n"
+        "    if (v[i] > v[i + 1]) { int t = v[i]; v[i] = v[i + 1]; v[i + 1] = t; }\n"
+        "    i++;\n}\n";
+    for (const char* middle : {"int m = n / 2;\nreturn v[m];",
+                               "auto m = v.begin();\n"
+                               "m += n / 2;\nreturn *m;"}) {
+        QueryGraph graph = graphOf("", sorted + middle);
+        SCOPED_TRACE(described(graph));
+        EXPECT_EQ(std::count(graph.labels.begin(), graph.labels.end(), "set:v:int=v:int"), 2);
     }
 }
 
