@@ -778,7 +778,8 @@ class Builder {
     }
 
     // The value a cast, a converting constructor (an iterator made a const
-    // one) or std::move is made of.
+    // one), a library's conversion operator (a vector<bool>'s element read
+    // as a bool) or std::move is made of.
     std::uint32_t converted(std::uint32_t index) const {
         for (;;) {
             const SyntaxNode& node = tree.nodes[index];
@@ -786,7 +787,11 @@ class Builder {
             bool call = node.kind == NodeKind::Call && (node.flags & nodeFlags::memberCall) == 0;
             bool moved = call && (node.flags & nodeFlags::library) != 0 &&
                          isOneOf(node.text, {"move", "forward"});
-            bool conversion = node.kind == NodeKind::Cast || moved || (call && constructs(node));
+            bool operatorOf = node.kind == NodeKind::Call && !call &&
+                              (node.flags & nodeFlags::library) != 0 &&
+                              node.text.rfind("operator ", 0) == 0;
+            bool conversion =
+                node.kind == NodeKind::Cast || moved || operatorOf || (call && constructs(node));
             if (!conversion || children.size() != 1) return index;
             index = children[0];
         }

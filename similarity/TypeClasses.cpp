@@ -108,6 +108,7 @@ std::string classOf(const TypeName& type, const std::set<std::string>& own) {
         {"float", "real"},
         {"long double", "real"},
         {"bool", "bool"},
+        {"_Bit_reference", "bool"},
         {"char", "char"},
         {"unsigned char", "char"},
         {"signed char", "char"}};

@@ -308,6 +308,18 @@ const std::vector<Case>& sameCases() {
          "std::vector<Album> v(content.begin(), content.end());\nauto best = v.begin();\n"
          "for (auto it = v.begin(); it != v.end(); ++it)\n"
          "    if (it->getPrezzo() > best->getPrezzo()) best = it;\nreturn best->getTipo();"},
+        {"marks kept in a vector<bool> and in a deque<bool>", "",
+         "std::vector<std::string> t;\nfor (const auto& a : content) t.push_back(a.getAutore());\n"
+         "std::vector<bool> seen(t.size(), false);\nint n = 0;\nfor (std::size_t i = 0; i < "
+         "t.size(); ++i) {\n"
+         "    if (seen[i]) continue;\n    ++n;\n    for (std::size_t j = i; j < t.size(); ++j)\n"
+         "        if (t[j] == t[i]) seen[j] = true;\n}\nreturn n;",
+         "",
+         "std::vector<std::string> t;\nfor (const auto& a : content) t.push_back(a.getAutore());\n"
+         "std::deque<bool> seen(t.size(), false);\nint n = 0;\nfor (std::size_t i = 0; i < "
+         "t.size(); ++i) {\n"
+         "    if (seen[i]) continue;\n    ++n;\n    for (std::size_t j = i; j < t.size(); ++j)\n"
+         "        if (t[j] == t[i]) seen[j] = true;\n}\nreturn n;"},
     };
     return cases;
 }
