@@ -1,5 +1,6 @@
 #include "QueryGraph.h"
 
+#include "HandSorts.h"
 #include "TypeClasses.h"
 
 #include <algorithm>
@@ -533,16 +534,19 @@ class Builder {
                 ifStatement(index);
                 return;
             case NodeKind::For:
+                if (sortedByHand(index)) return;
                 forLoop(index);
                 return;
             case NodeKind::RangeFor:
                 rangeLoop(index);
                 return;
             case NodeKind::While:
+                if (sortedByHand(index)) return;
                 whileLoop(index, children.empty() ? index : children[0],
                           children.size() > 1 ? children[1] : index);
                 return;
             case NodeKind::Do:
+                if (sortedByHand(index)) return;
                 whileLoop(index, children.size() > 1 ? children[1] : index,
                           children.empty() ? index : children[0]);
                 return;
@@ -578,6 +582,23 @@ class Builder {
                 expressionStatement(index);
                 return;
         }
+    }
+
+    // A loop nest that sorts a sequence by hand reads as std::sort does.
+    bool sortedByHand(std::uint32_t index) {
+        std::int64_t found = handSortedSequence(tree, index, [&](const SyntaxNode& call) {
+            return call.text == "operator()" ||
+                   (call.refers >= 0 &&
+                    (functions.count(call.refers) > 0 || lambdas.count(call.refers) > 0));
+        });
+        if (found < 0) return false;
+        auto sequence = static_cast<std::uint32_t>(found);
+        Effects effects;
+        expression(sequence, effects, 1);
+        int root = rootOf(sequence);
+        if (root >= 0) effects.defines.push_back(root);
+        emit(classOf(at(sequence).type) + ".sort()", effects, index);
+        return true;
     }
 
     void block(const std::vector<std::uint32_t>& children) {

@@ -320,6 +320,23 @@ const std::vector<Case>& sameCases() {
          "t.size(); ++i) {\n"
          "    if (seen[i]) continue;\n    ++n;\n    for (std::size_t j = i; j < t.size(); ++j)\n"
          "        if (t[j] == t[i]) seen[j] = true;\n}\nreturn n;"},
+        {"a bubble sort by hand and std::sort", "",
+         "std::vector<int> v;\nfor (const auto& a : content) v.push_back(a.getPrezzo());\n"
+         "int n = v.size();\nbool swapped = true;\nwhile (swapped) {\n    swapped = false;\n"
+         "    for (int i = 0; i + 1 < n; i++)\n        if (v[i] > v[i + 1]) {\n"
+         "            int t = v[i];\n            v[i] = v[i + 1];\n            v[i + 1] = t;\n"
+         "            swapped = true;\n        }\n}\nreturn v[v.size() / 2];",
+         "",
+         "std::vector<int> v;\nfor (const auto& a : content) v.push_back(a.getPrezzo());\n"
+         "std::sort(v.begin(), v.end());\nreturn v[v.size() / 2];"},
+        {"a selection sort by hand and std::sort", "",
+         "std::vector<int> v;\nfor (const auto& a : content) v.push_back(a.getPrezzo());\n"
+         "for (std::size_t i = 0; i < v.size(); ++i) {\n    std::size_t m = i;\n"
+         "    for (std::size_t j = i + 1; j < v.size(); ++j)\n        if (v[j] < v[m]) m = j;\n"
+         "    std::swap(v[i], v[m]);\n}\nreturn v[v.size() / 2];",
+         "",
+         "std::vector<int> v;\nfor (const auto& a : content) v.push_back(a.getPrezzo());\n"
+         "std::sort(v.begin(), v.end());\nreturn v[v.size() / 2];"},
     };
     return cases;
 }
@@ -424,6 +441,21 @@ TEST(QueryGraphTest, WhatAPositionReadsComesFromTheCollectionAsItStands) {
         SCOPED_TRACE(described(graph));
         EXPECT_EQ(std::count(graph.labels.begin(), graph.labels.end(), "set:v:int=v:int"), 2);
     }
+}
+
+// A nest that moves a sequence's elements but also does other work is no
+// sort.
+TEST(QueryGraphTest, ANestThatDoesMoreThanSortIsNoSort) {
+    QueryGraph graph = graphOf(
+        "",
+        "std::vector<int> v, out;\nfor (const auto& a : content) v.push_back(a.getPrezzo());\n"
+        "for (std::size_t i = 0; i < v.size(); ++i)\n"
+        "    for (std::size_t j = 0; j + 1 < v.size(); ++j)\n"
+        "        if (v[j] > v[j + 1]) {\n            std::swap(v[j], v[j + 1]);\n"
+        "            out.push_back(v[j]);\n        }\nreturn out.size() + v[0];");
+    std::string labels;
+    for (const auto& label : graph.labels) labels += label + "\n";
+    EXPECT_EQ(labels.find(".sort()"), std::string::npos) << labels;
 }
 
 }  // namespace
