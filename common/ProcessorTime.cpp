@@ -1,6 +1,8 @@
 #include "ProcessorTime.h"
 
 #include <ctime>
+#include <fstream>
+#include <string>
 
 std::optional<std::chrono::nanoseconds> processorTimeOf(pid_t pid) {
     // 0 would name this process itself.
@@ -10,4 +12,13 @@ std::optional<std::chrono::nanoseconds> processorTimeOf(pid_t pid) {
     timespec spent{};
     if (clock_gettime(clock, &spent) != 0) return std::nullopt;
     return std::chrono::seconds(spent.tv_sec) + std::chrono::nanoseconds(spent.tv_nsec);
+}
+
+std::optional<std::chrono::nanoseconds> processorWaitOf(pid_t pid) {
+    if (pid <= 0) return std::nullopt;
+    // "<time on a processor> <time waiting for one> <time slices>", in ns.
+    std::ifstream counts("/proc/" + std::to_string(pid) + "/schedstat");
+    unsigned long long running = 0, waiting = 0;
+    if (!(counts >> running >> waiting)) return std::nullopt;
+    return std::chrono::nanoseconds(static_cast<std::chrono::nanoseconds::rep>(waiting));
 }

@@ -8,3 +8,8 @@
 
 // Empty once the process has gone (or its clock cannot be read).
 std::optional<std::chrono::nanoseconds> processorTimeOf(pid_t pid);
+
+// The time its main thread has spent ready to run but waiting for a
+// processor that the machine gave to others, as the kernel's scheduler
+// counts it; empty once it has gone or where the kernel does not count it.
+std::optional<std::chrono::nanoseconds> processorWaitOf(pid_t pid);

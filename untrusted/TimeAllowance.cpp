@@ -13,6 +13,8 @@ TimeAllowance::TimeAllowance(pid_t pid, std::chrono::milliseconds processorTime,
 void TimeAllowance::restart() {
     processorAtStart = processorTimeOf(process).value_or(std::chrono::nanoseconds(0));
     lastSpent = std::chrono::nanoseconds(0);
+    waitAtStart = processorWaitOf(process).value_or(std::chrono::nanoseconds(0));
+    lastWaited = std::chrono::nanoseconds(0);
     wallDeadline = std::chrono::steady_clock::now() + wall;
 }
 
@@ -23,16 +25,26 @@ std::chrono::nanoseconds TimeAllowance::processorSpent() {
     return lastSpent;
 }
 
+std::chrono::nanoseconds TimeAllowance::processorWaited() {
+    if (std::optional<std::chrono::nanoseconds> total = processorWaitOf(process)) {
+        lastWaited = std::max(lastWaited, *total - waitAtStart);
+    }
+    return lastWaited;
+}
+
 TimeAllowance::Spent TimeAllowance::spent() {
     if (processorSpent() >= processor) return Spent::ProcessorTime;
-    if (std::chrono::steady_clock::now() >= wallDeadline) return Spent::WallClock;
+    auto deadline = wallDeadline + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                       processorWaited());
+    if (std::chrono::steady_clock::now() >= deadline) return Spent::WallClock;
     return Spent::Neither;
 }
 
 SteadyTime TimeAllowance::nextLook() const {
     auto processorLeft = std::max(std::chrono::nanoseconds(0), processor - lastSpent);
+    auto asWaited = std::chrono::duration_cast<std::chrono::steady_clock::duration>(lastWaited);
     return std::min(
-        wallDeadline,
+        wallDeadline + asWaited,
         std::chrono::steady_clock::now() +
             std::chrono::duration_cast<std::chrono::steady_clock::duration>(processorLeft));
 }

@@ -2,7 +2,9 @@
 // the grader's hosts and in explain's children: a limit on its own processor
 // time, as the kernel counts it, and a wall-clock backstop several times as
 // long against a process that waits instead of computing. Neither the time
-// the machine gives to other programs nor the judge's own work is charged.
+// the machine gives to other programs nor the judge's own work is charged:
+// the backstop's clock stands still while the process is ready to run but
+// waits for a processor.
 #pragma once
 
 #include "Deadline.h"
@@ -36,12 +38,16 @@ class TimeAllowance {
 
   private:
     std::chrono::nanoseconds processorSpent();
+    // The clock's time the process has waited for a processor since the start.
+    std::chrono::nanoseconds processorWaited();
 
     pid_t process;
     std::chrono::milliseconds processor;
     std::chrono::milliseconds wall;
     std::chrono::nanoseconds processorAtStart{0};
     SteadyTime wallDeadline;
-    // The last count read, so that one that cannot be read any more stays.
+    // The last counts read, so that one that cannot be read any more stays.
     std::chrono::nanoseconds lastSpent{0};
+    std::chrono::nanoseconds waitAtStart{0};
+    std::chrono::nanoseconds lastWaited{0};
 };

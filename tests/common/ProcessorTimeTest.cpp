@@ -48,6 +48,8 @@ TEST(ProcessorTime, NoneForAProcessThatHasGoneOrForNoProcess) {
     started.child.wait();
     EXPECT_FALSE(processorTimeOf(pid));
     EXPECT_FALSE(processorTimeOf(0));
+    EXPECT_FALSE(processorWaitOf(pid));
+    EXPECT_FALSE(processorWaitOf(0));
 }
 
 }  // namespace

@@ -1,0 +1,79 @@
+// The backstop charges the clock's time that a process did not spend waiting
+// for a processor: a process that waits for something meets it, one that a
+// busy machine keeps from running does not.
+#include "Fork.h"
+#include "TimeAllowance.h"
+
+#include <chrono>
+#include <gtest/gtest.h>
+#include <sched.h>
+#include <thread>
+#include <unistd.h>
+
+namespace {
+
+using namespace std::chrono_literals;
+
+// Which limit the process reaches first, looking as often as the allowance
+// asks, and at most after `enough`.
+TimeAllowance::Spent firstReached(TimeAllowance& allowance, std::chrono::milliseconds enough) {
+    auto until = std::chrono::steady_clock::now() + enough;
+    while (std::chrono::steady_clock::now() < until) {
+        TimeAllowance::Spent spent = allowance.spent();
+        if (spent != TimeAllowance::Spent::Neither) return spent;
+        std::this_thread::sleep_until(std::min(allowance.nextLook(), until));
+    }
+    return TimeAllowance::Spent::Neither;
+}
+
+// A child that spins on `processor` alone.
+Started spinnerOn(int processor) {
+    return forkChild([processor] {
+        cpu_set_t only;
+        CPU_ZERO(&only);
+        CPU_SET(processor, &only);
+        if (sched_setaffinity(0, sizeof only, &only) != 0) _exit(2);
+        for (;;) {
+        }
+    });
+}
+
+int firstAllowedProcessor() {
+    cpu_set_t allowed;
+    CPU_ZERO(&allowed);
+    if (sched_getaffinity(0, sizeof allowed, &allowed) != 0) return 0;
+    for (int processor = 0; processor < CPU_SETSIZE; ++processor) {
+        if (CPU_ISSET(processor, &allowed)) return processor;
+    }
+    return 0;
+}
+
+TEST(TimeAllowanceTest, AProcessThatWaitsForSomethingMeetsTheBackstop) {
+    Started sleeper = forkChild([] {
+        for (;;) pause();
+    });
+    ASSERT_EQ(sleeper.error, 0);
+    auto start = std::chrono::steady_clock::now();
+    TimeAllowance allowance(sleeper.child.pid(), 10s, 300ms);
+    EXPECT_EQ(firstReached(allowance, 20s), TimeAllowance::Spent::WallClock);
+    EXPECT_GE(std::chrono::steady_clock::now() - start, 300ms);
+}
+
+// Two spinners share one processor, so that each waits for it about half of
+// the time (more on a busy machine): the one charged reaches its processor
+// time, 400 ms, long after 600 ms on the clock, and is not stopped by the
+// backstop before.
+TEST(TimeAllowanceTest, TheTimeAProcessWaitsForAProcessorIsNotCharged) {
+    int processor = firstAllowedProcessor();
+    Started rival = spinnerOn(processor);
+    ASSERT_EQ(rival.error, 0);
+    Started charged = spinnerOn(processor);
+    ASSERT_EQ(charged.error, 0);
+    auto start = std::chrono::steady_clock::now();
+    TimeAllowance allowance(charged.child.pid(), 400ms, 600ms);
+    EXPECT_EQ(firstReached(allowance, 60s), TimeAllowance::Spent::ProcessorTime);
+    // It did share the processor: it took longer than its time on it.
+    EXPECT_GT(std::chrono::steady_clock::now() - start, 600ms);
+}
+
+}  // namespace
