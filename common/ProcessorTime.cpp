@@ -14,11 +14,23 @@ std::optional<std::chrono::nanoseconds> processorTimeOf(pid_t pid) {
     return std::chrono::seconds(spent.tv_sec) + std::chrono::nanoseconds(spent.tv_nsec);
 }
 
-std::optional<std::chrono::nanoseconds> processorWaitOf(pid_t pid) {
-    if (pid <= 0) return std::nullopt;
-    // "<time on a processor> <time waiting for one> <time slices>", in ns.
-    std::ifstream counts("/proc/" + std::to_string(pid) + "/schedstat");
+namespace {
+
+// "<time on a processor> <time waiting for one> <time slices>", in ns.
+std::optional<std::chrono::nanoseconds> waitIn(const std::string& schedstat) {
+    std::ifstream counts(schedstat);
     unsigned long long running = 0, waiting = 0;
     if (!(counts >> running >> waiting)) return std::nullopt;
     return std::chrono::nanoseconds(static_cast<std::chrono::nanoseconds::rep>(waiting));
+}
+
+}  // namespace
+
+std::optional<std::chrono::nanoseconds> processorWaitOf(pid_t pid) {
+    if (pid <= 0) return std::nullopt;
+    return waitIn("/proc/" + std::to_string(pid) + "/schedstat");
+}
+
+std::optional<std::chrono::nanoseconds> processorWaitOfThisThread() {
+    return waitIn("/proc/thread-self/schedstat");
 }

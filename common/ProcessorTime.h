@@ -13,3 +13,6 @@ std::optional<std::chrono::nanoseconds> processorTimeOf(pid_t pid);
 // processor that the machine gave to others, as the kernel's scheduler
 // counts it; empty once it has gone or where the kernel does not count it.
 std::optional<std::chrono::nanoseconds> processorWaitOf(pid_t pid);
+
+// The same for the calling thread.
+std::optional<std::chrono::nanoseconds> processorWaitOfThisThread();

@@ -44,6 +44,8 @@ ExamineeHost::ExamineeHost(const SandboxedProgram& program) {
         limits.processorSeconds > 0 ? limits.processorSeconds : limits.wallSeconds;
     allowance.emplace(process->programPid(), std::chrono::seconds(processorSeconds),
                       std::chrono::seconds(limits.wallSeconds));
+    // The host's start is charged from the judge's first wait for it.
+    allowance->hold();
 }
 
 ExamineeHost::~ExamineeHost() {
@@ -144,6 +146,8 @@ ExamineeHost::Wait ExamineeHost::waitFor(int channelEnd, short events) {
     // What the examinee's code prints is nobody's business here: read and
     // dropped, so that a chatty query never blocks.
     PipeReader streams({{output.get(), &printed}, {errors.get(), &printedErrors}});
+    // Only the judge's waits for the host run the backstop's clock.
+    allowance->resume();
     for (;;) {
         TimeAllowance::Spent spent = allowance->spent();
         if (spent != TimeAllowance::Spent::Neither) {
@@ -153,8 +157,9 @@ ExamineeHost::Wait ExamineeHost::waitFor(int channelEnd, short events) {
         std::array<pollfd, 2> watched{
             {{channelEnd, events, 0}, {process->endDescriptor(), POLLIN, 0}}};
         if (!streams.readReady(allowance->nextLook(), watched.data(), watched.size())) continue;
-        if (watched[0].revents != 0) return Wait::Ready;
-        if (watched[1].revents != 0) return Wait::HostEnded;
+        if (watched[0].revents == 0 && watched[1].revents == 0) continue;
+        allowance->hold();
+        return watched[0].revents != 0 ? Wait::Ready : Wait::HostEnded;
     }
 }
 

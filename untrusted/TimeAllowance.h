@@ -4,7 +4,8 @@
 // long against a process that waits instead of computing. Neither the time
 // the machine gives to other programs nor the judge's own work is charged:
 // the backstop's clock stands still while the process is ready to run but
-// waits for a processor.
+// waits for a processor, while the judge works between two answers, and
+// while the judge itself waits for a processor to take an answer.
 #pragma once
 
 #include "Deadline.h"
@@ -12,6 +13,7 @@
 #include <chrono>
 #include <optional>
 #include <sys/types.h>
+#include <thread>
 
 class TimeAllowance {
   public:
@@ -23,6 +25,12 @@ class TimeAllowance {
 
     // Starts both clocks afresh, as after an answer that ends one compare.
     void restart();
+
+    // Stops the backstop's clock while the judge works between two of the
+    // process's answers, and starts it again when the judge waits for the
+    // next: a judge that a busy machine slows is not charged to the process.
+    void hold();
+    void resume();
 
     // Which limit the process has reached, if any. A process that has gone
     // has spent nothing more.
@@ -40,12 +48,23 @@ class TimeAllowance {
     std::chrono::nanoseconds processorSpent();
     // The clock's time the process has waited for a processor since the start.
     std::chrono::nanoseconds processorWaited();
+    // Excuses the time the calling thread, the judge, has waited for a
+    // processor since it last looked, while the clock runs.
+    void excuseJudgesWait();
+    void markJudgesWait();
+    SteadyTime backstop() const;
 
     pid_t process;
     std::chrono::milliseconds processor;
     std::chrono::milliseconds wall;
     std::chrono::nanoseconds processorAtStart{0};
     SteadyTime wallDeadline;
+    // The clock's time not charged: held, or the judge's wait.
+    std::chrono::nanoseconds excused{0};
+    std::optional<SteadyTime> heldSince;
+    // The judge's own count of waiting when it last looked, and its thread.
+    std::optional<std::chrono::nanoseconds> judgesWait;
+    std::thread::id judge;
     // The last counts read, so that one that cannot be read any more stays.
     std::chrono::nanoseconds lastSpent{0};
     std::chrono::nanoseconds waitAtStart{0};

@@ -1,6 +1,7 @@
 // The backstop charges the clock's time that a process did not spend waiting
-// for a processor: a process that waits for something meets it, one that a
-// busy machine keeps from running does not.
+// for a processor, while the judge waits for it: a process that waits for
+// something meets it, one that a busy machine keeps from running does not,
+// and neither is charged the judge's own work.
 #include "Fork.h"
 #include "TimeAllowance.h"
 
@@ -74,6 +75,54 @@ TEST(TimeAllowanceTest, TheTimeAProcessWaitsForAProcessorIsNotCharged) {
     EXPECT_EQ(firstReached(allowance, 60s), TimeAllowance::Spent::ProcessorTime);
     // It did share the processor: it took longer than its time on it.
     EXPECT_GT(std::chrono::steady_clock::now() - start, 600ms);
+}
+
+// While the judge works between two answers, the process is not charged the
+// clock's time; the backstop runs again when the judge waits for it.
+TEST(TimeAllowanceTest, TheTimeTheJudgeWorksIsNotCharged) {
+    Started sleeper = forkChild([] {
+        for (;;) pause();
+    });
+    ASSERT_EQ(sleeper.error, 0);
+    TimeAllowance allowance(sleeper.child.pid(), 10s, 300ms);
+    allowance.hold();
+    std::this_thread::sleep_for(500ms);
+    EXPECT_EQ(allowance.spent(), TimeAllowance::Spent::Neither);
+    allowance.resume();
+    auto resumed = std::chrono::steady_clock::now();
+    EXPECT_EQ(firstReached(allowance, 20s), TimeAllowance::Spent::WallClock);
+    EXPECT_GE(std::chrono::steady_clock::now() - resumed, 300ms);
+}
+
+// A judge that a busy machine keeps from looking (here a rival on its one
+// processor) is not charged to the process: the backstop of 300 ms comes
+// only once the clock's time less the judge's wait for the processor has
+// reached it, about twice as late.
+TEST(TimeAllowanceTest, TheTimeTheJudgeWaitsForAProcessorIsNotCharged) {
+    cpu_set_t before;
+    ASSERT_EQ(sched_getaffinity(0, sizeof before, &before), 0);
+    int processor = firstAllowedProcessor();
+    cpu_set_t only;
+    CPU_ZERO(&only);
+    CPU_SET(processor, &only);
+    ASSERT_EQ(sched_setaffinity(0, sizeof only, &only), 0);
+    Started rival = spinnerOn(processor);
+    Started sleeper = forkChild([] {
+        for (;;) pause();
+    });
+    auto start = std::chrono::steady_clock::now();
+    TimeAllowance allowance(sleeper.child.pid(), 10s, 300ms);
+    TimeAllowance::Spent spent = TimeAllowance::Spent::Neither;
+    while (spent == TimeAllowance::Spent::Neither &&
+           std::chrono::steady_clock::now() - start < 20s) {
+        spent = allowance.spent();
+    }
+    auto took = std::chrono::steady_clock::now() - start;
+    ASSERT_EQ(sched_setaffinity(0, sizeof before, &before), 0);
+    ASSERT_EQ(rival.error, 0);
+    ASSERT_EQ(sleeper.error, 0);
+    EXPECT_EQ(spent, TimeAllowance::Spent::WallClock);
+    EXPECT_GE(took, 450ms);
 }
 
 }  // namespace
