@@ -39,6 +39,13 @@ Started spinnerOn(int processor) {
     });
 }
 
+// A child that waits for ever, spending nothing.
+Started sleeperChild() {
+    return forkChild([] {
+        for (;;) pause();
+    });
+}
+
 int firstAllowedProcessor() {
     cpu_set_t allowed;
     CPU_ZERO(&allowed);
@@ -50,9 +57,7 @@ int firstAllowedProcessor() {
 }
 
 TEST(TimeAllowanceTest, AProcessThatWaitsForSomethingMeetsTheBackstop) {
-    Started sleeper = forkChild([] {
-        for (;;) pause();
-    });
+    Started sleeper = sleeperChild();
     ASSERT_EQ(sleeper.error, 0);
     auto start = std::chrono::steady_clock::now();
     TimeAllowance allowance(sleeper.child.pid(), 10s, 300ms);
@@ -80,9 +85,7 @@ TEST(TimeAllowanceTest, TheTimeAProcessWaitsForAProcessorIsNotCharged) {
 // While the judge works between two answers, the process is not charged the
 // clock's time; the backstop runs again when the judge waits for it.
 TEST(TimeAllowanceTest, TheTimeTheJudgeWorksIsNotCharged) {
-    Started sleeper = forkChild([] {
-        for (;;) pause();
-    });
+    Started sleeper = sleeperChild();
     ASSERT_EQ(sleeper.error, 0);
     TimeAllowance allowance(sleeper.child.pid(), 10s, 300ms);
     allowance.hold();
@@ -107,9 +110,7 @@ TEST(TimeAllowanceTest, TheTimeTheJudgeWaitsForAProcessorIsNotCharged) {
     CPU_SET(processor, &only);
     ASSERT_EQ(sched_setaffinity(0, sizeof only, &only), 0);
     Started rival = spinnerOn(processor);
-    Started sleeper = forkChild([] {
-        for (;;) pause();
-    });
+    Started sleeper = sleeperChild();
     auto start = std::chrono::steady_clock::now();
     TimeAllowance allowance(sleeper.child.pid(), 10s, 300ms);
     TimeAllowance::Spent spent = TimeAllowance::Spent::Neither;
