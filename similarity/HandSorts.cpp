@@ -57,7 +57,7 @@ class NestReader {
                 called(node, parts);
             }
         }
-        if (!fits || !nested || !compared || !moved || sequence < 0) return -1;
+        if (!fits || !nested || !compared || !moved || sequence < 0 || countsReadAfter()) return -1;
         return sequence;
     }
 
@@ -104,9 +104,31 @@ class NestReader {
         }
         if (node.kind == NodeKind::Name && node.refers >= 0) {
             std::string type = typeClass(node.type);
-            if (inside.count(node.refers) > 0 || type == "int" || type == "bool") return;
+            if (inside.count(node.refers) > 0) return;
+            if (type == "int" || type == "bool") {
+                counters.insert(node.refers);
+                return;
+            }
         }
         fits = false;
+    }
+
+    // A count or flag of the enclosing code that is read after the nest,
+    // before it is given a new value, is a result of its own (a count of
+    // what was moved, a shortened length): a sort's own passes and flags end
+    // with it.
+    bool countsReadAfter() const {
+        std::set<std::int32_t> seen;
+        for (std::uint32_t i = tree.nodes[loop].last + 1; i < tree.nodes.size(); ++i) {
+            const SyntaxNode& node = tree.nodes[i];
+            if (node.kind != NodeKind::Name || counters.count(node.refers) == 0) continue;
+            if (!seen.insert(node.refers).second) continue;
+            // In preorder an assignment's target follows it at once.
+            const SyntaxNode& before = tree.nodes[i - 1];
+            bool givenAnew = before.kind == NodeKind::Assign && before.text == "=";
+            if (!givenAnew) return true;
+        }
+        return false;
     }
 
     void called(const SyntaxNode& node, const std::vector<std::uint32_t>& parts) {
@@ -146,6 +168,7 @@ class NestReader {
     std::uint32_t loop;
     const std::function<bool(const SyntaxNode&)>& callsHelper;
     std::set<std::int32_t> inside;
+    std::set<std::int32_t> counters;
     std::int64_t sequence = -1;
     bool moved = false;
     bool fits = true;

@@ -444,18 +444,25 @@ TEST(QueryGraphTest, WhatAPositionReadsComesFromTheCollectionAsItStands) {
 }
 
 // A nest that moves a sequence's elements but also does other work is no
-// sort.
+// sort: one that also collects, and a partition whose ends are read after it.
 TEST(QueryGraphTest, ANestThatDoesMoreThanSortIsNoSort) {
-    QueryGraph graph = graphOf(
-        "",
-        "std::vector<int> v, out;\nfor (const auto& a : content) v.push_back(a.getPrezzo());\n"
-        "for (std::size_t i = 0; i < v.size(); ++i)\n"
-        "    for (std::size_t j = 0; j + 1 < v.size(); ++j)\n"
-        "        if (v[j] > v[j + 1]) {\n            std::swap(v[j], v[j + 1]);\n"
-        "            out.push_back(v[j]);\n        }\nreturn out.size() + v[0];");
-    std::string labels;
-    for (const auto& label : graph.labels) labels += label + "\n";
-    EXPECT_EQ(labels.find(".sort()"), std::string::npos) << labels;
+    const std::string prices =
+        "std::vector<int> v, out;\nfor (const auto& a : content) v.push_back(a.getPrezzo());\n";
+    for (const char* rest :
+         {"for (std::size_t i = 0; i < v.size(); ++i)\n"
+          "    for (std::size_t j = 0; j + 1 < v.size(); ++j)\n"
+          "        if (v[j] > v[j + 1]) {\n            std::swap(v[j], v[j + 1]);\n"
+          "            out.push_back(v[j]);\n        }\nreturn out.size() + v[0];",
+          "int i = 0, j = (int)v.size() - 1;\nwhile (i <= j) {\n    while (v[i] < v[0]) i++;\n"
+          "    while (v[j] > v[0]) j--;\n"
+          "    if (i <= j) {\n        std::swap(v[i], v[j]);\n        i++;\n        j--;\n    "
+          "}\n}\n"
+          "return v[i] + j;"}) {
+        QueryGraph graph = graphOf("", prices + rest);
+        std::string labels;
+        for (const auto& label : graph.labels) labels += label + "\n";
+        EXPECT_EQ(labels.find(".sort()"), std::string::npos) << labels;
+    }
 }
 
 }  // namespace
