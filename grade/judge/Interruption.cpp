@@ -27,7 +27,10 @@ Interruption::~Interruption() {
     finished = true;
     pthread_kill(waiter.native_handle(), SIGTERM);
     waiter.join();
-    pthread_sigmask(SIG_SETMASK, &previous, nullptr);
+    // Once the results have taken their names the run is done: a signal
+    // between here and the grader's exit must not end it as a stopped one.
+    std::lock_guard<std::mutex> lock(mutex);
+    if (!committing) pthread_sigmask(SIG_SETMASK, &previous, nullptr);
 }
 
 bool Interruption::beginCommit() {

@@ -23,9 +23,10 @@ class Interruption {
     Interruption& operator=(const Interruption&) = delete;
 
     // From here on the run's results take their names: a signal that comes
-    // now finds the work done and lets it end, so that no set of results is
-    // left half named. False when a stop is already under way; the caller
-    // then stops.
+    // now, or later until the grader exits, finds the work done and lets it
+    // end, so that no set of results is left half named and a finished run
+    // never ends as a stopped one. False when a stop is already under way;
+    // the caller then stops.
     bool beginCommit();
 
   private:
