@@ -13,14 +13,6 @@ bool isLoop(NodeKind kind) {
            kind == NodeKind::RangeFor;
 }
 
-bool isComparison(const std::string& op) {
-    for (const char* name : {"==", "!=", "<", ">", "<=", ">=", "operator==", "operator!=",
-                             "operator<", "operator>", "operator<=", "operator>="}) {
-        if (op == name) return true;
-    }
-    return false;
-}
-
 bool mutates(const std::string& method) {
     for (const char* name : {"push_back", "emplace_back", "push_front", "emplace_front", "insert",
                              "emplace", "erase", "pop_back", "pop_front", "push", "pop", "clear",

@@ -102,10 +102,7 @@ std::string canonicalMethod(const std::string& name) {
 // a branch swapped under a negated condition changes nothing, and neither
 // does `n == 0` written `n > 0` with the branches the other way round.
 std::string canonicalOperator(const std::string& op) {
-    if (isOneOf(op, {"==", "!=", "<", ">", "<=", ">=", "operator==", "operator!=", "operator<",
-                     "operator>", "operator<=", "operator>="})) {
-        return "cmp";
-    }
+    if (isComparison(op)) return "cmp";
     if (isOneOf(op, {"&&", "||", "and", "or"})) return "logic";
     if (op.rfind("operator", 0) == 0) return op.substr(8);
     return op;
@@ -123,11 +120,6 @@ bool onlyReads(const std::string& name) {
                     "front",    "back", "top",        "find",        "count",       "size",
                     "empty",    "at",   "operator[]", "equal_range", "lower_bound", "upper_bound",
                     "contains", "data", "length",     "operator*",   "operator->"});
-}
-
-bool isComparison(const std::string& op) {
-    return isOneOf(op, {"==", "!=", "<", ">", "<=", ">=", "operator==", "operator!=", "operator<",
-                        "operator>", "operator<=", "operator>="});
 }
 
 std::string literalLabel(const SyntaxNode& node) {

@@ -13,3 +13,11 @@ std::vector<std::uint32_t> SyntaxTree::roots() const {
     for (std::uint32_t at = 0; at < nodes.size(); at = nodes[at].last + 1) found.push_back(at);
     return found;
 }
+
+bool isComparison(const std::string& op) {
+    for (const char* name : {"==", "!=", "<", ">", "<=", ">=", "operator==", "operator!=",
+                             "operator<", "operator>", "operator<=", "operator>="}) {
+        if (op == name) return true;
+    }
+    return false;
+}

@@ -98,3 +98,7 @@ struct SyntaxTree {
     // The top-level definitions, in order.
     std::vector<std::uint32_t> roots() const;
 };
+
+// Whether an operator's text, built in or overloaded (`<`, `operator<`),
+// compares two values.
+bool isComparison(const std::string& op);
