@@ -221,10 +221,12 @@ class Comparison {
 // threshold (SimilarityPage.h), a standing above the class of at least this
 // many robust standard deviations, so that an exam every student solves
 // alike flags no one, and an estimated chance of at most this much that
-// independent work shares that much rare code, set well below the chance of
-// the least likely honest pair of the development corpora.
+// independent work shares that much rare code, set at about half the chance
+// of the least likely honest pair of all the development corpora: honest
+// authors who write the same algorithm statement for statement come that
+// close, and a flag must not accuse them.
 constexpr double defaultStanding = 5;
-constexpr double defaultChance = 1.0 / 20000;
+constexpr double defaultChance = 1.0 / 300000;
 
 bool flagged(const PairFigures& pair, int threshold, double standing = defaultStanding,
              double chance = defaultChance);
