@@ -68,8 +68,11 @@ TEST(FeedbackGradeTest, EachFailedTestShowsWhatTheExplainToolShows) {
     handIn(submissions, "Correct", fs::path(EXAMINEES) / "Correct.cpp");
     handIn(submissions, "CrashesInTest2", fs::path(GRADE_EXAMINEES) / "CrashesInTest2.cpp");
     fs::path pages = folder.path / "pages";
-    ProgramResult graded = runProgram({GRADE_PROGRAM, "--timeout", "3", "--jobs", "4", "--feedback",
-                                       pages.string(), submissions.string()});
+    // The search's budget is wall-clock time: a busy machine must not cut it
+    // short here, where the pages are compared with the explain tool's.
+    ProgramResult graded =
+        runProgram({GRADE_PROGRAM, "--timeout", "3", "--jobs", "4", "--feedback", pages.string(),
+                    "--feedback-seconds", "600", submissions.string()});
     ASSERT_EQ(graded.exitCode, 0) << graded.err;
 
     for (const auto& current : cases) {
