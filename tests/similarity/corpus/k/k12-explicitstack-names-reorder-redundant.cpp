@@ -81,14 +81,15 @@ static int reachable(const vector<Album>& v, const string& title) {
     vector<pair<size_t, string>> frames;
     frames.push_back(make_pair(size_t(0), title));
     while (!frames.empty()) {
-        pair<size_t, string> f = frames.back();
-        frames.pop_back();
-        if (f.first == v.size())
+        pair<size_t, string>& top = frames.back();
+        if (top.first == v.size()) {
+            frames.pop_back();
             continue;
-        frames.push_back(make_pair(f.first + 1, f.second));
-        if (v[f.first].getTitolo() == f.second && !alreadyIn(found, v[f.first].getCollegamentoA())) {
-            found.push_back(v[f.first].getCollegamentoA());
-            frames.push_back(make_pair(size_t(0), v[f.first].getCollegamentoA()));
+        }
+        size_t i = top.first++;
+        if (v[i].getTitolo() == top.second && !alreadyIn(found, v[i].getCollegamentoA())) {
+            found.push_back(v[i].getCollegamentoA());
+            frames.push_back(make_pair(size_t(0), v[i].getCollegamentoA()));
         }
     }
     return found.size();
