@@ -558,22 +558,31 @@ class Reader {
             }
         }
         for (int i = 0; i < count && i < 32; ++i) {
-            if (mutableParameter(calleeType, i - shift) ||
+            CXCursor argument = clang_Cursor_getArgument(cursor, static_cast<unsigned>(i));
+            if (mutableParameter(calleeType, i - shift, argument) ||
                 (shift == 1 && i == 0 && clang_CXXMethod_isConst(callee) == 0)) {
                 nodes[at].mutableArguments |= std::uint32_t{1} << i;
             }
-            node(clang_Cursor_getArgument(cursor, static_cast<unsigned>(i)), depth + 1);
+            node(argument, depth + 1);
         }
         close(at);
     }
 
-    static bool mutableParameter(CXType function, int index) {
+    // An rvalue reference changes only what std::move hands it: anything
+    // else bound to one is a temporary (`v.push_back(i)` with i converted).
+    static bool mutableParameter(CXType function, int index, CXCursor argument) {
         if (index < 0 || index >= clang_getNumArgTypes(function)) return false;
         CXType parameter =
             clang_getCanonicalType(clang_getArgType(function, static_cast<unsigned>(index)));
         if (parameter.kind != CXType_LValueReference && parameter.kind != CXType_RValueReference &&
             parameter.kind != CXType_Pointer) {
             return false;
+        }
+        if (parameter.kind == CXType_RValueReference) {
+            CXCursor value = unwrapped(argument);
+            if (clang_getCursorKind(value) != CXCursor_CallExpr) return false;
+            std::string called = taken(clang_getCursorSpelling(value), longestText);
+            if (called != "move" && called != "forward") return false;
         }
         return clang_isConstQualifiedType(clang_getPointeeType(parameter)) == 0;
     }

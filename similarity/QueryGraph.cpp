@@ -67,6 +67,9 @@ struct Frame {
     // What reaches the helper's returns from inside its branches: the
     // caller reads the result those set too.
     Reaching returned;
+    // The object a member function or a constructor works on: its own
+    // fields are that object's, as `x.field` outside reads x; -1 for none.
+    int self = -1;
 };
 
 // `while (!s.empty()) { T x = s.top(); s.pop(); ... }`: a loop over a work
@@ -358,6 +361,14 @@ class Builder {
         return variable;
     }
 
+    // A field named inside a member function: the object it works on.
+    int ownField(const SyntaxNode& node) {
+        for (auto frame = frames.rbegin(); frame != frames.rend(); ++frame) {
+            if (frame->self >= 0) return frame->self;
+        }
+        return variableOf(node.refers, node.type);
+    }
+
     // The variable an lvalue lives in: `x`, `x[i]`, `x.first`, `*it`; -1 for
     // none.
     int rootOf(std::uint32_t index) {
@@ -372,7 +383,7 @@ class Builder {
             }
             case NodeKind::Member:
                 if (children.empty() || at(children[0]).kind == NodeKind::This) {
-                    return variableOf(node.refers, node.type);
+                    return ownField(node);
                 }
                 return rootOf(children[0]);
             case NodeKind::Subscript:
@@ -790,8 +801,8 @@ class Builder {
         return children[0];
     }
 
-    // The value a cast, a converting constructor (an iterator made a const
-    // one), a library's conversion operator (a vector<bool>'s element read
+    // The value a cast, a library's converting constructor (an iterator made
+    // a const one), a library's conversion operator (a vector<bool>'s element read
     // as a bool) or std::move is made of.
     std::uint32_t converted(std::uint32_t index) const {
         for (;;) {
@@ -803,8 +814,10 @@ class Builder {
             bool operatorOf = node.kind == NodeKind::Call && !call &&
                               (node.flags & nodeFlags::library) != 0 &&
                               node.text.rfind("operator ", 0) == 0;
-            bool conversion =
-                node.kind == NodeKind::Cast || moved || operatorOf || (call && constructs(node));
+            // A constructor the source writes does work of its own: it is inlined.
+            bool ownConstructor = node.refers >= 0 && functions.count(node.refers) > 0;
+            bool conversion = node.kind == NodeKind::Cast || moved || operatorOf ||
+                              (call && constructs(node) && !ownConstructor);
             if (!conversion || children.size() != 1) return index;
             index = children[0];
         }
@@ -1120,7 +1133,7 @@ class Builder {
         const SyntaxNode& node = at(index);
         std::vector<std::uint32_t> children = kids(index);
         if (children.empty() || at(children[0]).kind == NodeKind::This) {
-            effects.uses.push_back(variableOf(node.refers, node.type));
+            effects.uses.push_back(ownField(node));
             return "v:" + classOf(node.type);
         }
         std::string object = expression(children[0], effects, depth + 1);
@@ -1134,12 +1147,25 @@ class Builder {
     std::string binary(const std::string& op, const std::vector<std::uint32_t>& children,
                        Effects& effects, int depth) {
         std::string canonical = canonicalOperator(op);
+        if (canonical == "-" && children.size() == 2 && isWalkOffset(children[1], children[0])) {
+            return expression(children[0], effects, depth);
+        }
         std::vector<std::string> parts;
         for (std::uint32_t child : children) parts.push_back(expression(child, effects, depth + 1));
         if (commutes(canonical)) std::sort(parts.begin(), parts.end());
         std::string label = canonical + "(" + joined(parts) + ")";
         if (depth >= deepestLabel) return canonical;
         return label;
+    }
+
+    // `it - x.begin()` or `std::distance(x.begin(), it)` with `it` walking x:
+    // the position the walk is at, which an index loop reads as its index.
+    bool isWalkOffset(std::uint32_t start, std::uint32_t walked) {
+        if (collectionOf(start, {"begin", "cbegin"}) < 0) return false;
+        std::uint32_t named = converted(walked);
+        if (at(named).kind != NodeKind::Name) return false;
+        int walker = rootOf(named);
+        return walker >= 0 && walkers.count(walker) > 0;
     }
 
     // A variable given a new value whole reads as one declared with it, so
@@ -1363,6 +1389,10 @@ class Builder {
             std::string inlined;
             if (inlineCall(index, effects, inlined)) return inlined;
         }
+        if (!member && (node.flags & nodeFlags::library) != 0 && called == "distance" &&
+            children.size() == 2 && isWalkOffset(children[0], children[1])) {
+            return expression(children[1], effects, depth);
+        }
         std::string expanded;
         if (ordering(index, effects, expanded)) return expanded;
         if ((node.flags & nodeFlags::library) != 0 && !member) {
@@ -1531,11 +1561,16 @@ class Builder {
             children.begin() +
                 static_cast<std::ptrdiff_t>(std::min(firstArgument, children.size())),
             children.end());
+        int self = -1;
         if (member && !children.empty() && at(children[0]).kind != NodeKind::Empty) {
+            std::size_t before = effects.uses.size();
             expression(children[0], effects, 1);
+            self = rootOf(children[0]);
+            // An object made for the call (`T(x).f()`) is the value it was made into.
+            if (self < 0 && effects.uses.size() > before) self = effects.uses.back();
         }
-        label =
-            inlineDefinition(static_cast<std::uint32_t>(definition), arguments, {}, node, effects);
+        label = inlineDefinition(static_cast<std::uint32_t>(definition), arguments, {}, node,
+                                 effects, self);
         return true;
     }
 
@@ -1546,7 +1581,7 @@ class Builder {
     std::string inlineDefinition(std::uint32_t definition,
                                  const std::vector<std::uint32_t>& arguments,
                                  const std::vector<int>& given, const SyntaxNode& site,
-                                 Effects& effects) {
+                                 Effects& effects, int self = -1) {
         std::vector<std::uint32_t> parameters;
         for (std::uint32_t child : kids(definition)) {
             if (at(child).kind == NodeKind::Parameter) parameters.push_back(child);
@@ -1581,6 +1616,16 @@ class Builder {
         }
         Frame frame;
         frame.result = result;
+        // A constructor fills the object it makes, made first as a plain
+        // declaration of it is.
+        frame.self = self;
+        if (constructs(site)) {
+            Effects made;
+            made.replaces.push_back(result);
+            const std::string& type = types[static_cast<std::size_t>(result)];
+            emit("def:" + type + "=new:" + type + "()", made, definition);
+            frame.self = result;
+        }
         std::vector<std::pair<std::int32_t, int>> bound;
         for (std::size_t i = 0; i < parameters.size(); ++i) {
             const SyntaxNode& parameter = at(parameters[i]);

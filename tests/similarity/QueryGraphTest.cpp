@@ -329,6 +329,34 @@ const std::vector<Case>& sameCases() {
          "",
          "std::vector<int> v;\nfor (const auto& a : content) v.push_back(a.getPrezzo());\n"
          "std::sort(v.begin(), v.end());\nreturn v[v.size() / 2];"},
+        {"a position kept by its index and as an iterator's distance from the start", "",
+         "std::vector<Album> v(content.begin(), content.end());\nstd::vector<int> at;\n"
+         "for (std::size_t i = 0; i < v.size(); ++i)\n"
+         "    if (v[i].getPrezzo() > 10) at.push_back(i);\nreturn at.empty() ? -1 : at.back();",
+         "",
+         "std::vector<Album> v(content.begin(), content.end());\nstd::vector<int> at;\n"
+         "for (auto it = v.begin(); it != v.end(); ++it)\n"
+         "    if (it->getPrezzo() > 10) at.push_back(it - v.begin());\n"
+         "return at.empty() ? -1 : at.back();"},
+        {"an iterator's distance from the start by subtraction and by std::distance", "",
+         "std::vector<Album> v(content.begin(), content.end());\nstd::vector<int> at;\n"
+         "for (auto it = v.begin(); it != v.end(); ++it)\n"
+         "    if (it->getPrezzo() > 10) at.push_back(std::distance(v.begin(), it));\n"
+         "return at.empty() ? -1 : at.back();",
+         "",
+         "std::vector<Album> v(content.begin(), content.end());\nstd::vector<int> at;\n"
+         "for (auto it = v.begin(); it != v.end(); ++it)\n"
+         "    if (it->getPrezzo() > 10) at.push_back(it - v.begin());\n"
+         "return at.empty() ? -1 : at.back();"},
+        {"a table filled by a helper and by its own constructor",
+         "struct Prices {\n    std::vector<int> all;\n};\n"
+         "static Prices load(const std::list<Album>& c) {\n    Prices p;\n"
+         "    for (const auto& a : c) p.all.push_back(a.getPrezzo());\n    return p;\n}\n",
+         "Prices p = load(content);\nint s = 0;\nfor (int x : p.all) s += x;\nreturn s;",
+         "struct Prices {\n    std::vector<int> all;\n"
+         "    explicit Prices(const std::list<Album>& c) {\n"
+         "        for (const auto& a : c) all.push_back(a.getPrezzo());\n    }\n};\n",
+         "Prices p(content);\nint s = 0;\nfor (int x : p.all) s += x;\nreturn s;"},
         {"a selection sort by hand and std::sort", "",
          "std::vector<int> v;\nfor (const auto& a : content) v.push_back(a.getPrezzo());\n"
          "for (std::size_t i = 0; i < v.size(); ++i) {\n    std::size_t m = i;\n"
