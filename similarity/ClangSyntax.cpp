@@ -1,6 +1,7 @@
 #include "ClangSyntax.h"
 
 #include <algorithm>
+#include <cctype>
 #include <clang-c/Index.h>
 #include <cstring>
 #include <iterator>
@@ -534,6 +535,7 @@ class Reader {
         std::vector<CXCursor> parts = meaningful(cursor);
         CXCursor object = clang_getNullCursor();
         bool member = false;
+        openCallName(cursor, at);
         if (!parts.empty()) {
             CXCursor first = unwrapped(parts.front());
             // The callee itself, not an argument that is a member.
@@ -566,6 +568,48 @@ class Reader {
             node(argument, depth + 1);
         }
         close(at);
+    }
+
+    // A call that a template's types leave open names what it calls only
+    // in its tokens: an operator (`a < b` on `auto`) between its two
+    // operands, a function or a method (`std::swap(a, b)`, `x.getPrezzo()`
+    // with x a generic lambda's `auto`) in the last token of its callee.
+    void openCallName(CXCursor cursor, std::size_t at) {
+        if (!nodes[at].text.empty()) return;
+        int count = clang_Cursor_getNumArguments(cursor);
+        auto startOf = [&](CXCursor part) {
+            return offsetOf(clang_getRangeStart(clang_getCursorExtent(part)));
+        };
+        auto endOf = [&](CXCursor part) {
+            return offsetOf(clang_getRangeEnd(clang_getCursorExtent(part)));
+        };
+        if (count == 2) {
+            CXCursor left = clang_Cursor_getArgument(cursor, 0);
+            CXCursor right = clang_Cursor_getArgument(cursor, 1);
+            std::string op = tokenAt(endOf(left), startOf(right));
+            if (isOpenOperator(op)) {
+                nodes[at].text = "operator" + op + (op == "[" ? "]" : "");
+                return;
+            }
+        }
+        std::vector<CXCursor> all = childrenOf(cursor);
+        if (all.empty()) return;
+        std::size_t calleeEnd = endOf(all.front());
+        // The callee stands before the arguments; a first child that is one is none.
+        if (count > 0 && calleeEnd > startOf(clang_Cursor_getArgument(cursor, 0))) return;
+        std::string name = tokenBefore(calleeEnd);
+        bool identifier =
+            !name.empty() &&
+            (std::isalpha(static_cast<unsigned char>(name[0])) != 0 || name[0] == '_');
+        if (identifier) nodes[at].text = name.substr(0, longestText);
+    }
+
+    static bool isOpenOperator(const std::string& op) {
+        for (const char* known :
+             {"<", ">", "<=", ">=", "==", "!=", "+", "-", "*", "/", "%", "&&", "||", "["}) {
+            if (op == known) return true;
+        }
+        return false;
     }
 
     // An rvalue reference changes only what std::move hands it: anything

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <functional>
 #include <map>
 #include <set>
@@ -70,6 +71,9 @@ struct Frame {
     // The object a member function or a constructor works on: its own
     // fields are that object's, as `x.field` outside reads x; -1 for none.
     int self = -1;
+    // A generic lambda's or a template's type parameters
+    // ("type-parameter-0-0") bound to the classes of what the call hands in.
+    std::map<std::string, std::string> typeArguments;
 };
 
 // `while (!s.empty()) { T x = s.top(); s.pop(); ... }`: a loop over a work
@@ -175,7 +179,106 @@ class Builder {
   private:
     // --- What the source defines -------------------------------------------
 
-    std::string classOf(const std::string& type) const { return typeClass(type, ownTypes); }
+    std::string classOf(const std::string& type) const {
+        std::string found = typeClass(type, ownTypes);
+        std::size_t open = found.find(typeParameter);
+        while (open != std::string::npos) {
+            std::size_t end = parameterEnd(found, open);
+            std::string bound = boundType(found.substr(open, end - open));
+            if (!bound.empty()) found.replace(open, end - open, bound);
+            open = found.find(typeParameter, open + (bound.empty() ? end - open : bound.size()));
+        }
+        return found;
+    }
+
+    static constexpr const char* typeParameter = "type-parameter-";
+
+    // Where the name of the type parameter at `open` ends ("type-parameter-0-1").
+    static std::size_t parameterEnd(const std::string& text, std::size_t open) {
+        std::size_t end = open + std::string(typeParameter).size();
+        while (end < text.size() &&
+               (std::isdigit(static_cast<unsigned char>(text[end])) != 0 || text[end] == '-')) {
+            ++end;
+        }
+        return end;
+    }
+
+    std::string boundType(const std::string& parameter) const {
+        for (auto frame = frames.rbegin(); frame != frames.rend(); ++frame) {
+            auto bound = frame->typeArguments.find(parameter);
+            if (bound != frame->typeArguments.end()) return bound->second;
+        }
+        return "";
+    }
+
+    // The type parameters of a parameter's class matched with the argument's
+    // class ("seq<type-parameter-0-0>" with "seq<int>" binds it to int).
+    static void bindTypes(const std::string& generic, const std::string& given,
+                          std::map<std::string, std::string>& bound) {
+        std::size_t g = 0, a = 0;
+        while (g < generic.size() && a < given.size()) {
+            if (generic.compare(g, std::string(typeParameter).size(), typeParameter) == 0) {
+                std::size_t end = parameterEnd(generic, g);
+                std::size_t part = a;
+                int nesting = 0;
+                while (part < given.size() &&
+                       !(nesting == 0 && (given[part] == ',' || given[part] == '>'))) {
+                    if (given[part] == '<') ++nesting;
+                    if (given[part] == '>') --nesting;
+                    ++part;
+                }
+                bound.emplace(generic.substr(g, end - g), given.substr(a, part - a));
+                g = end;
+                a = part;
+            } else if (generic[g] == given[a]) {
+                ++g;
+                ++a;
+            } else {
+                return;
+            }
+        }
+    }
+
+    // What a member call returns and whether it only reads, learnt from the
+    // calls whose types are known, for those a template leaves open.
+    struct KnownMethod {
+        std::string type;
+        std::uint8_t flags = 0;
+    };
+
+    void learnMethods() {
+        for (std::uint32_t at = 0; at < tree.nodes.size(); ++at) {
+            const SyntaxNode& node = tree.nodes[at];
+            std::vector<std::uint32_t> parts = tree.children(at);
+            if (node.kind != NodeKind::Call || (node.flags & nodeFlags::memberCall) == 0 ||
+                node.text.empty() || node.refers < 0 || parts.empty()) {
+                continue;
+            }
+            std::string key = classOf(tree.nodes[parts[0]].type) + "." + node.text;
+            auto flags = static_cast<std::uint8_t>(node.flags &
+                                                   (nodeFlags::constMethod | nodeFlags::library));
+            knownMethods.emplace(key, KnownMethod{node.type, flags});
+        }
+    }
+
+    // A member call that a generic lambda's types leave open, once its object's
+    // class is bound: the call as the same call elsewhere in the source reads.
+    // Each resolution is written over the last in place: a call being read
+    // may hold it while a recursion reads the same call again.
+    void resolveOpenCall(std::uint32_t index) {
+        const SyntaxNode& node = tree.nodes[index];
+        std::vector<std::uint32_t> parts = tree.children(index);
+        if (node.refers >= 0 || (node.flags & nodeFlags::memberCall) == 0 || parts.empty()) return;
+        SyntaxNode resolved = node;
+        auto known = knownMethods.find(classOf(tree.nodes[parts[0]].type) + "." + node.text);
+        if (known != knownMethods.end()) {
+            resolved.type = known->second.type;
+            resolved.flags |= known->second.flags;
+        } else if (resolvedCalls.count(index) == 0) {
+            return;
+        }
+        resolvedCalls[index] = resolved;
+    }
 
     void indexDefinitions() {
         // A lambda held by a variable outside any function is called by it.
@@ -196,6 +299,7 @@ class Builder {
                 if (node.text == "operator()" && !node.type.empty()) functors[node.type] = at;
             }
         }
+        learnMethods();
     }
 
     // The collection `s` of `!s.empty()`, `s.size() > 0` or `s.size() != 0`:
@@ -318,7 +422,13 @@ class Builder {
         return name;
     }
 
-    const SyntaxNode& at(std::uint32_t index) const { return tree.nodes[index]; }
+    const SyntaxNode& at(std::uint32_t index) const {
+        if (!resolvedCalls.empty()) {
+            auto resolved = resolvedCalls.find(index);
+            if (resolved != resolvedCalls.end()) return resolved->second;
+        }
+        return tree.nodes[index];
+    }
     std::vector<std::uint32_t> kids(std::uint32_t index) const { return tree.children(index); }
 
     // --- Variables ---------------------------------------------------------
@@ -1049,6 +1159,7 @@ class Builder {
             case NodeKind::Member:
                 return member(index, effects, depth);
             case NodeKind::Call:
+                resolveOpenCall(index);
                 return call(index, effects, depth);
             case NodeKind::Binary:
                 return binary(node.text, children, effects, depth);
@@ -1108,7 +1219,26 @@ class Builder {
             at(position).kind == NodeKind::Name && walker >= 0 && walkers.count(walker) > 0;
         if (!walked) expression(container, effects, depth + 1);
         effects.add(located);
-        return "v:" + classOf(node.type);
+        std::string found = classOf(node.type);
+        // An element a template's open types leave untyped is of the
+        // collection's.
+        if (found == "?") found = elementOf(classOf(at(container).type));
+        return "v:" + found;
+    }
+
+    // What a collection's class holds: T of seq<T>, V of assoc<K,V>.
+    static std::string elementOf(const std::string& collection) {
+        std::size_t open = collection.find('<');
+        if (open == std::string::npos || collection.back() != '>') return "?";
+        std::string inside = collection.substr(open + 1, collection.size() - open - 2);
+        if (collection.rfind("assoc<", 0) != 0) return inside;
+        int nesting = 0;
+        for (std::size_t i = 0; i < inside.size(); ++i) {
+            if (inside[i] == '<') ++nesting;
+            if (inside[i] == '>') --nesting;
+            if (inside[i] == ',' && nesting == 0) return inside.substr(i + 1);
+        }
+        return "?";
     }
 
     std::string name(std::uint32_t index, Effects& effects) {
@@ -1629,12 +1759,20 @@ class Builder {
         std::vector<std::pair<std::int32_t, int>> bound;
         for (std::size_t i = 0; i < parameters.size(); ++i) {
             const SyntaxNode& parameter = at(parameters[i]);
+            // A template's parameter takes its types from what is handed in.
+            std::string generic = classOf(parameter.type);
+            bool templated = generic.find(typeParameter) != std::string::npos;
             if (i < given.size()) {
+                if (templated) {
+                    bindTypes(generic, types[static_cast<std::size_t>(given[i])],
+                              frame.typeArguments);
+                }
                 bound.emplace_back(parameter.declares, given[i]);
                 continue;
             }
             std::size_t k = i - given.size();
             if (k >= arguments.size()) continue;
+            if (templated) bindTypes(generic, classOf(at(arguments[k]).type), frame.typeArguments);
             // A callable handed in is called where the parameter is.
             std::int64_t callable = callableAt(arguments[k]);
             if (callable >= 0 && parameter.declares >= 0) {
@@ -2094,6 +2232,8 @@ class Builder {
     std::unordered_map<std::int32_t, std::pair<int, int>> bindings;
     // The types the source defines itself.
     std::set<std::string> ownTypes;
+    std::map<std::string, KnownMethod> knownMethods;
+    std::unordered_map<std::uint32_t, SyntaxNode> resolvedCalls;
     std::vector<Frame> frames;
     std::vector<std::uint32_t> inlining;
     std::vector<Statement> statements;

@@ -357,6 +357,37 @@ const std::vector<Case>& sameCases() {
          "    explicit Prices(const std::list<Album>& c) {\n"
          "        for (const auto& a : c) all.push_back(a.getPrezzo());\n    }\n};\n",
          "Prices p(content);\nint s = 0;\nfor (int x : p.all) s += x;\nreturn s;"},
+        {"a comparator's parameters spelled out and left to auto", "",
+         "auto best = std::max_element(content.begin(), content.end(),\n"
+         "    [](const Album& x, const Album& y) { return x.getPrezzo() < y.getPrezzo(); });\n"
+         "return best->getPrezzo();",
+         "",
+         "auto best = std::max_element(content.begin(), content.end(),\n"
+         "    [](const auto& x, const auto& y) { return x.getPrezzo() < y.getPrezzo(); });\n"
+         "return best->getPrezzo();"},
+        {"an operator between two parameters spelled out and left to auto", "",
+         "std::vector<std::string> v;\nfor (const auto& a : content) v.push_back(a.getAutore());\n"
+         "auto it = std::max_element(v.begin(), v.end(),\n"
+         "    [](const std::string& x, const std::string& y) { return x < y; });\n"
+         "return (int)it->size();",
+         "",
+         "std::vector<std::string> v;\nfor (const auto& a : content) v.push_back(a.getAutore());\n"
+         "auto it = std::max_element(v.begin(), v.end(),\n"
+         "    [](const auto& x, const auto& y) { return x < y; });\n"
+         "return (int)it->size();"},
+        {"a sort by hand in a plain function and in a function template",
+         "static void order(std::vector<int>& v) {\n"
+         "    for (std::size_t i = 1; i < v.size(); ++i)\n"
+         "        for (std::size_t j = i; j > 0 && v[j] < v[j - 1]; --j) std::swap(v[j], v[j - "
+         "1]);\n}\n",
+         "std::vector<int> p;\nfor (const auto& a : content) p.push_back(a.getPrezzo());\n"
+         "order(p);\nreturn p[p.size() / 2];",
+         "template <class T>\nvoid order(std::vector<T>& v) {\n"
+         "    for (std::size_t i = 1; i < v.size(); ++i)\n"
+         "        for (std::size_t j = i; j > 0 && v[j] < v[j - 1]; --j) std::swap(v[j], v[j - "
+         "1]);\n}\n",
+         "std::vector<int> p;\nfor (const auto& a : content) p.push_back(a.getPrezzo());\n"
+         "order(p);\nreturn p[p.size() / 2];"},
         {"a selection sort by hand and std::sort", "",
          "std::vector<int> v;\nfor (const auto& a : content) v.push_back(a.getPrezzo());\n"
          "for (std::size_t i = 0; i < v.size(); ++i) {\n    std::size_t m = i;\n"
