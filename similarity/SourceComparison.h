@@ -226,7 +226,7 @@ class Comparison {
 // authors who write the same algorithm statement for statement come that
 // close, and a flag must not accuse them.
 constexpr double defaultStanding = 5;
-constexpr double defaultChance = 1.0 / 300000;
+constexpr double defaultChance = 1.0 / 500000;
 
 bool flagged(const PairFigures& pair, int threshold, double standing = defaultStanding,
              double chance = defaultChance);

@@ -110,7 +110,7 @@ TEST(FixtureRankingTest, EveryCopyRanksAboveEveryIndependentPair) {
         << lowestCopyName << " against " << highestIndependentName;
     // Flagged at the default: no independent pair, and every whole copy but
     // the one that moves its walk into a helper of its own, whose chance
-    // (about 1 in 130,000) honest authors who write alike reach too.
+    // (about 1 in 200,000) honest authors who write alike reach too.
     const std::set<std::string> unflaggedCopies = {"graphstruct-extracted.cpp + graphstruct.cpp"};
     for (const auto& [name, pair] : figuresByPair(comparison)) {
         bool whole = wholeCopies.count(name) > 0;
