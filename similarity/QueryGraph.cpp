@@ -9,6 +9,7 @@
 #include <functional>
 #include <map>
 #include <set>
+#include <string_view>
 #include <unordered_map>
 
 namespace {
@@ -191,11 +192,11 @@ class Builder {
         return found;
     }
 
-    static constexpr const char* typeParameter = "type-parameter-";
+    static constexpr std::string_view typeParameter = "type-parameter-";
 
     // Where the name of the type parameter at `open` ends ("type-parameter-0-1").
     static std::size_t parameterEnd(const std::string& text, std::size_t open) {
-        std::size_t end = open + std::string(typeParameter).size();
+        std::size_t end = open + typeParameter.size();
         while (end < text.size() &&
                (std::isdigit(static_cast<unsigned char>(text[end])) != 0 || text[end] == '-')) {
             ++end;
@@ -211,22 +212,28 @@ class Builder {
         return "";
     }
 
+    // Where the class that starts at `from` in a class string ends: at the
+    // `,` or the `>` that closes it ("int" in "assoc<int,seq<str>>").
+    static std::size_t partEnd(const std::string& text, std::size_t from) {
+        int nesting = 0;
+        std::size_t end = from;
+        while (end < text.size() && !(nesting == 0 && (text[end] == ',' || text[end] == '>'))) {
+            if (text[end] == '<') ++nesting;
+            if (text[end] == '>') --nesting;
+            ++end;
+        }
+        return end;
+    }
+
     // The type parameters of a parameter's class matched with the argument's
     // class ("seq<type-parameter-0-0>" with "seq<int>" binds it to int).
     static void bindTypes(const std::string& generic, const std::string& given,
                           std::map<std::string, std::string>& bound) {
         std::size_t g = 0, a = 0;
         while (g < generic.size() && a < given.size()) {
-            if (generic.compare(g, std::string(typeParameter).size(), typeParameter) == 0) {
+            if (generic.compare(g, typeParameter.size(), typeParameter) == 0) {
                 std::size_t end = parameterEnd(generic, g);
-                std::size_t part = a;
-                int nesting = 0;
-                while (part < given.size() &&
-                       !(nesting == 0 && (given[part] == ',' || given[part] == '>'))) {
-                    if (given[part] == '<') ++nesting;
-                    if (given[part] == '>') --nesting;
-                    ++part;
-                }
+                std::size_t part = partEnd(given, a);
                 bound.emplace(generic.substr(g, end - g), given.substr(a, part - a));
                 g = end;
                 a = part;
@@ -912,8 +919,8 @@ class Builder {
     }
 
     // The value a cast, a library's converting constructor (an iterator made
-    // a const one), a library's conversion operator (a vector<bool>'s element read
-    // as a bool) or std::move is made of.
+    // a const one), a library's conversion operator (a vector<bool>'s element
+    // read as a bool) or std::move is made of.
     std::uint32_t converted(std::uint32_t index) const {
         for (;;) {
             const SyntaxNode& node = tree.nodes[index];
@@ -1232,13 +1239,8 @@ class Builder {
         if (open == std::string::npos || collection.back() != '>') return "?";
         std::string inside = collection.substr(open + 1, collection.size() - open - 2);
         if (collection.rfind("assoc<", 0) != 0) return inside;
-        int nesting = 0;
-        for (std::size_t i = 0; i < inside.size(); ++i) {
-            if (inside[i] == '<') ++nesting;
-            if (inside[i] == '>') --nesting;
-            if (inside[i] == ',' && nesting == 0) return inside.substr(i + 1);
-        }
-        return "?";
+        std::size_t key = partEnd(inside, 0);
+        return key < inside.size() ? inside.substr(key + 1) : "?";
     }
 
     std::string name(std::uint32_t index, Effects& effects) {
