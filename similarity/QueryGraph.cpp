@@ -8,6 +8,7 @@
 #include <cctype>
 #include <functional>
 #include <map>
+#include <optional>
 #include <set>
 #include <string_view>
 #include <unordered_map>
@@ -300,6 +301,8 @@ class Builder {
             const SyntaxNode& node = tree.nodes[at];
             if (node.kind == NodeKind::While) findWorkLoop(at);
             findPosition(at);
+            findSizeHolder(at);
+            findChange(at);
             if (node.kind == NodeKind::Record && !node.text.empty()) ownTypes.insert(node.text);
             if (node.kind == NodeKind::Function && node.declares >= 0 && hasBody(at)) {
                 functions[node.declares] = at;
@@ -307,6 +310,30 @@ class Builder {
             }
         }
         learnMethods();
+        for (std::int32_t changed : changedVariables) sizeHolders.erase(changed);
+    }
+
+    // `int n = v.size();`: n stands for v's size wherever a loop is bounded
+    // by it, as long as nothing changes n.
+    void findSizeHolder(std::uint32_t index) {
+        const SyntaxNode& node = tree.nodes[index];
+        std::vector<std::uint32_t> value = tree.children(index);
+        if (node.kind != NodeKind::Variable || node.declares < 0 || value.size() != 1) return;
+        std::int64_t collection = collectionOf(value[0], {"size"});
+        if (collection >= 0) sizeHolders[node.declares] = static_cast<std::uint32_t>(collection);
+    }
+
+    // The variables an assignment, `++` or `--` changes.
+    void findChange(std::uint32_t index) {
+        const SyntaxNode& node = tree.nodes[index];
+        std::vector<std::uint32_t> operands = tree.children(index);
+        bool changes = node.kind == NodeKind::Assign ||
+                       (node.kind == NodeKind::Unary && isOneOf(node.text, {"++", "--"}));
+        if (!changes || operands.empty()) return;
+        const SyntaxNode& changed = tree.nodes[converted(operands[0])];
+        if (changed.kind == NodeKind::Name && changed.refers >= 0) {
+            changedVariables.insert(changed.refers);
+        }
     }
 
     // The collection `s` of `!s.empty()`, `s.size() > 0` or `s.size() != 0`:
@@ -389,13 +416,32 @@ class Builder {
         if (position.kind != NodeKind::Name || position.refers < 0) return;
         if (classOf(tree.nodes[parts[0]].type).rfind("seq<", 0) != 0) return;
         positionClass[position.refers] = classOf(node.type);
+        // The one sequence a position indexes, its declaration; -1 when several.
+        const SyntaxNode& sequence = tree.nodes[converted(parts[0])];
+        std::int32_t home = sequence.kind == NodeKind::Name ? sequence.refers : -1;
+        auto known = positionSequence.emplace(position.refers, home).first;
+        if (known->second != home) known->second = -1;
     }
 
     // Whether a function calls itself.
+    // Whether a function calls itself, or a lambda the variable that holds
+    // it (`std::function<void(int)> visit = [&](int x) { ... visit(y); }`).
     bool callsItself(std::uint32_t function) const {
-        std::int32_t own = tree.nodes[function].declares;
+        std::set<std::int32_t> names;
+        if (tree.nodes[function].declares >= 0) names.insert(tree.nodes[function].declares);
+        for (const auto& [holder, lambda] : lambdas) {
+            if (lambda == function) names.insert(holder);
+        }
         for (std::uint32_t i = function + 1; i <= tree.nodes[function].last; ++i) {
-            if (tree.nodes[i].kind == NodeKind::Call && tree.nodes[i].refers == own) return true;
+            const SyntaxNode& node = tree.nodes[i];
+            if (node.kind != NodeKind::Call) continue;
+            if (names.count(node.refers) > 0) return true;
+            std::vector<std::uint32_t> parts = tree.children(i);
+            if (node.text == "operator()" && !parts.empty() &&
+                tree.nodes[converted(parts[0])].kind == NodeKind::Name &&
+                names.count(tree.nodes[converted(parts[0])].refers) > 0) {
+                return true;
+            }
         }
         return false;
     }
@@ -753,11 +799,23 @@ class Builder {
             if (taken < children.size()) statement(children[taken]);
             return -1;
         }
-        Effects effects;
-        std::string condition = expression(children[0], effects, 0);
+        std::int64_t inserted = insertionTested(children[0]);
+        Effects effects, adding;
+        std::string condition, added;
+        if (inserted >= 0) {
+            added = expression(static_cast<std::uint32_t>(inserted), adding, 0);
+            effects.uses = adding.uses;
+            condition = added;
+            condition.replace(condition.find(".add("), 5, ".has(");
+        } else {
+            condition = expression(children[0], effects, 0);
+        }
         int branch = emit("if:" + condition, effects, children[0]);
         Reaching before = reaching;
-        under(branch, [&] { statement(children[1]); });
+        under(branch, [&] {
+            if (inserted >= 0) emit(added, adding, static_cast<std::uint32_t>(inserted));
+            statement(children[1]);
+        });
         Reaching taken = std::move(reaching);
         reaching = std::move(before);
         if (children.size() > 2) under(branch, [&] { statement(children[2]); });
@@ -767,6 +825,22 @@ class Builder {
         if (!leaves) merge(reaching, taken);
         if (leaves) leftTo(lastStatement(tree, children[1]), taken);
         return leaves ? branch : -1;
+    }
+
+    // `if (s.insert(x).second)` with s a set tests and adds at once, as
+    // `if (!s.count(x)) { s.insert(x); ... }` does: the insertion, or -1.
+    std::int64_t insertionTested(std::uint32_t condition) const {
+        std::uint32_t tested = converted(condition);
+        std::vector<std::uint32_t> parts = kids(tested);
+        if (at(tested).kind != NodeKind::Member || at(tested).text != "second" || parts.size() != 1)
+            return -1;
+        std::uint32_t call = converted(parts[0]);
+        std::vector<std::uint32_t> object = kids(call);
+        bool insertion = at(call).kind == NodeKind::Call &&
+                         (at(call).flags & nodeFlags::memberCall) != 0 &&
+                         isOneOf(at(call).text, {"insert", "emplace"}) && object.size() == 2;
+        if (!insertion || classOf(at(object[0]).type).rfind("set<", 0) != 0) return -1;
+        return call;
     }
 
     // 1 for a condition that always holds, 0 for one that never does, -1
@@ -881,11 +955,35 @@ class Builder {
             for (std::uint32_t part : kids(index)) statement(part);
             return;
         }
-        if (swapsTwo(index)) return;
+        if (swapsTwo(index) || guardedUpdate(index)) return;
         Effects effects;
         std::string label = expression(index, effects, 0);
         if (effects.defines.empty() && effects.uses.empty() && label.empty()) return;
         emit(label, effects, index);
+    }
+
+    // `s += c ? e : 0;` is `if (c) s += e;`.
+    bool guardedUpdate(std::uint32_t index) {
+        const SyntaxNode& node = at(index);
+        std::vector<std::uint32_t> sides = kids(index);
+        if (node.kind != NodeKind::Assign || !isOneOf(node.text, {"+=", "-="}) ||
+            sides.size() != 2) {
+            return false;
+        }
+        std::uint32_t choice = converted(sides[1]);
+        std::vector<std::uint32_t> parts = kids(choice);
+        if (at(choice).kind != NodeKind::Conditional || parts.size() != 3) return false;
+        const SyntaxNode& otherwise = at(converted(parts[2]));
+        if (otherwise.kind != NodeKind::Integer || otherwise.text != "0") return false;
+        Effects tested;
+        std::string condition = expression(parts[0], tested, 0);
+        int branch = emit("if:" + condition, tested, parts[0]);
+        conditionally(branch, [&] {
+            Effects effects;
+            std::string label = update(sides[0], node.text, parts[1], effects, 0);
+            emit(label, effects, index);
+        });
+        return true;
     }
 
     // `std::swap(a, b)` is `t = a; a = b; b = t;` as a hand-written sort
@@ -952,6 +1050,9 @@ class Builder {
             std::uint32_t other = sides[static_cast<std::size_t>(1 - side)];
             std::int64_t found = collectionOf(other, {"end", "cend", "size"});
             if (found >= 0) return found;
+            const SyntaxNode& bound = tree.nodes[converted(other)];
+            auto holder = sizeHolders.find(bound.refers);
+            if (bound.kind == NodeKind::Name && holder != sizeHolders.end()) return holder->second;
         }
         return -1;
     }
@@ -961,6 +1062,16 @@ class Builder {
     int walk(std::uint32_t loop, std::uint32_t collection, std::int32_t induction,
              const std::string& type) {
         Effects effects;
+        // A bound kept aside (`n = names.size()`) says how far, not what: an
+        // index into one sequence walks that one.
+        bool heldAside = collection < loop || collection > at(loop).last;
+        auto indexed = positionSequence.find(induction);
+        if (heldAside && indexed != positionSequence.end() && indexed->second >= 0) {
+            int sequence = variableOf(indexed->second, "");
+            effects.uses.push_back(sequence);
+            return walkingLoop(loop, effects, induction, type,
+                               "loop:" + types[static_cast<std::size_t>(sequence)]);
+        }
         expression(collection, effects, 0);
         return walkingLoop(loop, effects, induction, type, "loop:" + classOf(at(collection).type));
     }
@@ -1004,7 +1115,19 @@ class Builder {
                   const std::string& type) {
         Effects effects;
         for (std::uint32_t end : ends) expression(end, effects, 0);
-        return walkingLoop(loop, effects, induction, type, rangeLabel(type));
+        // An index into a sequence walks its elements, as an iterator does;
+        // index 0 is the sequence's begin().
+        auto position = positionClass.find(induction);
+        auto sequence = positionSequence.find(induction);
+        const SyntaxNode& from = at(converted(ends[0]));
+        if (sequence != positionSequence.end() && sequence->second >= 0 &&
+            from.kind == NodeKind::Integer && from.text == "0") {
+            effects.uses.push_back(variableOf(sequence->second, ""));
+        }
+        std::string label = position == positionClass.end()
+                                ? rangeLabel(type)
+                                : "loop:range<" + position->second + ">";
+        return walkingLoop(loop, effects, induction, type, label);
     }
 
     std::string rangeLabel(const std::string& iteratorType) const {
@@ -1059,6 +1182,15 @@ class Builder {
             std::vector<std::uint32_t> init = kids(declared);
             if (!init.empty()) started = static_cast<std::int64_t>(init[0]);
         }
+        // `for (i = 0; ...)` over an i declared before the loop.
+        std::vector<std::uint32_t> assigned = kids(start);
+        if (at(start).kind == NodeKind::Assign && at(start).text == "=" && assigned.size() == 2 &&
+            at(converted(assigned[0])).kind == NodeKind::Name) {
+            const SyntaxNode& variable = at(converted(assigned[0]));
+            induction = variable.refers;
+            type = variable.type;
+            started = static_cast<std::int64_t>(assigned[1]);
+        }
         if (induction >= 0 && started >= 0 && at(condition).kind != NodeKind::Empty) {
             std::uint32_t from = static_cast<std::uint32_t>(started);
             bool fromBegin =
@@ -1071,7 +1203,8 @@ class Builder {
                 return;
             }
             std::int64_t bound = otherSide(condition, induction);
-            if (collection < 0 && bound >= 0 && isIteratorType(type) && steps(step, induction)) {
+            bool positional = isIteratorType(type) || positionClass.count(induction) > 0;
+            if (collection < 0 && bound >= 0 && positional && steps(step, induction)) {
                 int loop =
                     rangeWalk(index, {from, static_cast<std::uint32_t>(bound)}, induction, type);
                 repeatedly(loop, [&] { statement(loopBody); });
@@ -1380,18 +1513,22 @@ class Builder {
     }
 
     // Sorting a collection, by std::sort or by its own sort(): one
-    // statement that changes it, with the order its comparison sets.
+    // statement that changes it, with the order its comparison sets. Putting
+    // the middle in place (nth_element, partial_sort) reads as sorting: the
+    // element read there is the sorted one.
     bool ordering(std::uint32_t index, Effects& effects, std::string& label) {
         const SyntaxNode& node = at(index);
         std::vector<std::uint32_t> parts = arguments(index);
         bool member = (node.flags & nodeFlags::memberCall) != 0;
         if ((node.flags & nodeFlags::library) == 0 || parts.empty() ||
-            !isOneOf(node.text, {"sort", "stable_sort", "reverse"})) {
+            !isOneOf(node.text,
+                     {"sort", "stable_sort", "reverse", "nth_element", "partial_sort"})) {
             return false;
         }
         std::int64_t collection = member ? static_cast<std::int64_t>(parts[0])
                                          : collectionOf(parts[0], {"begin", "cbegin"});
-        std::size_t comparator = member ? 1 : 2;
+        bool throughMiddle = isOneOf(node.text, {"nth_element", "partial_sort"});
+        std::size_t comparator = member ? 1 : throughMiddle ? 3 : 2;
         if (collection < 0 || (!member && parts.size() < 2)) return false;
         auto sorted = static_cast<std::uint32_t>(collection);
         std::string type = classOf(at(sorted).type);
@@ -1759,6 +1896,7 @@ class Builder {
             frame.self = result;
         }
         std::vector<std::pair<std::int32_t, int>> bound;
+        SizesBefore sizesBefore;
         for (std::size_t i = 0; i < parameters.size(); ++i) {
             const SyntaxNode& parameter = at(parameters[i]);
             // A template's parameter takes its types from what is handed in.
@@ -1784,6 +1922,7 @@ class Builder {
             int root = plainVariable(arguments[k]);
             if (root >= 0) {
                 bound.emplace_back(parameter.declares, root);
+                handSize(parameter.declares, arguments[k], sizesBefore);
                 continue;
             }
             Effects argument;
@@ -1805,6 +1944,7 @@ class Builder {
             workBody(frames.back(), definition);
             inlining.pop_back();
             frames.pop_back();
+            restoreSizes(sizesBefore);
             return "";
         }
         // A definition that only returns an expression is that expression.
@@ -1819,7 +1959,39 @@ class Builder {
         }
         inlining.pop_back();
         frames.pop_back();
+        restoreSizes(sizesBefore);
         return label;
+    }
+
+    // What a parameter held as a kept size before a call bound it.
+    using SizesBefore = std::vector<std::pair<std::int32_t, std::optional<std::uint32_t>>>;
+
+    // A parameter handed a kept size (`leader(names, n)` with `n = v.size()`)
+    // keeps it while the helper runs, if the helper leaves it alone.
+    void handSize(std::int32_t parameter, std::uint32_t argument, SizesBefore& before) {
+        if (parameter < 0) return;
+        auto held = sizeHolders.find(parameter);
+        before.emplace_back(parameter, held == sizeHolders.end()
+                                           ? std::nullopt
+                                           : std::optional<std::uint32_t>(held->second));
+        const SyntaxNode& handed = at(converted(argument));
+        auto size = sizeHolders.find(handed.refers);
+        if (handed.kind == NodeKind::Name && size != sizeHolders.end() &&
+            changedVariables.count(parameter) == 0) {
+            sizeHolders[parameter] = size->second;
+        } else {
+            sizeHolders.erase(parameter);
+        }
+    }
+
+    void restoreSizes(const SizesBefore& before) {
+        for (auto it = before.rbegin(); it != before.rend(); ++it) {
+            if (it->second) {
+                sizeHolders[it->first] = *it->second;
+            } else {
+                sizeHolders.erase(it->first);
+            }
+        }
     }
 
     // A function that calls itself, read as an explicit work list: its
@@ -2244,12 +2416,16 @@ class Builder {
     // Integers that hold a position in a sequence: what each reads as, and
     // their variables.
     std::unordered_map<std::int32_t, std::string> positionClass;
+    std::unordered_map<std::int32_t, std::int32_t> positionSequence;
     std::set<int> positions;
     // The collection each iterator set at its start points into.
     std::unordered_map<int, int> homes;
     // The loops over a work list, the lists' declarations and their variables.
     std::map<std::uint32_t, WorkLoop> workLoops;
     std::set<std::int32_t> workLists;
+    // Variables that hold a collection's size, and the collection's node.
+    std::unordered_map<std::int32_t, std::uint32_t> sizeHolders;
+    std::set<std::int32_t> changedVariables;
     std::set<int> workVariables;
     int control = -1;
     Reaching reaching;

@@ -396,6 +396,70 @@ const std::vector<Case>& sameCases() {
          "",
          "std::vector<int> v;\nfor (const auto& a : content) v.push_back(a.getPrezzo());\n"
          "std::sort(v.begin(), v.end());\nreturn v[v.size() / 2];"},
+        {"an index loop bounded by the size kept in a variable and by size()", "",
+         "std::vector<Album> v(content.begin(), content.end());\nint n = v.size();\nint s = 0, i;\n"
+         "for (i = 0; i < n; i++) s += v[i].getPrezzo();\nreturn s;",
+         "",
+         "std::vector<Album> v(content.begin(), content.end());\nint s = 0;\n"
+         "for (std::size_t i = 0; i < v.size(); ++i) s += v[i].getPrezzo();\nreturn s;"},
+        {"a helper's loop bounded by a size handed to it and by the size itself",
+         "static int total(const std::vector<int>& p, int n) {\n    int s = 0;\n"
+         "    for (int i = 0; i < n; i++) s += p[i];\n    return s;\n}\n",
+         "std::vector<int> p;\nfor (const auto& a : content) p.push_back(a.getPrezzo());\n"
+         "int n = p.size();\nreturn total(p, n);",
+         "static int total(const std::vector<int>& p) {\n    int s = 0;\n"
+         "    for (std::size_t i = 0; i < p.size(); ++i) s += p[i];\n    return s;\n}\n",
+         "std::vector<int> p;\nfor (const auto& a : content) p.push_back(a.getPrezzo());\n"
+         "return total(p);"},
+        {"the albums before one walked by index and by iterator", "",
+         "std::vector<Album> v(content.begin(), content.end());\nint s = 0;\n"
+         "for (std::size_t i = 0; i < v.size(); ++i)\n"
+         "    for (std::size_t j = 0; j < i; ++j)\n"
+         "        if (v[j].getAutore() == v[i].getAutore()) ++s;\nreturn s;",
+         "",
+         "std::vector<Album> v(content.begin(), content.end());\nint s = 0;\n"
+         "for (auto i = v.begin(); i != v.end(); ++i)\n"
+         "    for (auto j = v.begin(); j != i; ++j)\n"
+         "        if (j->getAutore() == i->getAutore()) ++s;\nreturn s;"},
+        {"the middle put in place by nth_element and by std::sort", "",
+         "std::vector<int> v;\nfor (const auto& a : content) v.push_back(a.getPrezzo());\n"
+         "std::nth_element(v.begin(), v.begin() + v.size() / 2, v.end());\n"
+         "return v[v.size() / 2];",
+         "",
+         "std::vector<int> v;\nfor (const auto& a : content) v.push_back(a.getPrezzo());\n"
+         "std::sort(v.begin(), v.end());\nreturn v[v.size() / 2];"},
+        {"a set tested by count before the insertion and by what insert returns", "",
+         "std::set<std::string> seen;\nint n = 0;\nfor (const auto& a : content) {\n"
+         "    std::string who = a.getAutore();\n"
+         "    if (!seen.count(who)) {\n        seen.insert(who);\n"
+         "        n += a.getPrezzo();\n    }\n}\nreturn n;",
+         "",
+         "std::set<std::string> seen;\nint n = 0;\nfor (const auto& a : content) {\n"
+         "    std::string who = a.getAutore();\n"
+         "    if (seen.insert(who).second) n += a.getPrezzo();\n}\nreturn n;"},
+        {"a recursive search by a function and by a lambda held in a std::function",
+         "static void visit(const std::list<Album>& all, const std::string& t,\n"
+         "                  std::set<std::string>& done) {\n"
+         "    for (const auto& a : all)\n"
+         "        if (a.getTitolo() == t && !done.count(a.getCollegamentoA())) {\n"
+         "            done.insert(a.getCollegamentoA());\n"
+         "            visit(all, a.getCollegamentoA(), done);\n        }\n}\n",
+         "std::set<std::string> done;\nvisit(content, content.front().getTitolo(), done);\n"
+         "return (int)done.size();",
+         "",
+         "std::set<std::string> done;\nstd::function<void(const std::string&)> visit =\n"
+         "    [&](const std::string& t) {\n        for (const auto& a : content)\n"
+         "            if (a.getTitolo() == t && !done.count(a.getCollegamentoA())) {\n"
+         "                done.insert(a.getCollegamentoA());\n"
+         "                visit(a.getCollegamentoA());\n            }\n    };\n"
+         "visit(content.front().getTitolo());\nreturn (int)done.size();"},
+        {"a sum guarded by a conditional expression and by an if", "",
+         "int s = 0;\nfor (const auto& a : content) s += a.getPrezzo() > 10 ? a.getPrezzo() : 0;\n"
+         "return s;",
+         "",
+         "int s = 0;\nfor (const auto& a : content)\n    if (a.getPrezzo() > 10) s += "
+         "a.getPrezzo();\n"
+         "return s;"},
     };
     return cases;
 }
@@ -445,6 +509,19 @@ TEST(QueryGraphTest, DifferentWorkMakesDifferentGraphs) {
         SCOPED_TRACE(other);
         EXPECT_FALSE(sameFeatures(reference, graphFeatures(graphOf("", other))));
     }
+}
+
+// A size kept in a variable bounds a walk only while nothing changes it: a
+// loop that stops one short of the end does other work.
+TEST(QueryGraphTest, AKeptSizeThatChangesIsNoWalksBound) {
+    const std::string whole =
+        "std::vector<Album> v(content.begin(), content.end());\nint s = 0;\n"
+        "for (std::size_t i = 0; i < v.size(); ++i) s += v[i].getPrezzo();\nreturn s;";
+    const std::string shortened =
+        "std::vector<Album> v(content.begin(), content.end());\nint n = v.size();\nn--;\n"
+        "int s = 0;\nfor (int i = 0; i < n; ++i) s += v[i].getPrezzo();\nreturn s;";
+    EXPECT_FALSE(
+        sameFeatures(graphFeatures(graphOf("", whole)), graphFeatures(graphOf("", shortened))));
 }
 
 // Only what the returns depend on is kept.
