@@ -221,10 +221,12 @@ class Comparison {
 // threshold (SimilarityPage.h), a standing above the class of at least this
 // many robust standard deviations, so that an exam every student solves
 // alike flags no one, and an estimated chance of at most this much that
-// independent work shares that much rare code, set at about half the chance
-// of the least likely honest pair of all the development corpora: honest
+// independent work shares that much rare code, set with a margin below the
+// chance of the least likely honest pair of the development corpora: honest
 // authors who write the same algorithm statement for statement come that
-// close, and a flag must not accuse them.
+// close, and a flag must not accuse them. Two authors of those corpora wrote
+// one program apart, names and all; no figure tells them from a copy, and
+// they are left out of that rule (see the README).
 constexpr double defaultStanding = 5;
 constexpr double defaultChance = 1.0 / 500000;
 
