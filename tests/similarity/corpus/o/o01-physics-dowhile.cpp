@@ -6,7 +6,7 @@
 // Numerical-methods habits: copy the data into plain arrays first, then
 // iterate with do/while until nothing changes.
 
-static int reachableCount(const std::vector<std::string>& titles,
+static int countLinkedTitles(const std::vector<std::string>& titles,
                           const std::vector<std::string>& links,
                           const std::string& origin) {
     int n = titles.size();
@@ -102,7 +102,7 @@ int ArchivioMusicale::metodo3() {
     int maximum = 0;
     int i = 0;
     do {
-        int c = reachableCount(titles, links, titles[i]);
+        int c = countLinkedTitles(titles, links, titles[i]);
         if (c > maximum) maximum = c;
         i++;
     } while (i < (int)titles.size());
@@ -116,5 +116,5 @@ int ArchivioMusicale::metodo4() {
         titles.push_back(p->getTitolo());
         links.push_back(p->getCollegamentoA());
     }
-    return reachableCount(titles, links, titles[0]);
+    return countLinkedTitles(titles, links, titles[0]);
 }

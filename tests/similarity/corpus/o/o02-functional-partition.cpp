@@ -20,10 +20,10 @@ std::vector<Edge> edgesOf(const std::list<Album>& albums) {
 
 // Fixed point: each round moves the edges whose source became reachable to the
 // front of the unused part and collects their targets.
-int reachFrom(std::vector<Edge> edges, const std::string& start) {
-    std::vector<std::string> reached;
+int sweep(std::vector<Edge> edges, const std::string& start) {
+    std::vector<std::string> gathered;
     auto known = [&](const std::string& t) {
-        return std::find(reached.begin(), reached.end(), t) != reached.end();
+        return std::find(gathered.begin(), gathered.end(), t) != gathered.end();
     };
     auto live = [&](const Edge& e) { return e.first == start || known(e.first); };
     auto unused = edges.begin();
@@ -31,11 +31,11 @@ int reachFrom(std::vector<Edge> edges, const std::string& start) {
         auto fired = std::partition(unused, edges.end(), live);
         if (fired == unused) break;
         std::for_each(unused, fired, [&](const Edge& e) {
-            if (!known(e.second)) reached.push_back(e.second);
+            if (!known(e.second)) gathered.push_back(e.second);
         });
         unused = fired;
     }
-    return static_cast<int>(reached.size());
+    return static_cast<int>(gathered.size());
 }
 
 }  // namespace
@@ -73,11 +73,11 @@ int ArchivioMusicale::metodo3() {
     const std::vector<Edge> edges = edgesOf(content);
     std::vector<int> sizes;
     std::transform(edges.begin(), edges.end(), std::back_inserter(sizes),
-                   [&](const Edge& e) { return reachFrom(edges, e.first); });
+                   [&](const Edge& e) { return sweep(edges, e.first); });
     return *std::max_element(sizes.begin(), sizes.end());
 }
 
 int ArchivioMusicale::metodo4() {
     if (content.empty()) return -1;
-    return reachFrom(edgesOf(content), content.front().getTitolo());
+    return sweep(edgesOf(content), content.front().getTitolo());
 }

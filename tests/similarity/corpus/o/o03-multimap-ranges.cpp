@@ -14,7 +14,7 @@ static LinkTable linksByTitle(const std::list<Album>& albums) {
     return table;
 }
 
-static int countReachable(const LinkTable& table, const std::string& from) {
+static int walkLinks(const LinkTable& table, const std::string& from) {
     std::set<std::string> seen;
     std::vector<std::string> todo(1, from);
     while (!todo.empty()) {
@@ -64,7 +64,7 @@ int ArchivioMusicale::metodo3() {
     int best = -1;
     // one walk per distinct title: upper_bound skips the albums sharing it
     for (auto t = table.begin(); t != table.end(); t = table.upper_bound(t->first)) {
-        int n = countReachable(table, t->first);
+        int n = walkLinks(table, t->first);
         if (n > best) best = n;
     }
     return best;
@@ -72,5 +72,5 @@ int ArchivioMusicale::metodo3() {
 
 int ArchivioMusicale::metodo4() {
     if (content.empty()) return -1;
-    return countReachable(linksByTitle(content), content.front().getTitolo());
+    return walkLinks(linksByTitle(content), content.front().getTitolo());
 }

@@ -18,7 +18,7 @@ auto make_graph(const std::list<Album>& albums) {
 }
 
 // Layer by layer, like `frontier = {y for x in frontier for y in g[x]} - seen`.
-auto reach(const Graph& graph, const std::string& start) {
+auto spread_from(const Graph& graph, const std::string& start) {
     auto seen = std::unordered_set<std::string>{};
     auto frontier = std::unordered_set<std::string>{start};
     while (!frontier.empty()) {
@@ -68,11 +68,11 @@ int ArchivioMusicale::metodo3() {
     if (content.empty()) return -1;
     const auto graph = make_graph(content);
     auto answer = -1;
-    for (const auto& [title, links] : graph) answer = std::max(answer, reach(graph, title));
+    for (const auto& [title, links] : graph) answer = std::max(answer, spread_from(graph, title));
     return answer;
 }
 
 int ArchivioMusicale::metodo4() {
     if (content.empty()) return -1;
-    return reach(make_graph(content), content.front().getTitolo());
+    return spread_from(make_graph(content), content.front().getTitolo());
 }

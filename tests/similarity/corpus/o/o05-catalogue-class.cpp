@@ -39,7 +39,7 @@ class Catalogue {
         return position->getPrezzo();
     }
 
-    int reachableFrom(const std::string& title) const {
+    int titlesReachedFrom(const std::string& title) const {
         std::set<std::string> reached;
         std::deque<std::string> toExpand;
         toExpand.push_back(title);
@@ -59,7 +59,7 @@ class Catalogue {
     int widestReach() const {
         int widest = -1;
         for (const auto& entry : targetsOfTitle_) {
-            const int size = reachableFrom(entry.first);
+            const int size = titlesReachedFrom(entry.first);
             if (size > widest) widest = size;
         }
         return widest;
@@ -105,5 +105,5 @@ int ArchivioMusicale::metodo3() {
 
 int ArchivioMusicale::metodo4() {
     Catalogue catalogue(content);
-    return catalogue.isEmpty() ? -1 : catalogue.reachableFrom(catalogue.firstTitle());
+    return catalogue.isEmpty() ? -1 : catalogue.titlesReachedFrom(catalogue.firstTitle());
 }

@@ -20,11 +20,11 @@ static int priceOf(Pos from, Pos to, const std::string& author) {
 }
 
 // Walks on keeping the leader; only a strictly larger count replaces it.
-static std::string leader(Pos from, Pos begin, Pos end, const std::string& best, int bestCount) {
+static std::string frontRunner(Pos from, Pos begin, Pos end, const std::string& best, int bestCount) {
     if (from == end) return best;
     int c = howMany(begin, end, from->getAutore());
-    if (c > bestCount) return leader(std::next(from), begin, end, from->getAutore(), c);
-    return leader(std::next(from), begin, end, best, bestCount);
+    if (c > bestCount) return frontRunner(std::next(from), begin, end, from->getAutore(), c);
+    return frontRunner(std::next(from), begin, end, best, bestCount);
 }
 
 static int select(std::vector<int>& v, int lo, int hi, int k) {
@@ -40,17 +40,17 @@ static int select(std::vector<int>& v, int lo, int hi, int k) {
     return select(v, store + 1, hi, k);
 }
 
-static void visit(const std::vector<Album>& albums, const std::string& title, std::set<std::string>& seen) {
+static void visit(const std::vector<Album>& albums, const std::string& title, std::set<std::string>& met) {
     for (const Album& a : albums) {
-        if (a.getTitolo() == title && seen.insert(a.getCollegamentoA()).second)
-            visit(albums, a.getCollegamentoA(), seen);
+        if (a.getTitolo() == title && met.insert(a.getCollegamentoA()).second)
+            visit(albums, a.getCollegamentoA(), met);
     }
 }
 
 static int depth(const std::vector<Album>& albums, const std::string& title) {
-    std::set<std::string> seen;
-    visit(albums, title, seen);
-    return seen.size();
+    std::set<std::string> met;
+    visit(albums, title, met);
+    return met.size();
 }
 
 static int widest(const std::vector<Album>& albums, std::size_t i) {
@@ -62,7 +62,7 @@ static int widest(const std::vector<Album>& albums, std::size_t i) {
 
 int ArchivioMusicale::metodo1() {
     if (content.empty()) return -1;
-    std::string who = leader(content.begin(), content.begin(), content.end(), "", 0);
+    std::string who = frontRunner(content.begin(), content.begin(), content.end(), "", 0);
     return priceOf(content.begin(), content.end(), who);
 }
 

@@ -21,13 +21,13 @@ int popcount(const Bits& b) {
 }
 
 // Every title and link gets a node; row[t] holds the bits of t's targets.
-struct Graph {
+struct BitGraph {
     int nodes = 0;
     std::size_t words = 0;
     std::vector<Bits> row;
     std::vector<int> titleNode;
 
-    explicit Graph(const std::list<Album>& albums) {
+    explicit BitGraph(const std::list<Album>& albums) {
         Ids ids;
         std::vector<int> from, to;
         for (const Album& a : albums) {
@@ -41,7 +41,7 @@ struct Graph {
         titleNode = from;
     }
 
-    int reach(int start) const {
+    int flood(int start) const {
         Bits seen(words, 0), front = row[start];
         for (;;) {
             Bits next(words, 0);
@@ -104,11 +104,11 @@ int ArchivioMusicale::metodo2() {
 
 int ArchivioMusicale::metodo3() {
     if (content.empty()) return -1;
-    Graph g(content);
+    BitGraph g(content);
     std::vector<int> done(g.nodes, -1);
     int best = -1;
     for (int t : g.titleNode) {
-        if (done[t] < 0) done[t] = g.reach(t);
+        if (done[t] < 0) done[t] = g.flood(t);
         if (done[t] > best) best = done[t];
     }
     return best;
@@ -116,6 +116,6 @@ int ArchivioMusicale::metodo3() {
 
 int ArchivioMusicale::metodo4() {
     if (content.empty()) return -1;
-    Graph g(content);
-    return g.reach(g.titleNode[0]);
+    BitGraph g(content);
+    return g.flood(g.titleNode[0]);
 }

@@ -42,20 +42,20 @@ int ArchivioMusicale::metodo1() {
     if (content.empty()) return -1;
     std::vector<Album> v(content.begin(), content.end());
     const std::size_t n = v.size();
-    std::size_t top = 0;
-    int topAlbums = 0;
+    std::size_t star = 0;
+    int starAlbums = 0;
     for (std::size_t i = 0; i < n; i++) {
         int albums = 0;
         for (std::size_t j = 0; j < n; j++)
             if (v[j].getAutore() == v[i].getAutore()) albums++;
-        if (albums > topAlbums) {
-            topAlbums = albums;
-            top = i;
+        if (albums > starAlbums) {
+            starAlbums = albums;
+            star = i;
         }
     }
     int total = 0;
     for (std::size_t j = 0; j < n; j++)
-        if (v[j].getAutore() == v[top].getAutore()) total += v[j].getPrezzo();
+        if (v[j].getAutore() == v[star].getAutore()) total += v[j].getPrezzo();
     return total;
 }
 

@@ -81,12 +81,12 @@ int ArchivioMusicale::metodo2() {
 int ArchivioMusicale::metodo3() {
     if (content.empty()) return -1;
     Groups gr(content);
-    int most = -1;
+    int record = -1;
     for (std::size_t g = 0; g < gr.members.size(); g++) {
         int r = bfs(gr, (int)g);
-        if (r > most) most = r;
+        if (r > record) record = r;
     }
-    return most;
+    return record;
 }
 
 int ArchivioMusicale::metodo4() {

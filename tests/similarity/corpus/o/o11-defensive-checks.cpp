@@ -20,8 +20,8 @@ bool contains(const std::vector<std::string>& names, const std::string& name) {
     return std::find(names.begin(), names.end(), name) != names.end();
 }
 
-int reachableTitles(const std::vector<Album>& albums, const std::string& start) {
-    std::vector<std::string> visited;
+int safeWalk(const std::vector<Album>& albums, const std::string& start) {
+    std::vector<std::string> collected;
     std::stack<std::string> pending;
     pending.push(start);
     while (!pending.empty()) {
@@ -31,15 +31,15 @@ int reachableTitles(const std::vector<Album>& albums, const std::string& start) 
             const Album& album = albums.at(i);
             if (album.getTitolo() != title) continue;
             const std::string link = album.getCollegamentoA();
-            if (!contains(visited, link)) {
-                visited.push_back(link);
+            if (!contains(collected, link)) {
+                collected.push_back(link);
                 pending.push(link);
             }
         }
-        // every title can be visited once at most, and each one came from an album
-        assert(visited.size() <= albums.size());
+        // every title can be collected once at most, and each one came from an album
+        assert(collected.size() <= albums.size());
     }
-    return static_cast<int>(visited.size());
+    return static_cast<int>(collected.size());
 }
 
 }  // namespace
@@ -94,7 +94,7 @@ int ArchivioMusicale::metodo3() {
     const std::vector<Album> albums = snapshot(content);
     int largest = -1;
     for (std::size_t i = 0; i < albums.size(); ++i) {
-        const int reached = reachableTitles(albums, albums.at(i).getTitolo());
+        const int reached = safeWalk(albums, albums.at(i).getTitolo());
         assert(reached >= 1);
         if (reached > largest) largest = reached;
     }
@@ -106,7 +106,7 @@ int ArchivioMusicale::metodo4() {
     if (content.empty()) return -1;
     const std::vector<Album> albums = snapshot(content);
     if (albums.empty()) return -1;
-    const int reached = reachableTitles(albums, albums.front().getTitolo());
+    const int reached = safeWalk(albums, albums.front().getTitolo());
     assert(reached >= 1);
     return reached;
 }

@@ -9,7 +9,7 @@
 typedef std::pair<std::string, int> AuthorPrice;
 typedef std::pair<std::string, std::string> TitleLink;
 
-static bool cheaper(const Album& a, const Album& b) { return a.getPrezzo() < b.getPrezzo(); }
+static bool priceBefore(const Album& a, const Album& b) { return a.getPrezzo() < b.getPrezzo(); }
 
 static bool byTitle(const TitleLink& a, const TitleLink& b) { return a.first < b.first; }
 
@@ -28,7 +28,7 @@ static bool addSorted(std::vector<std::string>& seen, const std::string& t) {
     return true;
 }
 
-static int reachCount(const std::vector<TitleLink>& links, const std::string& start) {
+static int hopCount(const std::vector<TitleLink>& links, const std::string& start) {
     std::vector<std::string> seen;    // sorted, for the lookups
     std::vector<std::string> order;   // the same titles, in discovery order
     std::string current = start;
@@ -51,43 +51,43 @@ int ArchivioMusicale::metodo1() {
     for (const Album& a : content) rows.push_back(AuthorPrice(a.getAutore(), a.getPrezzo()));
     std::sort(rows.begin(), rows.end());
 
-    std::string best;
-    long bestCount = 0;
+    std::string champion;
+    long championCount = 0;
     for (const Album& a : content) {
         std::string who = a.getAutore();
         long c = std::upper_bound(rows.begin(), rows.end(), AuthorPrice(who, INT_MAX)) -
                  std::lower_bound(rows.begin(), rows.end(), AuthorPrice(who, INT_MIN));
-        if (c > bestCount) {
-            bestCount = c;
-            best = who;
+        if (c > championCount) {
+            championCount = c;
+            champion = who;
         }
     }
     int sum = 0;
-    std::vector<AuthorPrice>::iterator it = std::lower_bound(rows.begin(), rows.end(), AuthorPrice(best, INT_MIN));
-    for (; it != rows.end() && it->first == best; ++it) sum += it->second;
+    std::vector<AuthorPrice>::iterator it = std::lower_bound(rows.begin(), rows.end(), AuthorPrice(champion, INT_MIN));
+    for (; it != rows.end() && it->first == champion; ++it) sum += it->second;
     return sum;
 }
 
 int ArchivioMusicale::metodo2() {
     if (content.empty()) return -1;
     std::vector<Album> albums(content.begin(), content.end());
-    std::sort(albums.begin(), albums.end(), cheaper);
+    std::sort(albums.begin(), albums.end(), priceBefore);
     return albums[albums.size() / 2].getPrezzo();
 }
 
 int ArchivioMusicale::metodo3() {
     if (content.empty()) return -1;
     std::vector<TitleLink> links = sortedLinks(content);
-    int best = -1;
+    int champion = -1;
     for (std::size_t i = 0; i < links.size(); ++i) {
         if (i > 0 && links[i].first == links[i - 1].first) continue;
-        int r = reachCount(links, links[i].first);
-        if (r > best) best = r;
+        int r = hopCount(links, links[i].first);
+        if (r > champion) champion = r;
     }
-    return best;
+    return champion;
 }
 
 int ArchivioMusicale::metodo4() {
     if (content.empty()) return -1;
-    return reachCount(sortedLinks(content), content.front().getTitolo());
+    return hopCount(sortedLinks(content), content.front().getTitolo());
 }
