@@ -54,18 +54,18 @@ static int countLinkedTitles(const std::vector<std::string>& titles,
 
 int ArchivioMusicale::metodo1() {
     if (content.empty()) return -1;
-    std::vector<int> prices;
-    std::vector<std::string> authors;
+    std::vector<int> priceArr;
+    std::vector<std::string> authorArr;
     for (std::list<Album>::iterator p = content.begin(); p != content.end(); p++) {
-        prices.push_back(p->getPrezzo());
-        authors.push_back(p->getAutore());
+        priceArr.push_back(p->getPrezzo());
+        authorArr.push_back(p->getAutore());
     }
-    int n = authors.size();
+    int n = authorArr.size();
     int bestIndex = 0;
     int bestCount = 0;
     int i = 0;
     do {
-        int counter = std::count(authors.begin(), authors.end(), authors[i]);
+        int counter = std::count(authorArr.begin(), authorArr.end(), authorArr[i]);
         if (counter <= bestCount) {
             // not better: the earlier author stays
         } else {
@@ -78,8 +78,8 @@ int ArchivioMusicale::metodo1() {
     int check = 0;
     i = 0;
     do {
-        if (authors[i] == authors[bestIndex]) {
-            total += prices[i];
+        if (authorArr[i] == authorArr[bestIndex]) {
+            total += priceArr[i];
             check++;
         }
         i++;

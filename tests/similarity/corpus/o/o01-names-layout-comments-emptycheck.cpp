@@ -9,7 +9,7 @@ static int linkedFrom(const std::vector<std::string> &names,
                       const std::string &source)
 {
     int size = names.size();
-    std::vector<bool> done(size, false);
+    std::vector<bool> handled(size, false);
     std::vector<std::string> found;
     bool again;
     do
@@ -18,7 +18,7 @@ static int linkedFrom(const std::vector<std::string> &names,
         int a = 0;
         do
         {
-            if (!done[a])
+            if (!handled[a])
             {
                 bool on = (names[a] == source);
                 int q = 0;
@@ -30,7 +30,7 @@ static int linkedFrom(const std::vector<std::string> &names,
                 }
                 if (on)
                 {
-                    done[a] = true;
+                    handled[a] = true;
                     again = true;
                     bool have = false;
                     for (int r = 0; r < (int)found.size(); r++)

@@ -45,7 +45,7 @@ static int lookup(std::string *names, int n, const std::string &s)
 }
 
 /* Fills from/to for every album; returns the number of distinct names. */
-static int number(std::list<Album> &l, std::string *names, int *from, int *to)
+static int numberNames(std::list<Album> &l, std::string *names, int *from, int *to)
 {
     int n = 0, i = 0;
     for (std::list<Album>::iterator a = l.begin(); a != l.end(); ++a, ++i) {
@@ -80,13 +80,13 @@ int ArchivioMusicale::metodo1()
         winner = p;
         winnerHits = hits;
     }
-    int result = 0, used = 0;
+    int result = 0, matched = 0;
     for (int p = 0; p < len; ++p)
         if (who[p] == who[winner]) {
             result += cost[p];
-            used++;
+            matched++;
         }
-    if (used != winnerHits)
+    if (matched != winnerHits)
         return -1;
     return result;
 }
@@ -110,7 +110,7 @@ int ArchivioMusicale::metodo3()
     if (n == 0) return -1;
     std::string *names = new std::string[2 * n];
     int *from = new int[n], *to = new int[n];
-    int k = number(content, names, from, to);
+    int k = numberNames(content, names, from, to);
     int best = -1;
     for (int i = 0; i < n; i++) {
         int r = walk(from[i], from, to, n, k);
@@ -128,7 +128,7 @@ int ArchivioMusicale::metodo4()
     if (n == 0) return -1;
     std::string *names = new std::string[2 * n];
     int *from = new int[n], *to = new int[n];
-    int k = number(content, names, from, to);
+    int k = numberNames(content, names, from, to);
     int r = walk(from[0], from, to, n, k);
     delete[] from;
     delete[] to;

@@ -27,10 +27,10 @@ static int countLinkedTitles(const std::vector<std::string>& titles,
                 if (active) {
                     visited[i] = true;
                     changed = true;
-                    bool known = false;
+                    bool inList = false;
                     for (int m = 0; m < (int)reached.size(); m++)
-                        if (reached[m] == links[i]) known = true;
-                    if (!known) reached.push_back(links[i]);
+                        if (reached[m] == links[i]) inList = true;
+                    if (!inList) reached.push_back(links[i]);
                 }
             }
             i++;
@@ -41,13 +41,13 @@ static int countLinkedTitles(const std::vector<std::string>& titles,
 
 int ArchivioMusicale::metodo1() {
     if (content.empty()) return -1;
-    std::vector<std::string> authors;
-    std::vector<int> prices;
+    std::vector<std::string> authorArr;
+    std::vector<int> priceArr;
     for (std::list<Album>::iterator p = content.begin(); p != content.end(); p++) {
-        authors.push_back(p->getAutore());
-        prices.push_back(p->getPrezzo());
+        authorArr.push_back(p->getAutore());
+        priceArr.push_back(p->getPrezzo());
     }
-    int n = authors.size();
+    int n = authorArr.size();
     int bestCount = 0;
     int bestIndex = 0;
     int i = 0;
@@ -55,7 +55,7 @@ int ArchivioMusicale::metodo1() {
         int counter = 0;
         int j = 0;
         do {
-            if (authors[j] == authors[i]) counter++;
+            if (authorArr[j] == authorArr[i]) counter++;
             j++;
         } while (j < n);
         if (counter > bestCount) {
@@ -67,7 +67,7 @@ int ArchivioMusicale::metodo1() {
     int total = 0;
     i = 0;
     do {
-        if (authors[i] == authors[bestIndex]) total += prices[i];
+        if (authorArr[i] == authorArr[bestIndex]) total += priceArr[i];
         i++;
     } while (i < n);
     return total;

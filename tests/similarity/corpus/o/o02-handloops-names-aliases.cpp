@@ -45,21 +45,21 @@ int ArchivioMusicale::metodo1() {
     if (content.empty()) return -1;
     std::vector<std::string> names;
     for (const Album& a : content) names.push_back(a.getAutore());
-    std::vector<long> counts;
+    std::vector<long> tallyPerAlbum;
     for (const std::string& who : names) {
         long c = 0;
         for (const std::string& other : names)
             if (other == who) ++c;
-        counts.push_back(c);
+        tallyPerAlbum.push_back(c);
     }
     // the first of equal maxima is kept: the earliest author wins
     std::size_t top = 0;
-    for (std::size_t i = 1; i < counts.size(); ++i)
-        if (counts[i] > counts[top]) top = i;
-    const std::string chosen = names[top];
+    for (std::size_t i = 1; i < tallyPerAlbum.size(); ++i)
+        if (tallyPerAlbum[i] > tallyPerAlbum[top]) top = i;
+    const std::string pickedName = names[top];
     int sum = 0;
     for (const Album& a : content)
-        if (a.getAutore() == chosen) sum += a.getPrezzo();
+        if (a.getAutore() == pickedName) sum += a.getPrezzo();
     return sum;
 }
 

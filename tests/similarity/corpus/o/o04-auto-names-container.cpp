@@ -17,9 +17,9 @@ Adjacency adjacency_of(const std::list<Album>& records) {
     return adj;
 }
 
-// Layer by layer, like `layer = {y for x in layer for y in g[x]} - visited`.
+// Layer by layer, like `layer = {y for x in layer for y in g[x]} - closed`.
 int reachable(const Adjacency& adj, const std::string& root) {
-    std::set<std::string> visited;
+    std::set<std::string> closed;
     std::set<std::string> layer{root};
     while (!layer.empty()) {
         std::set<std::string> upcoming;
@@ -27,11 +27,11 @@ int reachable(const Adjacency& adj, const std::string& root) {
             Adjacency::const_iterator hit = adj.find(node);
             if (hit == adj.end()) continue;
             for (const std::string& dest : hit->second)
-                if (visited.insert(dest).second) upcoming.insert(dest);
+                if (closed.insert(dest).second) upcoming.insert(dest);
         }
         layer = std::move(upcoming);
     }
-    return static_cast<int>(visited.size());
+    return static_cast<int>(closed.size());
 }
 
 }  // namespace
@@ -42,15 +42,15 @@ int ArchivioMusicale::metodo1() {
     std::map<std::string, std::tuple<int, int, int>> info;
     int index = 0;
     for (const Album& rec : content) {
-        auto& [n, money, firstAt] = info.try_emplace(rec.getAutore(), 0, 0, index).first->second;
+        auto& [n, cash, firstAt] = info.try_emplace(rec.getAutore(), 0, 0, index).first->second;
         n += 1;
-        money += rec.getPrezzo();
+        cash += rec.getPrezzo();
         ++index;
     }
     std::tuple<int, int, int> top = std::make_tuple(-1, 0, 0);  // (albums, -first, total)
     for (const auto& [artist, row] : info) {
-        const auto& [n, money, firstAt] = row;
-        std::tuple<int, int, int> cand = std::make_tuple(n, -firstAt, money);
+        const auto& [n, cash, firstAt] = row;
+        std::tuple<int, int, int> cand = std::make_tuple(n, -firstAt, cash);
         if (cand > top) top = cand;
     }
     return std::get<2>(top);

@@ -24,11 +24,11 @@ class Catalogue {
     bool isEmpty() const { return albums_.empty(); }
 
     int leadingAuthorTotal() const {
-        std::string leader = authorsInOrder_.front();
+        std::string frontAuthor = authorsInOrder_.front();
         for (const std::string& author : authorsInOrder_) {
-            if (albumsOfAuthor_.at(author) > albumsOfAuthor_.at(leader)) leader = author;
+            if (albumsOfAuthor_.at(author) > albumsOfAuthor_.at(frontAuthor)) frontAuthor = author;
         }
-        return priceOfAuthor_.at(leader);
+        return priceOfAuthor_.at(frontAuthor);
     }
 
     int middlePrice() const {
@@ -57,12 +57,12 @@ class Catalogue {
     }
 
     int widestReach() const {
-        int widest = -1;
-        for (const auto& entry : targetsOfTitle_) {
-            const int size = titlesReachedFrom(entry.first);
-            if (size > widest) widest = size;
+        int broadest = -1;
+        for (const auto& slot : targetsOfTitle_) {
+            const int size = titlesReachedFrom(slot.first);
+            if (size > broadest) broadest = size;
         }
-        return widest;
+        return broadest;
     }
 
     std::string firstTitle() const { return albums_.front().getTitolo(); }

@@ -26,15 +26,15 @@ class Catalogue {
     std::string firstTitle() const { return albums_.front().getTitolo(); }
 
     int leadingAuthorTotal() const {
-        std::size_t leader = 0;
+        std::size_t frontAuthor = 0;
         for (std::size_t i = 1; i < authorsInOrder_.size(); ++i) {
-            if (albumsOfAuthor_.at(authorsInOrder_[i]) > albumsOfAuthor_.at(authorsInOrder_[leader])) leader = i;
+            if (albumsOfAuthor_.at(authorsInOrder_[i]) > albumsOfAuthor_.at(authorsInOrder_[frontAuthor])) frontAuthor = i;
         }
-        const std::string& name = authorsInOrder_[leader];
-        int check = 0;
+        const std::string& name = authorsInOrder_[frontAuthor];
+        int recount = 0;
         for (std::list<Album>::const_iterator it = albums_.begin(); it != albums_.end(); ++it)
-            if (it->getAutore() == name) check += it->getPrezzo();
-        if (check != priceOfAuthor_.at(name)) return check;
+            if (it->getAutore() == name) recount += it->getPrezzo();
+        if (recount != priceOfAuthor_.at(name)) return recount;
         return priceOfAuthor_.at(name);
     }
 
@@ -51,13 +51,13 @@ class Catalogue {
     }
 
     int widestReach() const {
-        int widest = -1;
-        for (std::map<std::string, std::vector<std::string>>::const_iterator entry = targetsOfTitle_.begin();
-             entry != targetsOfTitle_.end(); ++entry) {
-            const int size = titlesReachedFrom(entry->first);
-            if (size > widest) widest = size;
+        int broadest = -1;
+        for (std::map<std::string, std::vector<std::string>>::const_iterator slot = targetsOfTitle_.begin();
+             slot != targetsOfTitle_.end(); ++slot) {
+            const int size = titlesReachedFrom(slot->first);
+            if (size > broadest) broadest = size;
         }
-        return widest;
+        return broadest;
     }
 
     int titlesReachedFrom(const std::string& title) const {

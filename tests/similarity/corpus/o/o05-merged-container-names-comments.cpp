@@ -41,15 +41,15 @@ class ArchiveIndex {
     }
 
     // With onlyFirst the walk starts from the first album's title alone,
-    // otherwise from every title, keeping the largest count.
-    int walk(bool onlyFirst) const {
+    // otherwise from every title, keeping the maxSize count.
+    int linkWalk(bool onlyFirst) const {
         std::vector<std::string> starts;
         if (onlyFirst) {
             starts.push_back(records_.front().getTitolo());
         } else {
             for (const auto& entry : linksByTitle_) starts.push_back(entry.first);
         }
-        int largest = -1;
+        int maxSize = -1;
         for (const std::string& start : starts) {
             std::set<std::string> got;
             std::list<std::string> queue;
@@ -65,9 +65,9 @@ class ArchiveIndex {
                 }
             }
             const int size = static_cast<int>(got.size());
-            if (size > largest) largest = size;
+            if (size > maxSize) maxSize = size;
         }
-        return largest;
+        return maxSize;
     }
 
   private:
@@ -103,10 +103,10 @@ int ArchivioMusicale::metodo2() {
 
 int ArchivioMusicale::metodo3() {
     ArchiveIndex index(content);
-    return index.empty() ? -1 : index.walk(false);
+    return index.empty() ? -1 : index.linkWalk(false);
 }
 
 int ArchivioMusicale::metodo4() {
     ArchiveIndex index(content);
-    return index.empty() ? -1 : index.walk(true);
+    return index.empty() ? -1 : index.linkWalk(true);
 }

@@ -28,13 +28,13 @@ class TitleGraph {
         }
     }
     ~TitleGraph() {
-        for (TitleNode* node : nodes_) delete node;
+        for (TitleNode* node : allNodes_) delete node;
     }
     TitleGraph(const TitleGraph&) = delete;
     TitleGraph& operator=(const TitleGraph&) = delete;
 
     TitleNode* getFirst() const { return first_; }
-    const std::vector<TitleNode*>& getNodes() const { return nodes_; }
+    const std::vector<TitleNode*>& getNodes() const { return allNodes_; }
 
     int countReachable(TitleNode* start) const {
         std::vector<TitleNode*> reached;
@@ -44,7 +44,7 @@ class TitleGraph {
             TitleNode* node = toVisit.back();
             toVisit.pop_back();
             for (TitleNode* next : node->getSuccessors()) {
-                if (!contains(reached, next)) {
+                if (!holdsNode(reached, next)) {
                     reached.push_back(next);
                     toVisit.push_back(next);
                 }
@@ -54,21 +54,21 @@ class TitleGraph {
     }
 
   private:
-    static bool contains(const std::vector<TitleNode*>& nodes, const TitleNode* node) {
+    static bool holdsNode(const std::vector<TitleNode*>& nodes, const TitleNode* node) {
         for (const TitleNode* n : nodes)
             if (n == node) return true;
         return false;
     }
 
     TitleNode* getOrCreate(const std::string& name) {
-        for (TitleNode* node : nodes_)
+        for (TitleNode* node : allNodes_)
             if (node->getName() == name) return node;
         TitleNode* created = new TitleNode(name);
-        nodes_.push_back(created);
+        allNodes_.push_back(created);
         return created;
     }
 
-    std::vector<TitleNode*> nodes_;
+    std::vector<TitleNode*> allNodes_;
     TitleNode* first_ = nullptr;
 };
 
@@ -103,34 +103,34 @@ int ArchivioMusicale::metodo1() {
         else
             found->addAlbum(album.getPrezzo());
     }
-    AuthorRecord* leader = records[0];
+    AuthorRecord* topRecord = records[0];
     for (AuthorRecord* r : records)
-        if (r->getAlbums() > leader->getAlbums()) leader = r;
-    int result = leader->getTotal();
+        if (r->getAlbums() > topRecord->getAlbums()) topRecord = r;
+    int result = topRecord->getTotal();
     for (AuthorRecord* r : records) delete r;
     return result;
 }
 
 int ArchivioMusicale::metodo2() {
     if (content.empty()) return -1;
-    std::list<Album> byPrice = content;
-    byPrice.sort([](const Album& a, const Album& b) {
+    std::list<Album> priceOrdered = content;
+    priceOrdered.sort([](const Album& a, const Album& b) {
         return a.getPrezzo() < b.getPrezzo() ||
                (a.getPrezzo() == b.getPrezzo() && a.getTipo() < b.getTipo());
     });
-    std::size_t remaining = byPrice.size() / 2;
-    std::list<Album>::iterator cursor = byPrice.begin();
-    while (remaining-- > 0) ++cursor;
-    return cursor->getPrezzo();
+    std::size_t remaining = priceOrdered.size() / 2;
+    std::list<Album>::iterator walker = priceOrdered.begin();
+    while (remaining-- > 0) ++walker;
+    return walker->getPrezzo();
 }
 
 int ArchivioMusicale::metodo3() {
     if (content.empty()) return -1;
-    TitleGraph graph(content);
+    TitleGraph tg(content);
     int best = -1;
-    for (TitleNode* node : graph.getNodes()) {
+    for (TitleNode* node : tg.getNodes()) {
         if (node->getSuccessors().empty()) continue;
-        int reached = graph.countReachable(node);
+        int reached = tg.countReachable(node);
         if (reached > best) best = reached;
     }
     return best;
@@ -138,6 +138,6 @@ int ArchivioMusicale::metodo3() {
 
 int ArchivioMusicale::metodo4() {
     if (content.empty()) return -1;
-    TitleGraph graph(content);
-    return graph.countReachable(graph.getFirst());
+    TitleGraph tg(content);
+    return tg.countReachable(tg.getFirst());
 }

@@ -14,27 +14,27 @@ using Range = std::pair<int, int>;
 static int howMany(It from, It to, const std::string &author) {
   if (from == to)
     return 0;
-  auto here = from->getAutore() == author ? 1 : 0;
-  return here + howMany(std::next(from), to, author);
+  auto own = from->getAutore() == author ? 1 : 0;
+  return own + howMany(std::next(from), to, author);
 }
 
 // their total price
 static int priceOf(It from, It to, const std::string &author) {
   if (from == to)
     return 0;
-  auto here = from->getAutore() == author ? from->getPrezzo() : 0;
-  return here + priceOf(std::next(from), to, author);
+  auto own = from->getAutore() == author ? from->getPrezzo() : 0;
+  return own + priceOf(std::next(from), to, author);
 }
 
 // the best author so far moves on; a tie keeps the earlier one
-static std::string frontRunner(It from, It begin, It end, const std::string &best,
-                          int bestCount) {
+static std::string frontRunner(It from, It begin, It end, const std::string &champ,
+                               int score) {
   if (from == end)
-    return best;
+    return champ;
   auto c = howMany(begin, end, from->getAutore());
-  if (c > bestCount)
+  if (c > score)
     return frontRunner(std::next(from), begin, end, from->getAutore(), c);
-  return frontRunner(std::next(from), begin, end, best, bestCount);
+  return frontRunner(std::next(from), begin, end, champ, score);
 }
 
 // quickselect, the ranges still to split kept on a stack

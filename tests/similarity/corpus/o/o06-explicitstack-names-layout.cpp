@@ -54,15 +54,15 @@ static int kth(std::vector<int>& a, int left, int right, int k)
 static int spread(const std::vector<Album>& all, const std::string& from)
 {
     std::set<std::string> got;
-    std::stack<std::string> todo;
-    todo.push(from);
-    while (!todo.empty())
+    std::stack<std::string> agenda;
+    agenda.push(from);
+    while (!agenda.empty())
     {
-        std::string t = todo.top();
-        todo.pop();
+        std::string t = agenda.top();
+        agenda.pop();
         for (const Album& x : all)
             if (x.getTitolo() == t && got.insert(x.getCollegamentoA()).second)
-                todo.push(x.getCollegamentoA());
+                agenda.push(x.getCollegamentoA());
     }
     return got.size();
 }

@@ -10,9 +10,9 @@
 typedef std::map<std::string, std::vector<const Album*> > Shelf;
 
 // albums filed under a key of theirs, as pointers into the archive
-static Shelf shelve(const std::list<Album>& albums, bool byAuthor) {
+static Shelf shelve(const std::list<Album>& albums, bool authorKey) {
     Shelf shelf;
-    for (const Album& a : albums) shelf[byAuthor ? a.getAutore() : a.getTitolo()].push_back(&a);
+    for (const Album& a : albums) shelf[authorKey ? a.getAutore() : a.getTitolo()].push_back(&a);
     return shelf;
 }
 
@@ -29,7 +29,7 @@ int ArchivioMusicale::metodo1() {
     return total;
 }
 
-static int pick(std::vector<int>& xs, int first, int last, int wanted) {
+static int kthPrice(std::vector<int>& xs, int first, int last, int target) {
     if (first >= last) return xs[first];
     const int pv = xs[last];
     int cut = first;
@@ -42,8 +42,8 @@ static int pick(std::vector<int>& xs, int first, int last, int wanted) {
         ++i;
     }
     std::swap(xs[cut], xs[last]);
-    if (wanted < cut) return pick(xs, first, cut - 1, wanted);
-    if (wanted > cut) return pick(xs, cut + 1, last, wanted);
+    if (target < cut) return kthPrice(xs, first, cut - 1, target);
+    if (target > cut) return kthPrice(xs, cut + 1, last, target);
     return xs[cut];
 }
 
@@ -53,40 +53,40 @@ int ArchivioMusicale::metodo2() {
     for (std::list<Album>::const_iterator it = content.begin(); it != content.end(); ++it)
         xs.push_back(it->getPrezzo());
     const int n = (int)xs.size();
-    return pick(xs, 0, n - 1, n / 2);
+    return kthPrice(xs, 0, n - 1, n / 2);
 }
 
 int ArchivioMusicale::metodo3() {
     if (content.empty()) return -1;
-    Shelf byTitle = shelve(content, false);
+    Shelf shelfOfTitle = shelve(content, false);
     int best = -1;
-    for (Shelf::const_iterator s = byTitle.begin(); s != byTitle.end(); ++s) {
+    for (Shelf::const_iterator s = shelfOfTitle.begin(); s != shelfOfTitle.end(); ++s) {
         std::set<std::string> reached;
-        std::deque<const Album*> work(s->second.begin(), s->second.end());
-        while (!work.empty()) {
-            const Album* a = work.front();
-            work.pop_front();
+        std::deque<const Album*> agendaQ(s->second.begin(), s->second.end());
+        while (!agendaQ.empty()) {
+            const Album* a = agendaQ.front();
+            agendaQ.pop_front();
             const std::string dest = a->getCollegamentoA();
             if (!reached.insert(dest).second) continue;
-            Shelf::const_iterator more = byTitle.find(dest);
-            if (more != byTitle.end()) work.insert(work.end(), more->second.begin(), more->second.end());
+            Shelf::const_iterator more = shelfOfTitle.find(dest);
+            if (more != shelfOfTitle.end()) agendaQ.insert(agendaQ.end(), more->second.begin(), more->second.end());
         }
         if ((int)reached.size() > best) best = (int)reached.size();
     }
     return best;
 }
 
-static void follow(const std::list<Album>& all, const std::string& from, std::set<std::string>& got) {
+static void chase(const std::list<Album>& all, const std::string& from, std::set<std::string>& got) {
     for (std::list<Album>::const_iterator it = all.begin(); it != all.end(); ++it) {
         if (it->getTitolo() != from) continue;
         const std::string to = it->getCollegamentoA();
-        if (got.insert(to).second) follow(all, to, got);
+        if (got.insert(to).second) chase(all, to, got);
     }
 }
 
 int ArchivioMusicale::metodo4() {
     if (content.empty()) return -1;
     std::set<std::string> got;
-    follow(content, content.front().getTitolo(), got);
+    chase(content, content.front().getTitolo(), got);
     return (int)got.size();
 }

@@ -9,22 +9,22 @@ typedef std::list<Album>::const_iterator Pos;
 
 static int howMany(Pos from, Pos to, const std::string& author) {
     if (from == to) return 0;
-    int here = from->getAutore() == author ? 1 : 0;
-    return here + howMany(std::next(from), to, author);
+    int own = from->getAutore() == author ? 1 : 0;
+    return own + howMany(std::next(from), to, author);
 }
 
 static int priceOf(Pos from, Pos to, const std::string& author) {
     if (from == to) return 0;
-    int here = from->getAutore() == author ? from->getPrezzo() : 0;
-    return here + priceOf(std::next(from), to, author);
+    int own = from->getAutore() == author ? from->getPrezzo() : 0;
+    return own + priceOf(std::next(from), to, author);
 }
 
 // Walks on keeping the leader; only a strictly larger count replaces it.
-static std::string frontRunner(Pos from, Pos begin, Pos end, const std::string& best, int bestCount) {
-    if (from == end) return best;
+static std::string frontRunner(Pos from, Pos begin, Pos end, const std::string& champ, int score) {
+    if (from == end) return champ;
     int c = howMany(begin, end, from->getAutore());
-    if (c > bestCount) return frontRunner(std::next(from), begin, end, from->getAutore(), c);
-    return frontRunner(std::next(from), begin, end, best, bestCount);
+    if (c > score) return frontRunner(std::next(from), begin, end, from->getAutore(), c);
+    return frontRunner(std::next(from), begin, end, champ, score);
 }
 
 static int select(std::vector<int>& v, int lo, int hi, int k) {

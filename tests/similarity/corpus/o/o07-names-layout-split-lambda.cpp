@@ -81,19 +81,19 @@ int ArchivioMusicale::metodo1()
 {
     if (content.empty()) return -1;
     Numbering number;
-    std::vector<int> howMany, money;
+    std::vector<int> perId, spend;
     for (const Album& al : content)
     {
         int k = number(al.getAutore());
-        if (k == (int)howMany.size()) { howMany.push_back(0); money.push_back(0); }
-        howMany[k]++;
-        money[k] += al.getPrezzo();
+        if (k == (int)perId.size()) { perId.push_back(0); spend.push_back(0); }
+        perId[k]++;
+        spend[k] += al.getPrezzo();
     }
     // numbers are given in order of appearance: the smaller wins a tie
-    int lead = 0;
-    for (int k = 1; k < (int)howMany.size(); ++k)
-        if (howMany[k] > howMany[lead]) lead = k;
-    return money[lead];
+    int winnerId = 0;
+    for (int k = 1; k < (int)perId.size(); ++k)
+        if (perId[k] > perId[winnerId]) winnerId = k;
+    return spend[winnerId];
 }
 
 int ArchivioMusicale::metodo2()

@@ -23,9 +23,9 @@ static int bitsIn(const Row &r)
 }
 
 // bitset BFS over node ids: `wave` = newly reached, `all` = reached so far
-static int waveCount(const std::vector<Row> &succ, int from, std::size_t w)
+static int waveCount(const std::vector<Row> &adjRows, int from, std::size_t w)
 {
-  Row all(w, 0), wave = succ[from];
+  Row all(w, 0), wave = adjRows[from];
   bool more = true;
   while (more)
   {
@@ -37,15 +37,15 @@ static int waveCount(const std::vector<Row> &succ, int from, std::size_t w)
       if (wave[i])
         more = true;
     }
-    Row step(w, 0);
+    Row grown(w, 0);
     for (std::size_t i = 0; more && i < w; ++i)
       for (unsigned long long b = wave[i]; b != 0; b &= b - 1)
       {
-        const Row &s = succ[i * 64 + __builtin_ctzll(b)];
+        const Row &s = adjRows[i * 64 + __builtin_ctzll(b)];
         for (std::size_t j = 0; j < w; ++j)
-          step[j] |= s[j];
+          grown[j] |= s[j];
       }
-    wave = step;
+    wave = grown;
   }
   return bitsIn(all);
 }
@@ -55,23 +55,23 @@ int ArchivioMusicale::metodo1()
   if (content.empty())
     return -1;
   std::map<std::string, int> number;
-  std::vector<int> albums, money;
+  std::vector<int> albums, cashById;
   for (const Album &x : content)
   {
     const int k = idOf(number, x.getAutore());
     if (k >= (int)albums.size())
     {
       albums.push_back(0);
-      money.push_back(0);
+      cashById.push_back(0);
     }
-    money[k] += x.getPrezzo();
+    cashById[k] += x.getPrezzo();
     ++albums[k];
   }
-  int lead = 0;
+  int leadId = 0;
   for (int k = 1; k < (int)albums.size(); ++k)
-    if (albums[k] > albums[lead])
-      lead = k;
-  return money[lead];
+    if (albums[k] > albums[leadId])
+      leadId = k;
+  return cashById[leadId];
 }
 
 int ArchivioMusicale::metodo2()
@@ -96,15 +96,15 @@ int ArchivioMusicale::metodo3()
   }
   const int n = (int)number.size();
   const std::size_t w = (n + 63) / 64;
-  std::vector<Row> succ(n, Row(w, 0));
+  std::vector<Row> adjRows(n, Row(w, 0));
   for (std::size_t i = 0; i < src.size(); ++i)
-    succ[src[i]][dst[i] / 64] |= 1ULL << (dst[i] % 64);
+    adjRows[src[i]][dst[i] / 64] |= 1ULL << (dst[i] % 64);
   std::vector<int> cache(n, -1);
   int top = -1;
   for (int s : src)
   {
     if (cache[s] == -1)
-      cache[s] = waveCount(succ, s, w);
+      cache[s] = waveCount(adjRows, s, w);
     top = std::max(top, cache[s]);
   }
   return top;
@@ -113,13 +113,13 @@ int ArchivioMusicale::metodo3()
 int ArchivioMusicale::metodo4()
 {
   if (content.empty()) return -1;
-  std::set<std::string> seen, todo{content.front().getTitolo()};
-  while (!todo.empty()) {
-    const auto t = *todo.begin();
-    todo.erase(todo.begin());
+  std::set<std::string> seen, queueSet{content.front().getTitolo()};
+  while (!queueSet.empty()) {
+    const auto t = *queueSet.begin();
+    queueSet.erase(queueSet.begin());
     for (auto &a : content)
       if (a.getTitolo() == t && !seen.count(a.getCollegamentoA()))
-        seen.insert(a.getCollegamentoA()), todo.insert(a.getCollegamentoA());
+        seen.insert(a.getCollegamentoA()), queueSet.insert(a.getCollegamentoA());
   }
   return seen.size();
 }

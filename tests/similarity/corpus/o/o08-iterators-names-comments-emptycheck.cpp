@@ -63,15 +63,15 @@ int ArchivioMusicale::metodo1() {
 
 int ArchivioMusicale::metodo2() {
     if (!content.empty()) {
-        std::vector<int> cost;
+        std::vector<int> priceList;
         for (std::list<Album>::const_iterator it = content.begin(); it != content.end(); ++it)
-            cost.push_back(it->getPrezzo());
-        const std::size_t n = cost.size(), half = n / 2;
-        // cost[i] is the answer when at most `half` prices are smaller and
+            priceList.push_back(it->getPrezzo());
+        const std::size_t n = priceList.size(), half = n / 2;
+        // priceList[i] is the answer when at most `half` prices are smaller and
         // more than `half` are smaller or equal
-        for (std::vector<int>::const_iterator p = cost.begin(); p != cost.end(); ++p) {
+        for (std::vector<int>::const_iterator p = priceList.begin(); p != priceList.end(); ++p) {
             std::size_t less = 0, lessEq = 0;
-            for (std::vector<int>::const_iterator q = cost.begin(); q != cost.end(); ++q) {
+            for (std::vector<int>::const_iterator q = priceList.begin(); q != priceList.end(); ++q) {
                 if (*q < *p) less++;
                 if (*q <= *p) lessEq++;
             }

@@ -39,7 +39,7 @@ int ArchivioMusicale::metodo2() {
 
 int ArchivioMusicale::metodo3() {
     if (content.empty()) return -1;
-    int answer = -1;
+    int widestCount = -1;
     for (std::list<Album>::iterator s = content.begin(); s != content.end(); ++s) {
         // title -> already expanded?
         std::map<std::string, bool> reached;
@@ -57,9 +57,9 @@ int ArchivioMusicale::metodo3() {
                     break;
                 }
         }
-        if ((int)reached.size() > answer) answer = (int)reached.size();
+        if ((int)reached.size() > widestCount) widestCount = (int)reached.size();
     }
-    return answer;
+    return widestCount;
 }
 
 int ArchivioMusicale::metodo4() {
@@ -79,16 +79,16 @@ int ArchivioMusicale::metodo4() {
                 if (path[via][y]) path[x][y] = 1;
         }
     const std::string origin = all[0].getTitolo();
-    std::vector<char> chosen(size, 0);
+    std::vector<char> picked(size, 0);
     for (std::size_t x = 0; x < size; ++x) {
         if (all[x].getTitolo() == origin) {
-            chosen[x] = 1;
+            picked[x] = 1;
             for (std::size_t y = 0; y < size; ++y)
-                if (path[x][y]) chosen[y] = 1;
+                if (path[x][y]) picked[y] = 1;
         }
     }
     std::set<std::string> targets;
     for (std::size_t y = 0; y < size; ++y)
-        if (chosen[y]) targets.insert(all[y].getCollegamentoA());
+        if (picked[y]) targets.insert(all[y].getCollegamentoA());
     return (int)targets.size();
 }

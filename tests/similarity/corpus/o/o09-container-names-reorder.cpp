@@ -16,8 +16,8 @@ struct TitleClasses {
     std::deque<int> classOfAlbum;
     std::deque<std::string> target;
 
-    explicit TitleClasses(const std::list<Album>& coll) {
-        for (const Album& al : coll) {
+    explicit TitleClasses(const std::list<Album>& src) {
+        for (const Album& al : src) {
             std::map<std::string, int>::iterator c = classOfTitle.find(al.getTitolo());
             if (c == classOfTitle.end()) {
                 c = classOfTitle.insert(std::make_pair(al.getTitolo(), (int)albumsIn.size())).first;
@@ -31,21 +31,21 @@ struct TitleClasses {
 };
 
 int breadthFirst(const TitleClasses& tc, int from) {
-    std::queue<int, std::deque<int>> pending;
+    std::queue<int, std::deque<int>> waiting;
     std::deque<bool> reached(tc.albumsIn.size(), false);
     std::set<std::string> missing;  // reached titles that no album has
     int classes = 0;
-    for (int al : tc.albumsIn[from]) pending.push(al);
-    while (!pending.empty()) {
-        int al = pending.front();
-        pending.pop();
+    for (int al : tc.albumsIn[from]) waiting.push(al);
+    while (!waiting.empty()) {
+        int al = waiting.front();
+        waiting.pop();
         std::map<std::string, int>::const_iterator c = tc.classOfTitle.find(tc.target[al]);
         if (c == tc.classOfTitle.end()) {
             missing.insert(tc.target[al]);
         } else if (!reached[c->second]) {
             reached[c->second] = true;
             classes++;
-            for (int nxt : tc.albumsIn[c->second]) pending.push(nxt);
+            for (int nxt : tc.albumsIn[c->second]) waiting.push(nxt);
         }
     }
     return (int)missing.size() + classes;

@@ -1,16 +1,16 @@
 #include "ArchivioMusicale.h"
 #include <string>
 
-// one entry per author: albums and money
+// one entry per author: albums and earned
 struct Artist
 {
     std::string name;
     int albums;
-    int money;
+    int earned;
 };
 
 // distinct titles countFrom from `origin`
-static int countFrom(const std::list<Album> &coll, const std::string &origin)
+static int countFrom(const std::list<Album> &archive, const std::string &origin)
 {
     std::list<std::string> seen;
     std::list<std::string> stack;
@@ -19,7 +19,7 @@ static int countFrom(const std::list<Album> &coll, const std::string &origin)
     {
         std::string cur = stack.back();
         stack.pop_back();
-        for (std::list<Album>::const_iterator it = coll.begin(); it != coll.end(); ++it)
+        for (std::list<Album>::const_iterator it = archive.begin(); it != archive.end(); ++it)
         {
             if (it->getTitolo() != cur)
                 continue;
@@ -57,7 +57,7 @@ int ArchivioMusicale::metodo1()
         else
         {
             pos->albums++;
-            pos->money += al.getPrezzo();
+            pos->earned += al.getPrezzo();
         }
     }
     // artists are kept in order of appearance, so a tie keeps the earlier
@@ -65,7 +65,7 @@ int ArchivioMusicale::metodo1()
     for (const Artist &a : artists)
         if (a.albums > top.albums)
             top = a;
-    return top.money;
+    return top.earned;
 }
 
 int ArchivioMusicale::metodo2()

@@ -14,8 +14,8 @@ struct ArtistTotals
 
 struct SameArtist
 {
-    std::string wanted;
-    bool operator()(const ArtistTotals &t) const { return t.artist == wanted; }
+    std::string lookingFor;
+    bool operator()(const ArtistTotals &t) const { return t.artist == lookingFor; }
 };
 
 int ArchivioMusicale::metodo1()
@@ -64,46 +64,46 @@ int idForName(NameIds &ids, const std::string &name)
     NameIds::iterator found = ids.find(name);
     if (found != ids.end())
         return found->second;
-    const int fresh = (int)ids.size();
-    ids[name] = fresh;
-    return fresh;
+    const int newId = (int)ids.size();
+    ids[name] = newId;
+    return newId;
 }
 
-std::vector<std::vector<int>> buildSuccessorLists(const std::list<Album> &albums, NameIds &ids)
+std::vector<std::vector<int>> buildNextIdLists(const std::list<Album> &albums, NameIds &ids)
 {
-    std::vector<std::vector<int>> successors;
+    std::vector<std::vector<int>> nextIds;
     for (const Album &album : albums)
     {
         const int from = idForName(ids, album.getTitolo());
         const int to = idForName(ids, album.getCollegamentoA());
-        if ((int)successors.size() < (int)ids.size())
-            successors.resize(ids.size());
-        successors[from].push_back(to);
+        if ((int)nextIds.size() < (int)ids.size())
+            nextIds.resize(ids.size());
+        nextIds[from].push_back(to);
     }
-    return successors;
+    return nextIds;
 }
 
 bool isMarked(const std::vector<char> &marks, int id) { return marks[id] != 0; }
 
-void mark(std::vector<char> &marks, int id) { marks[id] = 1; }
+void setMark(std::vector<char> &marks, int id) { marks[id] = 1; }
 
 int countMarks(const std::vector<char> &marks) { return (int)std::count(marks.begin(), marks.end(), 1); }
 
-int reachableIds(const std::vector<std::vector<int>> &successors, int start)
+int reachableIds(const std::vector<std::vector<int>> &nextIds, int start)
 {
-    std::vector<char> marks(successors.size(), 0);
-    std::stack<int> pending;
-    pending.push(start);
-    while (!pending.empty())
+    std::vector<char> marks(nextIds.size(), 0);
+    std::stack<int> stackIds;
+    stackIds.push(start);
+    while (!stackIds.empty())
     {
-        const int id = pending.top();
-        pending.pop();
-        for (int next : successors[id])
+        const int id = stackIds.top();
+        stackIds.pop();
+        for (int next : nextIds[id])
         {
             if (isMarked(marks, next))
                 continue;
-            mark(marks, next);
-            pending.push(next);
+            setMark(marks, next);
+            stackIds.push(next);
         }
     }
     return countMarks(marks);
@@ -116,17 +116,17 @@ int ArchivioMusicale::metodo3()
     if (content.empty())
         return -1;
     NameIds ids;
-    const std::vector<std::vector<int>> successors = buildSuccessorLists(content, ids);
-    int largest = -1;
-    for (int id = 0; id < (int)successors.size(); ++id)
+    const std::vector<std::vector<int>> nextIds = buildNextIdLists(content, ids);
+    int biggestReach = -1;
+    for (int id = 0; id < (int)nextIds.size(); ++id)
     {
-        if (successors[id].empty())
+        if (nextIds[id].empty())
             continue;
-        const int size = reachableIds(successors, id);
-        if (size > largest)
-            largest = size;
+        const int size = reachableIds(nextIds, id);
+        if (size > biggestReach)
+            biggestReach = size;
     }
-    return largest;
+    return biggestReach;
 }
 
 int ArchivioMusicale::metodo4()
@@ -134,6 +134,6 @@ int ArchivioMusicale::metodo4()
     if (content.empty())
         return -1;
     NameIds ids;
-    const std::vector<std::vector<int>> successors = buildSuccessorLists(content, ids);
-    return reachableIds(successors, idForName(ids, content.front().getTitolo()));
+    const std::vector<std::vector<int>> nextIds = buildNextIdLists(content, ids);
+    return reachableIds(nextIds, idForName(ids, content.front().getTitolo()));
 }

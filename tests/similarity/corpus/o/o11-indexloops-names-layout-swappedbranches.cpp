@@ -24,7 +24,7 @@ bool present(const std::vector<std::string> &list, const std::string &item)
 
 int walkFrom(const std::vector<Album> &recs, const std::string &origin)
 {
-    std::vector<std::string> marked;
+    std::vector<std::string> listed;
     std::stack<std::string> work;
     work.push(origin);
     while (!work.empty())
@@ -36,21 +36,21 @@ int walkFrom(const std::vector<Album> &recs, const std::string &origin)
             if (r->getTitolo() == name)
             {
                 const std::string next = r->getCollegamentoA();
-                if (present(marked, next))
+                if (present(listed, next))
                 {
                     // already counted
                 }
                 else
                 {
-                    marked.push_back(next);
+                    listed.push_back(next);
                     work.push(next);
                 }
             }
         }
-        // no title is marked twice, and every one comes from some album
-        assert(marked.size() <= recs.size());
+        // no title is listed twice, and every one comes from some album
+        assert(listed.size() <= recs.size());
     }
-    return static_cast<int>(marked.size());
+    return static_cast<int>(listed.size());
 }
 
 } // namespace
@@ -73,17 +73,17 @@ int ArchivioMusicale::metodo1()
             if (!(albumsPer.at(recs.at(i).getAutore()) <= albumsPer.at(top)))
                 top = recs.at(i).getAutore();
         }
-        int money = 0;
+        int sumPrices = 0;
         int found = 0;
         for (std::size_t i = 0; i < recs.size(); ++i)
         {
             if (recs.at(i).getAutore() != top)
                 continue;
-            money += recs.at(i).getPrezzo();
+            sumPrices += recs.at(i).getPrezzo();
             ++found;
         }
         assert(found == albumsPer.at(top));
-        return money;
+        return sumPrices;
     }
     catch (const std::out_of_range &)
     {
@@ -101,14 +101,14 @@ int ArchivioMusicale::metodo2()
         costs.push_back(it->getPrezzo());
     if (costs.size() != content.size())
         return -1;
-    const std::size_t half = costs.size() / 2;
-    assert(half < costs.size());
+    const std::size_t midIdx = costs.size() / 2;
+    assert(midIdx < costs.size());
     // only the prices up to the middle need to be in order
-    std::partial_sort(costs.begin(), costs.begin() + half + 1, costs.end());
-    assert(std::is_sorted(costs.begin(), costs.begin() + half + 1));
+    std::partial_sort(costs.begin(), costs.begin() + midIdx + 1, costs.end());
+    assert(std::is_sorted(costs.begin(), costs.begin() + midIdx + 1));
     try
     {
-        return costs.at(half);
+        return costs.at(midIdx);
     }
     catch (const std::out_of_range &)
     {
@@ -121,16 +121,16 @@ int ArchivioMusicale::metodo3()
     if (content.empty())
         return -1;
     const std::vector<Album> recs = copyOf(content);
-    int most = -1;
+    int bestSeen = -1;
     for (std::vector<Album>::const_iterator r = recs.begin(); r != recs.end(); ++r)
     {
         const int got = walkFrom(recs, r->getTitolo());
         assert(got >= 1);
-        if (got > most)
-            most = got;
+        if (got > bestSeen)
+            bestSeen = got;
     }
-    assert(most >= 1);
-    return most;
+    assert(bestSeen >= 1);
+    return bestSeen;
 }
 
 int ArchivioMusicale::metodo4()

@@ -41,10 +41,10 @@ static int hopCount(const std::vector<TitleLink>& links, const std::string& star
                 order.push_back(l.second);
             });
         }
-    } walk{links, {}, {}};
-    walk.expand(start);
-    for (std::size_t next = 0; next < walk.order.size(); ++next) walk.expand(walk.order[next]);
-    return (int)walk.seen.size();
+    } state{links, {}, {}};
+    state.expand(start);
+    for (std::size_t next = 0; next < state.order.size(); ++next) state.expand(state.order[next]);
+    return (int)state.seen.size();
 }
 
 int ArchivioMusicale::metodo1() {
@@ -80,10 +80,9 @@ int ArchivioMusicale::metodo2() {
 int ArchivioMusicale::metodo3() {
     if (content.empty()) return -1;
     std::vector<TitleLink> links = sortedLinks(content);
-    std::vector<int> sizes;
-    std::transform(links.begin(), links.end(), std::back_inserter(sizes),
-                   [&](const TitleLink& l) { return hopCount(links, l.first); });
-    return *std::max_element(sizes.begin(), sizes.end());
+    return std::accumulate(links.begin(), links.end(), -1, [&](int acc, const TitleLink& l) {
+        return std::max(acc, hopCount(links, l.first));
+    });
 }
 
 int ArchivioMusicale::metodo4() {

@@ -7,49 +7,49 @@
 
 using Row = std::pair<std::string, int>;
 using Arc = std::pair<std::string, std::string>;
-using Arcs = std::vector<Arc>;
+using PairList = std::vector<Arc>;
 using Names = std::vector<std::string>;
 
 static bool priceLess(const Album &x, const Album &y) { return x.getPrezzo() < y.getPrezzo(); }
 static bool sameSource(const Arc &x, const Arc &y) { return x.first < y.first; }
 
-static Arcs sortedArcs(const std::list<Album> &coll)
+static PairList sortedPairs(const std::list<Album> &lst)
 {
-    Arcs arcs;
-    for (const auto &al : coll)
-        arcs.push_back(Arc(al.getTitolo(), al.getCollegamentoA()));
-    std::sort(arcs.begin(), arcs.end());
-    return arcs;
+    PairList pairs;
+    for (const auto &al : lst)
+        pairs.push_back(Arc(al.getTitolo(), al.getCollegamentoA()));
+    std::sort(pairs.begin(), pairs.end());
+    return pairs;
 }
 
-// puts name in the sorted `have`; false if it is there already
-static bool remember(Names &have, const std::string &name)
+// puts name in the sorted `gotNames`; false if it is there already
+static bool remember(Names &gotNames, const std::string &name)
 {
-    auto where = std::lower_bound(have.begin(), have.end(), name);
-    if (where != have.end() && *where == name)
+    auto where = std::lower_bound(gotNames.begin(), gotNames.end(), name);
+    if (where != gotNames.end() && *where == name)
         return false;
-    have.insert(where, name);
+    gotNames.insert(where, name);
     return true;
 }
 
-// the arcs leaving `from`, found by binary search
-static void expand(const Arcs &arcs, const std::string &from, Names &have, Names &queue)
+// the pairs leaving `from`, found by binary search
+static void expand(const PairList &pairs, const std::string &from, Names &gotNames, Names &queue)
 {
     Arc probe(from, "");
-    auto first = std::lower_bound(arcs.begin(), arcs.end(), probe, sameSource);
-    auto last = std::upper_bound(first, arcs.end(), probe, sameSource);
+    auto first = std::lower_bound(pairs.begin(), pairs.end(), probe, sameSource);
+    auto last = std::upper_bound(first, pairs.end(), probe, sameSource);
     for (; first != last; ++first)
-        if (remember(have, first->second))
+        if (remember(gotNames, first->second))
             queue.push_back(first->second);
 }
 
-static int hopsFrom(const Arcs &arcs, const std::string &origin)
+static int hopsFrom(const PairList &pairs, const std::string &origin)
 {
-    Names have, queue;
-    expand(arcs, origin, have, queue);
+    Names gotNames, queue;
+    expand(pairs, origin, gotNames, queue);
     for (std::size_t head = 0; head < queue.size(); ++head)
-        expand(arcs, queue[head], have, queue);
-    return (int)have.size();
+        expand(pairs, queue[head], gotNames, queue);
+    return (int)gotNames.size();
 }
 
 int ArchivioMusicale::metodo2()
@@ -70,44 +70,44 @@ int ArchivioMusicale::metodo1()
         table.push_back(Row(al.getAutore(), al.getPrezzo()));
     std::sort(table.begin(), table.end());
 
-    long topCount = 0;
+    long maxSeen = 0;
     std::string top;
     for (const auto &al : content)
     {
         auto name = al.getAutore();
         long n = std::upper_bound(table.begin(), table.end(), Row(name, INT_MAX)) -
                  std::lower_bound(table.begin(), table.end(), Row(name, INT_MIN));
-        if (n > topCount)
+        if (n > maxSeen)
         {
             top = name;
-            topCount = n;
+            maxSeen = n;
         }
     }
-    int money = 0;
+    int paid = 0;
     for (auto r = std::lower_bound(table.begin(), table.end(), Row(top, INT_MIN));
          r != table.end() && r->first == top; ++r)
-        money += r->second;
-    return money;
+        paid += r->second;
+    return paid;
 }
 
 int ArchivioMusicale::metodo4()
 {
     if (content.empty())
         return -1;
-    return hopsFrom(sortedArcs(content), content.front().getTitolo());
+    return hopsFrom(sortedPairs(content), content.front().getTitolo());
 }
 
 int ArchivioMusicale::metodo3()
 {
     if (content.empty())
         return -1;
-    auto arcs = sortedArcs(content);
+    auto pairs = sortedPairs(content);
     int top = -1;
-    for (std::size_t i = 0; i < arcs.size(); ++i)
+    for (std::size_t i = 0; i < pairs.size(); ++i)
     {
-        if (i > 0 && arcs[i].first == arcs[i - 1].first)
+        if (i > 0 && pairs[i].first == pairs[i - 1].first)
             continue;
-        int r = hopsFrom(arcs, arcs[i].first);
+        int r = hopsFrom(pairs, pairs[i].first);
         if (r > top)
             top = r;
     }

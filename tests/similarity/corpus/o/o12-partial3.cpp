@@ -42,26 +42,26 @@ typedef std::pair<std::string, std::string> Hop;
 bool hopLess(const Hop& x, const Hop& y) { return x.first < y.first; }
 
 int walkSorted(const std::vector<Hop>& hops, const std::string& root) {
-    std::vector<std::string> known;  // kept sorted
+    std::vector<std::string> sortedSeen;  // kept sorted
     std::vector<std::string> found;  // discovery order
     std::string at = root;
-    std::size_t cursor = 0;
+    std::size_t headIdx = 0;
     bool go = true;
     while (go) {
         std::pair<std::vector<Hop>::const_iterator, std::vector<Hop>::const_iterator> span =
             std::equal_range(hops.begin(), hops.end(), Hop(at, std::string()), hopLess);
         while (span.first != span.second) {
             const std::string& dest = span.first->second;
-            if (!std::binary_search(known.begin(), known.end(), dest)) {
-                known.insert(std::upper_bound(known.begin(), known.end(), dest), dest);
+            if (!std::binary_search(sortedSeen.begin(), sortedSeen.end(), dest)) {
+                sortedSeen.insert(std::upper_bound(sortedSeen.begin(), sortedSeen.end(), dest), dest);
                 found.push_back(dest);
             }
             ++span.first;
         }
-        go = cursor < found.size();
-        if (go) at = found[cursor++];
+        go = headIdx < found.size();
+        if (go) at = found[headIdx++];
     }
-    return (int)known.size();
+    return (int)sortedSeen.size();
 }
 
 }  // namespace
@@ -72,12 +72,12 @@ int ArchivioMusicale::metodo3() {
     for (std::list<Album>::const_iterator it = content.begin(); it != content.end(); ++it)
         hops.push_back(Hop(it->getTitolo(), it->getCollegamentoA()));
     std::sort(hops.begin(), hops.end());
-    int most = -1;
+    int peak = -1;
     for (std::vector<Hop>::size_type k = 0; k < hops.size(); ++k) {
         if (k != 0 && hops[k - 1].first == hops[k].first) continue;
-        most = std::max(most, walkSorted(hops, hops[k].first));
+        peak = std::max(peak, walkSorted(hops, hops[k].first));
     }
-    return most;
+    return peak;
 }
 
 int ArchivioMusicale::metodo4() {

@@ -31,16 +31,16 @@ static bool addSorted(std::vector<std::string>& seen, const std::string& t) {
 static int hopCount(const std::vector<TitleLink>& links, const std::string& start) {
     std::vector<std::string> seen;    // sorted, for the lookups
     std::vector<std::string> order;   // the same titles, in discovery order
-    std::string current = start;
+    std::string probeTitle = start;
     std::size_t next = 0;
     for (;;) {
-        TitleLink key(current, "");
+        TitleLink key(probeTitle, "");
         std::vector<TitleLink>::const_iterator lo = std::lower_bound(links.begin(), links.end(), key, byTitle);
         std::vector<TitleLink>::const_iterator hi = std::upper_bound(lo, links.end(), key, byTitle);
         for (; lo != hi; ++lo)
             if (addSorted(seen, lo->second)) order.push_back(lo->second);
         if (next == order.size()) break;
-        current = order[next++];
+        probeTitle = order[next++];
     }
     return (int)seen.size();
 }
