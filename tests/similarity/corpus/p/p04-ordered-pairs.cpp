@@ -1,0 +1,83 @@
+#include "ArchivioMusicale.h"
+
+#include <climits>
+#include <iterator>
+#include <set>
+#include <string>
+#include <utility>
+
+typedef std::pair<std::string, std::string> Edge;
+
+// every (title, link) pair once; the links of a title sit next to each other
+static std::set<Edge> edgesOf(const std::list<Album>& albums) {
+    std::set<Edge> edges;
+    for (const auto& album : albums) edges.insert(Edge(album.getTitolo(), album.getCollegamentoA()));
+    return edges;
+}
+
+static int reachableFrom(const std::set<Edge>& edges, const std::string& origin) {
+    std::set<std::string> reached;
+    std::set<std::string> todo;
+    todo.insert(origin);
+    while (!todo.empty()) {
+        std::string title = *todo.begin();
+        todo.erase(todo.begin());
+        for (auto e = edges.lower_bound(Edge(title, "")); e != edges.end() && e->first == title; ++e) {
+            if (reached.insert(e->second).second) todo.insert(e->second);
+        }
+    }
+    return (int)reached.size();
+}
+
+int ArchivioMusicale::metodo1() {
+    if (content.empty()) return -1;
+
+    // (author, position): the albums of one author come out grouped, in list order
+    std::set<std::pair<std::string, int>> byAuthor;
+    int position = 0;
+    for (const auto& album : content) byAuthor.insert(std::make_pair(album.getAutore(), position++));
+
+    // ranking of ((-count, first position), author): the smallest pair is the winner
+    std::set<std::pair<std::pair<int, int>, std::string>> ranking;
+    auto group = byAuthor.begin();
+    while (group != byAuthor.end()) {
+        auto groupEnd = byAuthor.upper_bound(std::make_pair(group->first, INT_MAX));
+        int count = (int)std::distance(group, groupEnd);
+        ranking.insert(std::make_pair(std::make_pair(-count, group->second), group->first));
+        group = groupEnd;
+    }
+    const std::string leader = ranking.begin()->second;
+
+    int sum = 0;
+    for (const auto& album : content)
+        if (album.getAutore() == leader) sum += album.getPrezzo();
+    return sum;
+}
+
+int ArchivioMusicale::metodo2() {
+    if (content.empty()) return -1;
+
+    // (price, position) keeps equal prices apart
+    std::set<std::pair<int, int>> prices;
+    int position = 0;
+    for (const auto& album : content) prices.insert(std::make_pair(album.getPrezzo(), position++));
+
+    auto middle = prices.begin();
+    std::advance(middle, prices.size() / 2);
+    return middle->first;
+}
+
+int ArchivioMusicale::metodo3() {
+    if (content.empty()) return -1;
+
+    std::set<Edge> edges = edgesOf(content);
+    // (size, title) for every title: the largest pair is at the back
+    std::set<std::pair<int, std::string>> sizes;
+    for (const auto& edge : edges) sizes.insert(std::make_pair(reachableFrom(edges, edge.first), edge.first));
+    return sizes.rbegin()->first;
+}
+
+int ArchivioMusicale::metodo4() {
+    if (content.empty()) return -1;
+    return reachableFrom(edgesOf(content), content.begin()->getTitolo());
+}

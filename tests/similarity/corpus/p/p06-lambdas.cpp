@@ -1,0 +1,87 @@
+#include "ArchivioMusicale.h"
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <unordered_set>
+#include <vector>
+
+int ArchivioMusicale::metodo1() {
+    auto isEmpty = [this] { return content.empty(); };
+    if (isEmpty()) return -1;
+
+    auto albumsBy = [this](const std::string& who) {
+        int n = 0;
+        for (const auto& al : content)
+            if (al.getAutore() == who) ++n;
+        return n;
+    };
+    auto priceOf = [this](const std::string& who) {
+        int sum = 0;
+        for (const auto& al : content)
+            if (al.getAutore() == who) sum += al.getPrezzo();
+        return sum;
+    };
+    auto pickLeader = [&] {
+        std::string leader;
+        int most = -1;
+        for (const auto& al : content) {
+            const int n = albumsBy(al.getAutore());
+            if (most < n) {
+                most = n;
+                leader = al.getAutore();
+            }
+        }
+        return leader;
+    };
+    return priceOf(pickLeader());
+}
+
+int ArchivioMusicale::metodo2() {
+    if (content.empty()) return -1;
+
+    auto collectPrices = [this] {
+        std::vector<int> v;
+        for (const auto& al : content) v.push_back(al.getPrezzo());
+        return v;
+    };
+    auto kth = [](std::vector<int> v, std::size_t k) {
+        std::nth_element(v.begin(), v.begin() + static_cast<long>(k), v.end());
+        return v[k];
+    };
+    std::vector<int> prices = collectPrices();
+    return kth(prices, prices.size() / 2);
+}
+
+// How many titles a recursive walk from `start` finds, following one or more links.
+static int reachable(const std::list<Album>& albums, const std::string& start) {
+    std::unordered_set<std::string> found;
+    auto unseen = [&found](const std::string& t) { return found.find(t) == found.end(); };
+
+    std::function<void(const std::string&)> explore = [&](const std::string& from) {
+        for (const auto& al : albums) {
+            if (al.getTitolo() != from) continue;
+            const std::string to = al.getCollegamentoA();
+            if (unseen(to)) {
+                found.insert(to);
+                explore(to);
+            }
+        }
+    };
+    explore(start);
+    return static_cast<int>(found.size());
+}
+
+int ArchivioMusicale::metodo3() {
+    if (content.empty()) return -1;
+
+    int top = -1;
+    auto keepMax = [&top](int v) { top = std::max(top, v); };
+    for (const auto& al : content) keepMax(reachable(content, al.getTitolo()));
+    return top;
+}
+
+int ArchivioMusicale::metodo4() {
+    auto firstTitle = [this] { return content.front().getTitolo(); };
+    return content.empty() ? -1 : reachable(content, firstTitle());
+}
