@@ -43,10 +43,10 @@ static int countReachable(const std::vector<Album>& albs, const std::string& fro
     changed = false;
     for (size_t k = 0; k < albs.size(); k++)
     {
-      std::string dest = albs[k].getCollegamentoA();
-      if (inList(got, albs[k].getTitolo()) && !inList(got, dest))
+      std::string goal = albs[k].getCollegamentoA();
+      if (inList(got, albs[k].getTitolo()) && !inList(got, goal))
       {
-        got.push_back(dest);
+        got.push_back(goal);
         changed = true;
       }
     }
@@ -60,8 +60,8 @@ int ArchivioMusicale::metodo1()
     return -1;
   std::vector<Album> albs(content.begin(), content.end());
 
-  std::string topAuthor = "";
-  int topCount = 0;
+  std::string leadName = "";
+  int leadCount = 0;
   for (size_t k = 0; k < albs.size(); k++)
   {
     int cnt = 0;
@@ -70,17 +70,17 @@ int ArchivioMusicale::metodo1()
       if (albs[m].getAutore() == albs[k].getAutore())
         cnt++;
     }
-    if (cnt > topCount) /* strictly greater: first author keeps a tie */
+    if (cnt > leadCount) /* strictly greater: first author keeps a tie */
     {
-      topCount = cnt;
-      topAuthor = albs[k].getAutore();
+      leadCount = cnt;
+      leadName = albs[k].getAutore();
     }
   }
 
   int tot = 0;
   for (size_t k = 0; k < albs.size(); k++)
   {
-    if (albs[k].getAutore() == topAuthor)
+    if (albs[k].getAutore() == leadName)
       tot = tot + albs[k].getPrezzo();
   }
   return tot;
@@ -91,17 +91,17 @@ int ArchivioMusicale::metodo2()
   if (content.empty())
     return -1;
   std::vector<Album> albs(content.begin(), content.end());
-  std::vector<int> costs;
+  std::vector<int> fees;
   for (size_t k = 0; k < albs.size(); k++)
-    costs.push_back(albs[k].getPrezzo());
+    fees.push_back(albs[k].getPrezzo());
 
-  size_t half = costs.size() / 2;
-  for (size_t step = 0; step < half; step++)
+  size_t cut = fees.size() / 2;
+  for (size_t step = 0; step < cut; step++)
   {
-    size_t where = indexOfMin(costs);
-    costs.erase(costs.begin() + where);
+    size_t where = indexOfMin(fees);
+    fees.erase(fees.begin() + where);
   }
-  return costs[indexOfMin(costs)];
+  return fees[indexOfMin(fees)];
 }
 
 int ArchivioMusicale::metodo3()

@@ -43,7 +43,7 @@ int countOf(const std::list<Album>& albums, const std::string& author) {
     return count;
 }
 
-std::string topAuthor(const std::list<Album>& albums) {
+std::string favouriteAuthor(const std::list<Album>& albums) {
     std::priority_queue<AuthorEntry> ranking;
     std::set<std::string> pushed;
     int pos = 0;
@@ -59,7 +59,7 @@ std::string topAuthor(const std::list<Album>& albums) {
 
 int ArchivioMusicale::metodo1() {
     if (!content.empty()) {
-        const std::string winner = topAuthor(content);
+        const std::string winner = favouriteAuthor(content);
         int total = 0;
         for (std::list<Album>::const_iterator it = content.begin(); it != content.end(); ++it)
             if (it->getAutore() == winner) total += it->getPrezzo();

@@ -15,7 +15,7 @@ namespace {
 
 int countLinks(const std::list<Album>& all, const std::string& origin)
 {
-  std::set<std::string> marked;
+  std::set<std::string> ticked;
   std::priority_queue<std::string, std::vector<std::string>, std::greater<std::string>> open;
   open.push(origin);
   while (!open.empty()) {
@@ -24,10 +24,10 @@ int countLinks(const std::list<Album>& all, const std::string& origin)
     for (const Album& x : all) {
       if (x.getTitolo() != cur) continue;
       const std::string to = x.getCollegamentoA();
-      if (marked.count(to) == 0) { marked.insert(to); open.push(to); }
+      if (ticked.count(to) == 0) { ticked.insert(to); open.push(to); }
     }
   }
-  return static_cast<int>(marked.size());
+  return static_cast<int>(ticked.size());
 }
 
 // one price at a time, then on to the next album
@@ -42,16 +42,16 @@ void feed(Pos at, Pos stop, MaxHeap& lower, MinHeap& upper)
 }
 
 void rankAuthors(Pos at, Pos stop, const std::list<Album>& all, int index,
-                 std::set<std::string>& done, std::priority_queue<Rank>& ranks)
+                 std::set<std::string>& listed, std::priority_queue<Rank>& ranks)
 {
   if (at == stop) return;
   const std::string who = at->getAutore();
-  if (done.insert(who).second) {
+  if (listed.insert(who).second) {
     int n = 0;
     for (const Album& y : all) if (y.getAutore() == who) ++n;
     ranks.push(Rank(n, -index, who));
   }
-  rankAuthors(std::next(at), stop, all, index + 1, done, ranks);
+  rankAuthors(std::next(at), stop, all, index + 1, listed, ranks);
 }
 
 }  // namespace
@@ -60,8 +60,8 @@ int ArchivioMusicale::metodo1()
 {
   if (content.empty()) return -1;
   std::priority_queue<Rank> ranks;
-  std::set<std::string> done;
-  rankAuthors(content.begin(), content.end(), content, 0, done, ranks);
+  std::set<std::string> listed;
+  rankAuthors(content.begin(), content.end(), content, 0, listed, ranks);
 
   const std::string best = std::get<2>(ranks.top());
   int sum = 0;

@@ -9,16 +9,16 @@ typedef std::pair<std::string, std::string> Edge;
 
 static int reachableFrom(const std::set<Edge>& edges, const std::string& origin) {
     std::set<std::string> todo;
-    std::set<std::string> reached;
+    std::set<std::string> covered;
     todo.insert(origin);
     while (!todo.empty()) {
         std::string title = *todo.begin();
         todo.erase(todo.begin());
         for (std::set<Edge>::const_iterator e = edges.lower_bound(Edge(title, "")); e != edges.end() && e->first == title; ++e) {
-            if (reached.insert(e->second).second) todo.insert(e->second);
+            if (covered.insert(e->second).second) todo.insert(e->second);
         }
     }
-    return (int)reached.size();
+    return (int)covered.size();
 }
 
 // every (title, link) pair once; the links of a title sit next to each other
@@ -36,35 +36,35 @@ int ArchivioMusicale::metodo4() {
 int ArchivioMusicale::metodo2() {
     if (content.empty()) return -1;
 
-    // (price, position) keeps equal prices apart
-    std::set<std::pair<int, int>> prices;
-    int position = 0;
-    for (std::list<Album>::const_iterator it = content.begin(); it != content.end(); ++it) prices.insert(std::make_pair(it->getPrezzo(), position++));
+    // (price, seq) keeps equal pricePos apart
+    std::set<std::pair<int, int>> pricePos;
+    int seq = 0;
+    for (std::list<Album>::const_iterator it = content.begin(); it != content.end(); ++it) pricePos.insert(std::make_pair(it->getPrezzo(), seq++));
 
-    std::set<std::pair<int, int>>::const_iterator middle = prices.begin();
-    for (std::size_t step = 0; step < prices.size() / 2; ++step) ++middle;
-    return middle->first;
+    std::set<std::pair<int, int>>::const_iterator pick = pricePos.begin();
+    for (std::size_t s = 0; s < pricePos.size() / 2; ++s) ++pick;
+    return pick->first;
 }
 
 int ArchivioMusicale::metodo1() {
     if (content.empty()) return -1;
 
-    // (author, position): the albums of one author come out grouped, in list order
-    std::set<std::pair<std::string, int>> byAuthor;
-    int position = 0;
-    for (std::list<Album>::const_iterator it = content.begin(); it != content.end(); ++it) byAuthor.insert(std::make_pair(it->getAutore(), position++));
+    // (author, seq): the albums of one author come out grouped, in list order
+    std::set<std::pair<std::string, int>> authorSlots;
+    int seq = 0;
+    for (std::list<Album>::const_iterator it = content.begin(); it != content.end(); ++it) authorSlots.insert(std::make_pair(it->getAutore(), seq++));
 
-    // ranking of ((-count, first position), author): the smallest pair is the winner
-    std::set<std::pair<std::pair<int, int>, std::string>> ranking;
-    std::set<std::pair<std::string, int>>::const_iterator group = byAuthor.begin();
-    while (group != byAuthor.end()) {
-        std::set<std::pair<std::string, int>>::const_iterator groupEnd = byAuthor.upper_bound(std::make_pair(group->first, INT_MAX));
+    // standings of ((-count, first seq), author): the smallest pair is the winner
+    std::set<std::pair<std::pair<int, int>, std::string>> standings;
+    std::set<std::pair<std::string, int>>::const_iterator group = authorSlots.begin();
+    while (group != authorSlots.end()) {
+        std::set<std::pair<std::string, int>>::const_iterator groupEnd = authorSlots.upper_bound(std::make_pair(group->first, INT_MAX));
         int count = 0;
         for (std::set<std::pair<std::string, int>>::const_iterator g = group; g != groupEnd; ++g) ++count;
-        ranking.insert(std::make_pair(std::make_pair(-count, group->second), group->first));
+        standings.insert(std::make_pair(std::make_pair(-count, group->second), group->first));
         group = groupEnd;
     }
-    const std::string leader = ranking.begin()->second;
+    const std::string leader = standings.begin()->second;
 
     int sum = 0;
     for (std::list<Album>::const_iterator it = content.begin(); it != content.end(); ++it)
@@ -77,7 +77,7 @@ int ArchivioMusicale::metodo3() {
 
     std::set<Edge> edges = edgesOf(content);
     // (size, title) for every title: the largest pair is at the back
-    std::set<std::pair<int, std::string>> sizes;
-    for (std::set<Edge>::const_iterator edge = edges.begin(); edge != edges.end(); ++edge) sizes.insert(std::make_pair(reachableFrom(edges, edge->first), edge->first));
-    return sizes.rbegin()->first;
+    std::set<std::pair<int, std::string>> scoreboard;
+    for (std::set<Edge>::const_iterator edge = edges.begin(); edge != edges.end(); ++edge) scoreboard.insert(std::make_pair(reachableFrom(edges, edge->first), edge->first));
+    return scoreboard.rbegin()->first;
 }

@@ -13,28 +13,28 @@ int ArchivioMusicale::metodo1()
         return -1;
 
     // group the albums by author; the int keeps them in list order inside a group
-    std::set<std::pair<std::string, int>> grouped;
+    std::set<std::pair<std::string, int>> clustered;
     int idx = 0;
     for (const auto& alb : content)
-        grouped.insert(std::make_pair(alb.getAutore(), idx++));
+        clustered.insert(std::make_pair(alb.getAutore(), idx++));
 
     // ((minus how many, where it first shows up), who): begin() is the answer
     std::set<std::pair<std::pair<int, int>, std::string>> podium;
-    auto from = grouped.begin();
-    while (from != grouped.end())
+    auto from = clustered.begin();
+    while (from != clustered.end())
     {
-        auto to = grouped.upper_bound(std::make_pair(from->first, INT_MAX));
-        int howMany = (int)std::distance(from, to);
-        podium.insert(std::make_pair(std::make_pair(-howMany, from->second), from->first));
+        auto to = clustered.upper_bound(std::make_pair(from->first, INT_MAX));
+        int groupSize = (int)std::distance(from, to);
+        podium.insert(std::make_pair(std::make_pair(-groupSize, from->second), from->first));
         from = to;
     }
-    const std::string champ = podium.begin()->second;
+    const std::string victor = podium.begin()->second;
 
-    int money = 0;
+    int cash = 0;
     for (const auto& alb : content)
-        if (alb.getAutore() == champ)
-            money += alb.getPrezzo();
-    return money;
+        if (alb.getAutore() == victor)
+            cash += alb.getPrezzo();
+    return cash;
 }
 
 int ArchivioMusicale::metodo2()
@@ -43,13 +43,13 @@ int ArchivioMusicale::metodo2()
         return -1;
 
     // the index makes two equal prices different entries
-    std::set<std::pair<int, int>> costs;
+    std::set<std::pair<int, int>> priced;
     int idx = 0;
     for (const auto& alb : content)
-        costs.insert(std::make_pair(alb.getPrezzo(), idx++));
+        priced.insert(std::make_pair(alb.getPrezzo(), idx++));
 
-    auto mid = costs.begin();
-    std::advance(mid, costs.size() / 2);
+    auto mid = priced.begin();
+    std::advance(mid, priced.size() / 2);
     return mid->first;
 }
 
@@ -64,11 +64,11 @@ struct Links
             arcs.insert(Arc(alb.getTitolo(), alb.getCollegamentoA()));
     }
 
-    int countFrom(const std::string& root) const
+    int sizeFrom(const std::string& seedTitle) const
     {
         std::set<std::string> got;
         std::set<std::string> waiting;
-        waiting.insert(root);
+        waiting.insert(seedTitle);
         while (!waiting.empty())
         {
             std::string t = *waiting.begin();
@@ -90,7 +90,7 @@ int ArchivioMusicale::metodo3()
     // (how many, title) per arc start: the largest sits last
     std::set<std::pair<int, std::string>> scores;
     for (const auto& arc : links.arcs)
-        scores.insert(std::make_pair(links.countFrom(arc.first), arc.first));
+        scores.insert(std::make_pair(links.sizeFrom(arc.first), arc.first));
     return scores.rbegin()->first;
 }
 
@@ -98,5 +98,5 @@ int ArchivioMusicale::metodo4()
 {
     if (content.empty())
         return -1;
-    return Links(content).countFrom(content.begin()->getTitolo());
+    return Links(content).sizeFrom(content.begin()->getTitolo());
 }

@@ -16,37 +16,37 @@ static std::set<Edge> edgesOf(const std::list<Album>& albums) {
 }
 
 static int reachableFrom(const std::set<Edge>& edges, const std::string& origin) {
-    std::set<std::string> reached;
+    std::set<std::string> covered;
     std::set<std::string> todo;
     todo.insert(origin);
     while (!todo.empty()) {
         std::string title = *todo.begin();
         todo.erase(todo.begin());
         for (auto e = edges.lower_bound(Edge(title, "")); e != edges.end() && e->first == title; ++e) {
-            if (reached.insert(e->second).second) todo.insert(e->second);
+            if (covered.insert(e->second).second) todo.insert(e->second);
         }
     }
-    return (int)reached.size();
+    return (int)covered.size();
 }
 
 int ArchivioMusicale::metodo1() {
     if (content.empty()) return -1;
 
-    // (author, position): the albums of one author come out grouped, in list order
-    std::set<std::pair<std::string, int>> byAuthor;
-    int position = 0;
-    for (const auto& album : content) byAuthor.insert(std::make_pair(album.getAutore(), position++));
+    // (author, seq): the albums of one author come out grouped, in list order
+    std::set<std::pair<std::string, int>> authorSlots;
+    int seq = 0;
+    for (const auto& album : content) authorSlots.insert(std::make_pair(album.getAutore(), seq++));
 
-    // ranking of ((-count, first position), author): the smallest pair is the winner
-    std::set<std::pair<std::pair<int, int>, std::string>> ranking;
-    auto group = byAuthor.begin();
-    while (group != byAuthor.end()) {
-        auto groupEnd = byAuthor.upper_bound(std::make_pair(group->first, INT_MAX));
+    // standings of ((-count, first seq), author): the smallest pair is the winner
+    std::set<std::pair<std::pair<int, int>, std::string>> standings;
+    auto group = authorSlots.begin();
+    while (group != authorSlots.end()) {
+        auto groupEnd = authorSlots.upper_bound(std::make_pair(group->first, INT_MAX));
         int count = (int)std::distance(group, groupEnd);
-        ranking.insert(std::make_pair(std::make_pair(-count, group->second), group->first));
+        standings.insert(std::make_pair(std::make_pair(-count, group->second), group->first));
         group = groupEnd;
     }
-    const std::string leader = ranking.begin()->second;
+    const std::string leader = standings.begin()->second;
 
     int sum = 0;
     for (const auto& album : content)
@@ -57,14 +57,14 @@ int ArchivioMusicale::metodo1() {
 int ArchivioMusicale::metodo2() {
     if (content.empty()) return -1;
 
-    // (price, position) keeps equal prices apart
-    std::set<std::pair<int, int>> prices;
-    int position = 0;
-    for (const auto& album : content) prices.insert(std::make_pair(album.getPrezzo(), position++));
+    // (price, seq) keeps equal pricePos apart
+    std::set<std::pair<int, int>> pricePos;
+    int seq = 0;
+    for (const auto& album : content) pricePos.insert(std::make_pair(album.getPrezzo(), seq++));
 
-    auto middle = prices.begin();
-    std::advance(middle, prices.size() / 2);
-    return middle->first;
+    auto pick = pricePos.begin();
+    std::advance(pick, pricePos.size() / 2);
+    return pick->first;
 }
 
 int ArchivioMusicale::metodo3() {
@@ -72,9 +72,9 @@ int ArchivioMusicale::metodo3() {
 
     std::set<Edge> edges = edgesOf(content);
     // (size, title) for every title: the largest pair is at the back
-    std::set<std::pair<int, std::string>> sizes;
-    for (const auto& edge : edges) sizes.insert(std::make_pair(reachableFrom(edges, edge.first), edge.first));
-    return sizes.rbegin()->first;
+    std::set<std::pair<int, std::string>> scoreboard;
+    for (const auto& edge : edges) scoreboard.insert(std::make_pair(reachableFrom(edges, edge.first), edge.first));
+    return scoreboard.rbegin()->first;
 }
 
 int ArchivioMusicale::metodo4() {

@@ -95,9 +95,9 @@ int ArchivioMusicale::metodo2()
     *(prices + i) = ptrs[i]->getPrezzo();
   std::sort(prices, prices + n);
   assert(std::is_sorted(prices, prices + n));
-  int middle = *(prices + n / 2);
+  int centre = *(prices + n / 2);
   delete[] prices;
-  return middle;
+  return centre;
 }
 
 int ArchivioMusicale::metodo3()

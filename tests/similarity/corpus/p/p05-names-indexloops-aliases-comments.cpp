@@ -14,31 +14,31 @@ static RefList collect(const std::list<Album>& src) {
     return refs;
 }
 
-// True if one of the albums in `hits` already links to `name`.
-static bool known(const RefList& hits, const std::string& name) {
-    for (size_t i = 0; i < hits.size(); ++i)
-        if (hits[i]->getCollegamentoA() == name) return true;
+// True if one of the albums in `arrivals` already links to `name`.
+static bool seenBefore(const RefList& arrivals, const std::string& name) {
+    for (size_t i = 0; i < arrivals.size(); ++i)
+        if (arrivals[i]->getCollegamentoA() == name) return true;
     return false;
 }
 
-// Depth-first with an explicit stack; an album in `hits` means "its link was reached".
-static int explore(const RefList& refs, const std::string& root) {
-    RefList hits;
-    std::vector<std::string> todo;
-    todo.push_back(root);
-    while (!todo.empty()) {
-        std::string name = todo.back();
-        todo.pop_back();
+// Depth-first with an explicit stack; an album in `arrivals` means "its link was reached".
+static int dig(const RefList& refs, const std::string& beginAt) {
+    RefList arrivals;
+    std::vector<std::string> openList;
+    openList.push_back(beginAt);
+    while (!openList.empty()) {
+        std::string name = openList.back();
+        openList.pop_back();
         for (size_t i = 0; i < refs.size(); ++i) {
             if (refs[i]->getTitolo() != name) continue;
             std::string target = refs[i]->getCollegamentoA();
-            if (!known(hits, target)) {
-                hits.push_back(refs[i]);
-                todo.push_back(target);
+            if (!seenBefore(arrivals, target)) {
+                arrivals.push_back(refs[i]);
+                openList.push_back(target);
             }
         }
     }
-    return (int)hits.size();
+    return (int)arrivals.size();
 }
 
 int ArchivioMusicale::metodo1() {
@@ -57,10 +57,10 @@ int ArchivioMusicale::metodo1() {
         }
     }
 
-    int money = 0;
+    int spent = 0;
     for (size_t j = 0; j < refs.size(); ++j)
-        if (refs[j]->getAutore() == top->getAutore()) money += refs[j]->getPrezzo();
-    return money;
+        if (refs[j]->getAutore() == top->getAutore()) spent += refs[j]->getPrezzo();
+    return spent;
 }
 
 int ArchivioMusicale::metodo2() {
@@ -69,11 +69,11 @@ int ArchivioMusicale::metodo2() {
     int count = (int)refs.size();
 
     // plain heap array, released before returning
-    int* cost = new int[count];
-    for (int i = 0; i < count; i++) cost[i] = refs[i]->getPrezzo();
-    std::sort(cost, cost + count);
-    int mid = cost[count / 2];
-    delete[] cost;
+    int* priceBuf = new int[count];
+    for (int i = 0; i < count; i++) priceBuf[i] = refs[i]->getPrezzo();
+    std::sort(priceBuf, priceBuf + count);
+    int mid = priceBuf[count / 2];
+    delete[] priceBuf;
     return mid;
 }
 
@@ -82,7 +82,7 @@ int ArchivioMusicale::metodo3() {
     RefList refs = collect(content);
     int most = -1;
     for (size_t i = 0; i < refs.size(); ++i) {
-        int s = explore(refs, refs[i]->getTitolo());
+        int s = dig(refs, refs[i]->getTitolo());
         if (s > most) most = s;
     }
     return most;
@@ -91,5 +91,5 @@ int ArchivioMusicale::metodo3() {
 int ArchivioMusicale::metodo4() {
     if (content.empty()) return -1;
     RefList refs = collect(content);
-    return explore(refs, refs[0]->getTitolo());
+    return dig(refs, refs[0]->getTitolo());
 }

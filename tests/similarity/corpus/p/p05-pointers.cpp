@@ -72,9 +72,9 @@ int ArchivioMusicale::metodo2() {
     int* prices = new int[n];
     for (int i = 0; i < n; i++) *(prices + i) = ptrs[i]->getPrezzo();
     std::sort(prices, prices + n);
-    int middle = *(prices + n / 2);
+    int centre = *(prices + n / 2);
     delete[] prices;
-    return middle;
+    return centre;
 }
 
 int ArchivioMusicale::metodo3() {

@@ -11,7 +11,7 @@ int ArchivioMusicale::metodo1() {
     std::function<bool()> noAlbums = [this] { return content.empty(); };
     if (noAlbums()) return -1;
 
-    std::function<int(const std::string&)> howMany = [this](const std::string& artist) {
+    std::function<int(const std::string&)> tallyOf = [this](const std::string& artist) {
         int c = 0;
         for (const Album& rec : content)
             if (rec.getAutore() == artist) ++c;
@@ -27,7 +27,7 @@ int ArchivioMusicale::metodo1() {
         std::string top;
         int record = -1;
         for (const Album& rec : content) {
-            const int c = howMany(rec.getAutore());
+            const int c = tallyOf(rec.getAutore());
             if (record < c) {
                 record = c;
                 top = rec.getAutore();
@@ -50,14 +50,14 @@ int ArchivioMusicale::metodo2() {
         std::nth_element(out.begin(), out.begin() + static_cast<long>(at), out.end());
         return out[at];
     };
-    std::vector<int> costs = gather();
-    return select(costs, costs.size() / 2);
+    std::vector<int> amounts = gather();
+    return select(amounts, amounts.size() / 2);
 }
 
 // The same depth-first walk, driven by a stack instead of the call stack.
 static int countFrom(const std::list<Album>& records, const std::string& origin) {
     std::unordered_set<std::string> hit;
-    std::function<bool(const std::string&)> fresh = [&hit](const std::string& t) { return hit.find(t) == hit.end(); };
+    std::function<bool(const std::string&)> untouched = [&hit](const std::string& t) { return hit.find(t) == hit.end(); };
 
     std::stack<std::string> work;
     work.push(origin);
@@ -67,7 +67,7 @@ static int countFrom(const std::list<Album>& records, const std::string& origin)
         for (const Album& rec : records) {
             if (rec.getTitolo() != from) continue;
             const std::string to = rec.getCollegamentoA();
-            if (fresh(to)) {
+            if (untouched(to)) {
                 hit.insert(to);
                 work.push(to);
             }

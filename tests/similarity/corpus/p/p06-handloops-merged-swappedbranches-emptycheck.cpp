@@ -50,19 +50,19 @@ int ArchivioMusicale::metodo2() {
 
 // How many titles a recursive walk from `start` finds, following one or more links.
 static int reachable(const std::list<Album>& albums, const std::string& start) {
-    std::unordered_set<std::string> found;
+    std::unordered_set<std::string> discovered;
     std::function<void(const std::string&)> explore = [&](const std::string& from) {
         for (const auto& al : albums) {
             if (al.getTitolo() == from) {
                 const std::string to = al.getCollegamentoA();
-                if (found.find(to) != found.end()) continue;
-                found.insert(to);
+                if (discovered.find(to) != discovered.end()) continue;
+                discovered.insert(to);
                 explore(to);
             }
         }
     };
     explore(start);
-    return static_cast<int>(found.size());
+    return static_cast<int>(discovered.size());
 }
 
 int ArchivioMusicale::metodo3() {

@@ -16,7 +16,7 @@ int ArchivioMusicale::metodo1() {
             if (al.getAutore() == who) ++n;
         return n;
     };
-    auto priceOf = [this](const std::string& who) {
+    auto spendingOf = [this](const std::string& who) {
         int sum = 0;
         for (const auto& al : content)
             if (al.getAutore() == who) sum += al.getPrezzo();
@@ -34,7 +34,7 @@ int ArchivioMusicale::metodo1() {
         }
         return leader;
     };
-    return priceOf(pickLeader());
+    return spendingOf(pickLeader());
 }
 
 int ArchivioMusicale::metodo2() {
@@ -55,21 +55,21 @@ int ArchivioMusicale::metodo2() {
 
 // How many titles a recursive walk from `start` finds, following one or more links.
 static int reachable(const std::list<Album>& albums, const std::string& start) {
-    std::unordered_set<std::string> found;
-    auto unseen = [&found](const std::string& t) { return found.find(t) == found.end(); };
+    std::unordered_set<std::string> discovered;
+    auto unseen = [&discovered](const std::string& t) { return discovered.find(t) == discovered.end(); };
 
     std::function<void(const std::string&)> explore = [&](const std::string& from) {
         for (const auto& al : albums) {
             if (al.getTitolo() != from) continue;
             const std::string to = al.getCollegamentoA();
             if (unseen(to)) {
-                found.insert(to);
+                discovered.insert(to);
                 explore(to);
             }
         }
     };
     explore(start);
-    return static_cast<int>(found.size());
+    return static_cast<int>(discovered.size());
 }
 
 int ArchivioMusicale::metodo3() {

@@ -17,8 +17,8 @@ struct LinkGraph {
 
     explicit LinkGraph(const std::list<Album>& albums) {
         auto id = [this](const std::string& title) -> int {
-            std::unordered_map<std::string, int>::iterator found = idOf.find(title);
-            if (found != idOf.end()) return found->second;
+            std::unordered_map<std::string, int>::iterator existing = idOf.find(title);
+            if (existing != idOf.end()) return existing->second;
             int fresh = static_cast<int>(next.size());
             idOf.emplace(title, fresh);
             next.emplace_back();
@@ -86,8 +86,8 @@ int ArchivioMusicale::metodo1() {
     }
 
     // max_element returns the first of equal maxima
-    std::ptrdiff_t winner = std::distance(albumsOf.begin(), std::max_element(albumsOf.begin(), albumsOf.end()));
-    return priceOf[static_cast<std::size_t>(winner)];
+    std::ptrdiff_t strongest = std::distance(albumsOf.begin(), std::max_element(albumsOf.begin(), albumsOf.end()));
+    return priceOf[static_cast<std::size_t>(strongest)];
 }
 
 int ArchivioMusicale::metodo4() {
@@ -101,8 +101,8 @@ int ArchivioMusicale::metodo3() {
     if (content.empty()) return -1;
 
     LinkGraph graph(content);
-    std::vector<int> sizes;
-    std::transform(content.begin(), content.end(), std::back_inserter(sizes),
+    std::vector<int> walkSizes;
+    std::transform(content.begin(), content.end(), std::back_inserter(walkSizes),
                    [&graph](const Album& album) { return graph.reach(graph.idOf.at(album.getTitolo())); });
-    return *std::max_element(sizes.begin(), sizes.end());
+    return *std::max_element(walkSizes.begin(), walkSizes.end());
 }

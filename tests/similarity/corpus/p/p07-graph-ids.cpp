@@ -14,8 +14,8 @@ struct LinkGraph {
     std::vector<std::vector<int>> next;
 
     int id(const std::string& title) {
-        auto found = idOf.find(title);
-        if (found != idOf.end()) return found->second;
+        auto existing = idOf.find(title);
+        if (existing != idOf.end()) return existing->second;
         int fresh = static_cast<int>(next.size());
         idOf.emplace(title, fresh);
         next.emplace_back();
@@ -70,10 +70,10 @@ int ArchivioMusicale::metodo1() {
         priceOf[who] += album.getPrezzo();
     }
 
-    int winner = 0;
+    int strongest = 0;
     for (int who = 1; who < static_cast<int>(albumsOf.size()); ++who)
-        if (albumsOf[who] > albumsOf[winner]) winner = who;
-    return priceOf[winner];
+        if (albumsOf[who] > albumsOf[strongest]) strongest = who;
+    return priceOf[strongest];
 }
 
 int ArchivioMusicale::metodo2() {

@@ -37,7 +37,7 @@ namespace
     // level by level; `root` counts only when a link leads back to it
     int spread(int root) const
     {
-      std::vector<bool> done(out.size(), false);
+      std::vector<bool> visitedNode(out.size(), false);
       std::list<int> line{root};
       int total = 0;
       while (!line.empty())
@@ -45,9 +45,9 @@ namespace
         int cur = line.front();
         line.pop_front();
         for (int dst : out[cur])
-          if (!done[dst])
+          if (!visitedNode[dst])
           {
-            done[dst] = true;
+            visitedNode[dst] = true;
             ++total;
             line.push_back(dst);
           }

@@ -8,7 +8,7 @@
 
 namespace {
 
-int albumsOf(const std::list<Album>& albums, const std::string& author) {
+int countByAuthor(const std::list<Album>& albums, const std::string& author) {
     return static_cast<int>(std::count_if(albums.begin(), albums.end(),
                                           [&](const Album& a) { return a.getAutore() == author; }));
 }
@@ -23,10 +23,10 @@ std::vector<std::string> linksFrom(const std::list<Album>& albums, const std::st
 
 int reachCount(const std::list<Album>& albums, const std::string& start) {
     std::vector<std::string> known;
-    std::vector<std::string> frontier{start};
-    while (!frontier.empty()) {
+    std::vector<std::string> wave{start};
+    while (!wave.empty()) {
         std::vector<std::string> targets;
-        for (const std::string& t : frontier) {
+        for (const std::string& t : wave) {
             const std::vector<std::string> links = linksFrom(albums, t);
             std::copy_if(links.begin(), links.end(), std::back_inserter(targets), [&](const std::string& l) {
                 return std::none_of(known.begin(), known.end(), [&](const std::string& k) { return k == l; }) &&
@@ -34,7 +34,7 @@ int reachCount(const std::list<Album>& albums, const std::string& start) {
             });
         }
         known.insert(known.end(), targets.begin(), targets.end());
-        frontier = targets;
+        wave = targets;
     }
     return static_cast<int>(known.size());
 }
@@ -44,11 +44,11 @@ int reachCount(const std::list<Album>& albums, const std::string& start) {
 int ArchivioMusicale::metodo1() {
     if (content.empty()) return -1;
 
-    std::vector<int> counts;
-    std::transform(content.begin(), content.end(), std::back_inserter(counts),
-                   [this](const Album& a) { return albumsOf(content, a.getAutore()); });
+    std::vector<int> shares;
+    std::transform(content.begin(), content.end(), std::back_inserter(shares),
+                   [this](const Album& a) { return countByAuthor(content, a.getAutore()); });
     // max_element keeps the first of equal maxima: the earliest author on a tie
-    auto leader = std::next(content.begin(), std::distance(counts.begin(), std::max_element(counts.begin(), counts.end())));
+    auto leader = std::next(content.begin(), std::distance(shares.begin(), std::max_element(shares.begin(), shares.end())));
     const std::string author = leader->getAutore();
     return std::accumulate(content.begin(), content.end(), 0, [&](int sum, const Album& a) {
         return a.getAutore() == author ? sum + a.getPrezzo() : sum;
@@ -58,7 +58,7 @@ int ArchivioMusicale::metodo1() {
 int ArchivioMusicale::metodo2() {
     if (content.empty()) return -1;
 
-    const long half = static_cast<long>(content.size() / 2);
+    const long midpoint = static_cast<long>(content.size() / 2);
     auto below = [this](int p) {
         return std::count_if(content.begin(), content.end(), [p](const Album& a) { return a.getPrezzo() < p; });
     };
@@ -67,7 +67,7 @@ int ArchivioMusicale::metodo2() {
     };
     // the price at position n/2 has at most n/2 prices below it and more than n/2 up to it
     auto hit = std::find_if(content.begin(), content.end(), [&](const Album& a) {
-        return below(a.getPrezzo()) <= half && upTo(a.getPrezzo()) > half;
+        return below(a.getPrezzo()) <= midpoint && upTo(a.getPrezzo()) > midpoint;
     });
     return hit->getPrezzo();
 }

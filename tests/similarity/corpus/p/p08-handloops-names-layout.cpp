@@ -5,11 +5,11 @@
 namespace
 {
 
-int worksBy(const std::list<Album>& lib, const std::string& artist)
+int worksBy(const std::list<Album>& lib, const std::string& maker)
 {
   int k = 0;
   for (const Album& a : lib)
-    if (a.getAutore() == artist)
+    if (a.getAutore() == maker)
       ++k;
   return k;
 }
@@ -31,20 +31,20 @@ bool has(const std::vector<std::string>& v, const std::string& s)
   return false;
 }
 
-int spread(const std::list<Album>& lib, const std::string& origin)
+int fanOut(const std::list<Album>& lib, const std::string& origin)
 {
   std::vector<std::string> met;
   std::vector<std::string> wave{origin};
   while (!wave.empty())
   {
-    std::vector<std::string> fresh;
+    std::vector<std::string> newcomers;
     for (const std::string& t : wave)
       for (const std::string& l : targetsOf(lib, t))
-        if (!has(met, l) && !has(fresh, l))
-          fresh.push_back(l);
-    for (const std::string& l : fresh)
+        if (!has(met, l) && !has(newcomers, l))
+          newcomers.push_back(l);
+    for (const std::string& l : newcomers)
       met.push_back(l);
-    wave = fresh;
+    wave = newcomers;
   }
   return static_cast<int>(met.size());
 }
@@ -56,21 +56,21 @@ int ArchivioMusicale::metodo1()
   if (content.empty())
     return -1;
 
-  std::vector<int> tally;
+  std::vector<int> perAlbum;
   for (const Album& a : content)
-    tally.push_back(worksBy(content, a.getAutore()));
+    perAlbum.push_back(worksBy(content, a.getAutore()));
   // the first position holding the maximum: earliest author on a tie
   std::size_t best = 0;
-  for (std::size_t i = 1; i < tally.size(); ++i)
-    if (tally[i] > tally[best])
+  for (std::size_t i = 1; i < perAlbum.size(); ++i)
+    if (perAlbum[i] > perAlbum[best])
       best = i;
-  std::list<Album>::const_iterator lead = content.begin();
+  std::list<Album>::const_iterator firstOfBest = content.begin();
   for (std::size_t i = 0; i < best; ++i)
-    ++lead;
-  const std::string artist = lead->getAutore();
+    ++firstOfBest;
+  const std::string maker = firstOfBest->getAutore();
   int sum = 0;
   for (const Album& a : content)
-    sum = a.getAutore() == artist ? sum + a.getPrezzo() : sum;
+    sum = a.getAutore() == maker ? sum + a.getPrezzo() : sum;
   return sum;
 }
 
@@ -79,7 +79,7 @@ int ArchivioMusicale::metodo2()
   if (content.empty())
     return -1;
 
-  const long half = static_cast<long>(content.size() / 2);
+  const long midpoint = static_cast<long>(content.size() / 2);
   // the price at n/2: at most n/2 prices below it, more than n/2 up to it
   for (const Album& cand : content)
   {
@@ -91,7 +91,7 @@ int ArchivioMusicale::metodo2()
       if (a.getPrezzo() <= cand.getPrezzo())
         ++notMore;
     }
-    if (less <= half && notMore > half)
+    if (less <= midpoint && notMore > midpoint)
       return cand.getPrezzo();
   }
   return -1;
@@ -105,7 +105,7 @@ int ArchivioMusicale::metodo3()
   int best = -1;
   for (const Album& a : content)
   {
-    int n = spread(content, a.getTitolo());
+    int n = fanOut(content, a.getTitolo());
     if (n > best)
       best = n;
   }
@@ -114,5 +114,5 @@ int ArchivioMusicale::metodo3()
 
 int ArchivioMusicale::metodo4()
 {
-  return content.empty() ? -1 : spread(content, content.front().getTitolo());
+  return content.empty() ? -1 : fanOut(content, content.front().getTitolo());
 }

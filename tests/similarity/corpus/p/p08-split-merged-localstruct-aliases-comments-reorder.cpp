@@ -23,10 +23,10 @@ bool contains(const Titles& titles, const std::string& t) {
     return std::any_of(titles.begin(), titles.end(), [&](const std::string& k) { return k == t; });
 }
 
-// One wave of the walk: the links of the frontier that nobody has seen yet.
-Titles nextWave(const Albums& albums, const Titles& frontier, const Titles& known) {
+// One wave of the walk: the links of the wave that nobody has seen yet.
+Titles nextWave(const Albums& albums, const Titles& wave, const Titles& known) {
     Titles targets;
-    for (const std::string& t : frontier) {
+    for (const std::string& t : wave) {
         const Titles links = linksFrom(albums, t);
         std::copy_if(links.begin(), links.end(), std::back_inserter(targets), [&](const std::string& l) {
             return !contains(known, l) && !contains(targets, l);
@@ -37,10 +37,10 @@ Titles nextWave(const Albums& albums, const Titles& frontier, const Titles& know
 
 int reachCount(const Albums& albums, const std::string& start) {
     Titles known;
-    Titles frontier{start};
-    while (!frontier.empty()) {
-        frontier = nextWave(albums, frontier, known);
-        known.insert(known.end(), frontier.begin(), frontier.end());
+    Titles wave{start};
+    while (!wave.empty()) {
+        wave = nextWave(albums, wave, known);
+        known.insert(known.end(), wave.begin(), wave.end());
     }
     return static_cast<int>(known.size());
 }
@@ -73,9 +73,9 @@ int ArchivioMusicale::metodo2() {
         }
     };
     const PriceCounter counter{content};
-    const long half = static_cast<long>(content.size() / 2);
+    const long midpoint = static_cast<long>(content.size() / 2);
     auto hit = std::find_if(content.begin(), content.end(), [&](const Album& a) {
-        return counter.below(a.getPrezzo()) <= half && counter.upTo(a.getPrezzo()) > half;
+        return counter.below(a.getPrezzo()) <= midpoint && counter.upTo(a.getPrezzo()) > midpoint;
     });
     return hit->getPrezzo();
 }
@@ -83,14 +83,14 @@ int ArchivioMusicale::metodo2() {
 int ArchivioMusicale::metodo1() {
     if (content.empty()) return -1;
 
-    std::vector<int> counts;
-    std::transform(content.begin(), content.end(), std::back_inserter(counts), [this](const Album& a) {
+    std::vector<int> shares;
+    std::transform(content.begin(), content.end(), std::back_inserter(shares), [this](const Album& a) {
         const std::string author = a.getAutore();
         return static_cast<int>(std::count_if(content.begin(), content.end(),
                                               [&](const Album& b) { return b.getAutore() == author; }));
     });
-    // first maximum wins, as the earliest author should on equal counts
-    auto leader = std::next(content.begin(), std::distance(counts.begin(), std::max_element(counts.begin(), counts.end())));
+    // first maximum wins, as the earliest author should on equal shares
+    auto leader = std::next(content.begin(), std::distance(shares.begin(), std::max_element(shares.begin(), shares.end())));
     const std::string author = leader->getAutore();
     return std::accumulate(content.begin(), content.end(), 0, [&](int sum, const Album& a) {
         return a.getAutore() == author ? sum + a.getPrezzo() : sum;

@@ -7,10 +7,10 @@
 /* counts the albums of one author */
 static int albumCountForAuthor(const std::list<Album>& theAlbums, const std::string& wantedAuthor) {
   int numberOfAlbums = 0;
-  std::list<Album>::const_iterator current = theAlbums.begin();
-  while (current != theAlbums.end()) {
-    if (current->getAutore() == wantedAuthor) numberOfAlbums = numberOfAlbums + 1;
-    ++current;
+  std::list<Album>::const_iterator cursor = theAlbums.begin();
+  while (cursor != theAlbums.end()) {
+    if (cursor->getAutore() == wantedAuthor) numberOfAlbums = numberOfAlbums + 1;
+    ++cursor;
   }
   return numberOfAlbums;
 }
@@ -18,10 +18,10 @@ static int albumCountForAuthor(const std::list<Album>& theAlbums, const std::str
 /* adds up the prices of one author */
 static int priceTotalForAuthor(const std::list<Album>& theAlbums, const std::string& wantedAuthor) {
   int sumOfPrices = 0;
-  std::list<Album>::const_iterator current = theAlbums.begin();
-  while (current != theAlbums.end()) {
-    if (current->getAutore() == wantedAuthor) sumOfPrices = sumOfPrices + current->getPrezzo();
-    ++current;
+  std::list<Album>::const_iterator cursor = theAlbums.begin();
+  while (cursor != theAlbums.end()) {
+    if (cursor->getAutore() == wantedAuthor) sumOfPrices = sumOfPrices + cursor->getPrezzo();
+    ++cursor;
   }
   return sumOfPrices;
 }
@@ -39,17 +39,17 @@ static void putPriceInOrder(std::vector<int>& sortedPrices, int newPrice) {
 
 /* number of titles reachable with one or more links, using our own stack
    (the "already visited" check is done right here) */
-static int reachableTitleCount(const std::list<Album>& theAlbums, const std::string& startTitle) {
+static int reachableTitleCount(const std::list<Album>& theAlbums, const std::string& beginning) {
   std::vector<std::string> visitedTitles;
   std::vector<std::string> titlesToExpand;
-  titlesToExpand.push_back(startTitle);
+  titlesToExpand.push_back(beginning);
   while (!titlesToExpand.empty()) {
     std::string expanding = titlesToExpand.back();
     titlesToExpand.pop_back();
-    std::list<Album>::const_iterator current = theAlbums.begin();
-    while (current != theAlbums.end()) {
-      if (current->getTitolo() == expanding) {
-        std::string linkedTitle = current->getCollegamentoA();
+    std::list<Album>::const_iterator cursor = theAlbums.begin();
+    while (cursor != theAlbums.end()) {
+      if (cursor->getTitolo() == expanding) {
+        std::string linkedTitle = cursor->getCollegamentoA();
         bool alreadyThere = false;
         for (unsigned int position = 0; position < visitedTitles.size(); position++) {
           if (visitedTitles[position] == linkedTitle) {
@@ -61,7 +61,7 @@ static int reachableTitleCount(const std::list<Album>& theAlbums, const std::str
           titlesToExpand.push_back(linkedTitle);
         }
       }
-      ++current;
+      ++cursor;
     }
   }
   return (int)visitedTitles.size();
@@ -73,15 +73,15 @@ int ArchivioMusicale::metodo1() {
   if (content.size() == 0) return -1;
   std::string mostPresentAuthor = "";
   int highestAlbumCount = -1;
-  std::list<Album>::const_iterator current = content.begin();
-  while (current != content.end()) {
-    int albumsOfThisAuthor = albumCountForAuthor(content, current->getAutore());
+  std::list<Album>::const_iterator cursor = content.begin();
+  while (cursor != content.end()) {
+    int albumsOfThisAuthor = albumCountForAuthor(content, cursor->getAutore());
     /* strictly greater, so that the author seen first keeps a tie */
     if (albumsOfThisAuthor > highestAlbumCount) {
       highestAlbumCount = albumsOfThisAuthor;
-      mostPresentAuthor = current->getAutore();
+      mostPresentAuthor = cursor->getAutore();
     }
-    ++current;
+    ++cursor;
   }
   return priceTotalForAuthor(content, mostPresentAuthor);
 }
@@ -89,10 +89,10 @@ int ArchivioMusicale::metodo1() {
 int ArchivioMusicale::metodo2() {
   if (content.size() == 0) return -1;
   std::vector<int> sortedPrices;
-  std::list<Album>::const_iterator current = content.begin();
-  while (current != content.end()) {
-    putPriceInOrder(sortedPrices, current->getPrezzo());
-    ++current;
+  std::list<Album>::const_iterator cursor = content.begin();
+  while (cursor != content.end()) {
+    putPriceInOrder(sortedPrices, cursor->getPrezzo());
+    ++cursor;
   }
   int middlePosition = (int)sortedPrices.size() / 2;
   return sortedPrices[middlePosition];
@@ -100,14 +100,14 @@ int ArchivioMusicale::metodo2() {
 
 int ArchivioMusicale::metodo3() {
   if (content.size() == 0) return -1;
-  int bestCount = -1;
-  std::list<Album>::const_iterator current = content.begin();
-  while (current != content.end()) {
-    int countForThisTitle = reachableTitleCount(content, current->getTitolo());
-    if (countForThisTitle > bestCount) bestCount = countForThisTitle;
-    ++current;
+  int winningCount = -1;
+  std::list<Album>::const_iterator cursor = content.begin();
+  while (cursor != content.end()) {
+    int countForThisTitle = reachableTitleCount(content, cursor->getTitolo());
+    if (countForThisTitle > winningCount) winningCount = countForThisTitle;
+    ++cursor;
   }
-  return bestCount;
+  return winningCount;
 }
 
 int ArchivioMusicale::metodo4() {

@@ -17,9 +17,9 @@ static Album probe(const std::string& title, const std::string& author) {
     return Album(title, author, 0, CD, "");
 }
 
-// `byTitle` is sorted by title; `seen` is kept sorted for binary_search.
+// `byTitle` is sorted by title; `seenSorted` is kept sorted for binary_search.
 static int linkWalk(const std::vector<Album>& byTitle, const std::string& from) {
-    std::vector<std::string> seen;
+    std::vector<std::string> seenSorted;
     std::vector<std::string> pending(1, from);
     while (!pending.empty()) {
         std::string title = pending.back();
@@ -27,14 +27,14 @@ static int linkWalk(const std::vector<Album>& byTitle, const std::string& from) 
         auto range = std::equal_range(byTitle.begin(), byTitle.end(), probe(title, ""), titleLess);
         for (auto it = range.first; it != range.second; ++it) {
             std::string target = it->getCollegamentoA();
-            auto where = std::lower_bound(seen.begin(), seen.end(), target);
-            if (where == seen.end() || *where != target) {
-                seen.insert(where, target);
+            auto where = std::lower_bound(seenSorted.begin(), seenSorted.end(), target);
+            if (where == seenSorted.end() || *where != target) {
+                seenSorted.insert(where, target);
                 pending.push_back(target);
             }
         }
     }
-    return static_cast<int>(seen.size());
+    return static_cast<int>(seenSorted.size());
 }
 
 static std::vector<Album> sortedByTitle(const std::list<Album>& albums) {

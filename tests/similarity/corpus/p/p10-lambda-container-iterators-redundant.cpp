@@ -12,10 +12,10 @@ static Album probe(const std::string& title, const std::string& author) {
 
 static const auto titleLess = [](const Album& a, const Album& b) { return a.getTitolo() < b.getTitolo(); };
 
-// `byTitle` is sorted by title; `seen` is kept sorted for binary_search.
+// `byTitle` is sorted by title; `seenSorted` is kept sorted for binary_search.
 static int linkWalk(const std::deque<Album>& byTitle, const std::string& from) {
     assert(std::is_sorted(byTitle.begin(), byTitle.end(), titleLess));
-    std::deque<std::string> seen;
+    std::deque<std::string> seenSorted;
     std::deque<std::string> pending(1, from);
     while (!pending.empty()) {
         std::string title = pending.back();
@@ -23,15 +23,15 @@ static int linkWalk(const std::deque<Album>& byTitle, const std::string& from) {
         auto range = std::equal_range(byTitle.begin(), byTitle.end(), probe(title, ""), titleLess);
         for (auto it = range.first; it != range.second; ++it) {
             std::string target = it->getCollegamentoA();
-            auto where = std::lower_bound(seen.begin(), seen.end(), target);
-            if (where == seen.end() || *where != target) {
-                seen.insert(where, target);
+            auto where = std::lower_bound(seenSorted.begin(), seenSorted.end(), target);
+            if (where == seenSorted.end() || *where != target) {
+                seenSorted.insert(where, target);
                 pending.push_back(target);
             }
         }
     }
-    assert(std::is_sorted(seen.begin(), seen.end()));
-    return static_cast<int>(seen.size());
+    assert(std::is_sorted(seenSorted.begin(), seenSorted.end()));
+    return static_cast<int>(seenSorted.size());
 }
 
 static std::deque<Album> sortedByTitle(const std::list<Album>& albums) {

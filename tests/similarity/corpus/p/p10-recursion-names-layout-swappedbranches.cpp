@@ -13,28 +13,28 @@ static bool cheaper(const Album& x, const Album& y)
 }
 
 // a dummy album, only its title or author matters for the search
-static Album key(const std::string& name, const std::string& artist) { return Album(name, artist, 0, CD, ""); }
+static Album key(const std::string& name, const std::string& band) { return Album(name, band, 0, CD, ""); }
 
-// marked is kept in order so that lower_bound finds the place
-static void follow(const std::vector<Album>& sorted, const std::string& name, std::vector<std::string>& marked)
+// noted is kept in order so that lower_bound finds the place
+static void follow(const std::vector<Album>& sorted, const std::string& name, std::vector<std::string>& noted)
 {
     auto span = std::equal_range(sorted.begin(), sorted.end(), key(name, ""), byName);
     for (auto p = span.first; p != span.second; ++p)
     {
-        std::string dest = p->getCollegamentoA();
-        auto slot = std::lower_bound(marked.begin(), marked.end(), dest);
-        if (slot != marked.end() && *slot == dest)
+        std::string arrival = p->getCollegamentoA();
+        auto slot = std::lower_bound(noted.begin(), noted.end(), arrival);
+        if (slot != noted.end() && *slot == arrival)
             continue;
-        marked.insert(slot, dest);
-        follow(sorted, dest, marked);
+        noted.insert(slot, arrival);
+        follow(sorted, arrival, noted);
     }
 }
 
-static int reached(const std::vector<Album>& sorted, const std::string& name)
+static int walkTotal(const std::vector<Album>& sorted, const std::string& name)
 {
-    std::vector<std::string> marked;
-    follow(sorted, name, marked);
-    return static_cast<int>(marked.size());
+    std::vector<std::string> noted;
+    follow(sorted, name, noted);
+    return static_cast<int>(noted.size());
 }
 
 static std::vector<Album> titleOrder(const std::list<Album>& src)
@@ -49,14 +49,14 @@ int ArchivioMusicale::metodo1()
     if (content.empty())
         return -1;
 
-    std::vector<Album> grouped(content.begin(), content.end());
-    std::sort(grouped.begin(), grouped.end(), byArtist);
+    std::vector<Album> sortedByBand(content.begin(), content.end());
+    std::sort(sortedByBand.begin(), sortedByBand.end(), byArtist);
 
     std::string lead;
     long leadN = 0;
     for (const Album& a : content)
     {
-        auto span = std::equal_range(grouped.begin(), grouped.end(), key("", a.getAutore()), byArtist);
+        auto span = std::equal_range(sortedByBand.begin(), sortedByBand.end(), key("", a.getAutore()), byArtist);
         long n = span.second - span.first;
         if (n <= leadN)
             continue;
@@ -64,11 +64,11 @@ int ArchivioMusicale::metodo1()
         lead = a.getAutore();
     }
 
-    auto span = std::equal_range(grouped.begin(), grouped.end(), key("", lead), byArtist);
-    int money = 0;
+    auto span = std::equal_range(sortedByBand.begin(), sortedByBand.end(), key("", lead), byArtist);
+    int earned = 0;
     for (auto p = span.first; p != span.second; ++p)
-        money += p->getPrezzo();
-    return money;
+        earned += p->getPrezzo();
+    return earned;
 }
 
 int ArchivioMusicale::metodo2()
@@ -90,7 +90,7 @@ int ArchivioMusicale::metodo3()
     int most = -1;
     // a run of equal names gives one walk
     for (auto p = sorted.begin(); p != sorted.end(); p = std::upper_bound(p, sorted.end(), *p, byName))
-        most = std::max(most, reached(sorted, p->getTitolo()));
+        most = std::max(most, walkTotal(sorted, p->getTitolo()));
     return most;
 }
 
@@ -98,5 +98,5 @@ int ArchivioMusicale::metodo4()
 {
     if (content.empty())
         return -1;
-    return reached(titleOrder(content), content.front().getTitolo());
+    return walkTotal(titleOrder(content), content.front().getTitolo());
 }

@@ -13,8 +13,8 @@ using Graph = std::unordered_multimap<string, string>;
 // depth-first, recursive
 static void go(const Graph& net, const string& at, std::unordered_set<string>& hit)
 {
-    auto span = net.equal_range(at);
-    for (auto e = span.first; e != span.second; ++e)
+    auto rng = net.equal_range(at);
+    for (auto e = rng.first; e != rng.second; ++e)
     {
         if (hit.insert(e->second).second)
         {
@@ -23,7 +23,7 @@ static void go(const Graph& net, const string& at, std::unordered_set<string>& h
     }
 }
 
-static int spread(const Graph& net, const string& root)
+static int cover(const Graph& net, const string& root)
 {
     std::unordered_set<string> hit;
     go(net, root, hit);
@@ -88,12 +88,12 @@ int ArchivioMusicale::metodo3()
     int out = -1;
     for (auto& x : content)
     {
-        out = std::max(out, spread(net, x.getTitolo()));
+        out = std::max(out, cover(net, x.getTitolo()));
     }
     return out;
 }
 
 int ArchivioMusicale::metodo4()
 {
-    return content.empty() ? -1 : spread(build(content), content.front().getTitolo());
+    return content.empty() ? -1 : cover(build(content), content.front().getTitolo());
 }

@@ -10,7 +10,7 @@
 
 using std::string;
 
-static int reach(const std::unordered_multimap<string, string>& g, const string& s) {
+static int rc(const std::unordered_multimap<string, string>& g, const string& s) {
     std::unordered_set<string> v;
     std::stack<string> st;
     for (st.push(s); !st.empty();) {
@@ -22,7 +22,7 @@ static int reach(const std::unordered_multimap<string, string>& g, const string&
     return (int)v.size();
 }
 
-static std::unordered_multimap<string, string> links(const std::list<Album>& c) {
+static std::unordered_multimap<string, string> adj(const std::list<Album>& c) {
     std::unordered_multimap<string, string> g;
     for (auto& a : c) g.emplace(a.getTitolo(), a.getCollegamentoA());
     return g;
@@ -48,10 +48,10 @@ int ArchivioMusicale::metodo2() {
 
 int ArchivioMusicale::metodo3() {
     if (content.empty()) return -1;
-    auto g = links(content);
+    auto g = adj(content);
     int r = -1;
-    for (auto& a : content) r = std::max(r, reach(g, a.getTitolo()));
+    for (auto& a : content) r = std::max(r, rc(g, a.getTitolo()));
     return r;
 }
 
-int ArchivioMusicale::metodo4() { return content.empty() ? -1 : reach(links(content), content.front().getTitolo()); }
+int ArchivioMusicale::metodo4() { return content.empty() ? -1 : rc(adj(content), content.front().getTitolo()); }
