@@ -49,27 +49,27 @@ int ArchivioMusicale::metodo2() {
 int ArchivioMusicale::metodo1() {
     if (content.empty()) return -1;
 
-    // (author, seq): the albums of one author come out grouped, in list order
-    std::set<std::pair<std::string, int>> authorSlots;
+    // (author, (position, price)): the albums of one author come out grouped, in list order
+    std::set<std::pair<std::string, std::pair<int, int>>> authorSlots;
     int seq = 0;
-    for (std::list<Album>::const_iterator it = content.begin(); it != content.end(); ++it) authorSlots.insert(std::make_pair(it->getAutore(), seq++));
+    for (std::list<Album>::const_iterator it = content.begin(); it != content.end(); ++it)
+        authorSlots.insert(std::make_pair(it->getAutore(), std::make_pair(seq++, it->getPrezzo())));
 
-    // standings of ((-count, first seq), author): the smallest pair is the winner
-    std::set<std::pair<std::pair<int, int>, std::string>> standings;
-    std::set<std::pair<std::string, int>>::const_iterator group = authorSlots.begin();
+    // ((-count, first position), total) per author: the smallest pair is the winner
+    std::set<std::pair<std::pair<int, int>, int>> standings;
+    std::set<std::pair<std::string, std::pair<int, int>>>::const_iterator group = authorSlots.begin();
     while (group != authorSlots.end()) {
-        std::set<std::pair<std::string, int>>::const_iterator groupEnd = authorSlots.upper_bound(std::make_pair(group->first, INT_MAX));
+        std::set<std::pair<std::string, std::pair<int, int>>>::const_iterator groupEnd = authorSlots.upper_bound(std::make_pair(group->first, std::make_pair(INT_MAX, INT_MAX)));
         int count = 0;
-        for (std::set<std::pair<std::string, int>>::const_iterator g = group; g != groupEnd; ++g) ++count;
-        standings.insert(std::make_pair(std::make_pair(-count, group->second), group->first));
+        int total = 0;
+        for (std::set<std::pair<std::string, std::pair<int, int>>>::const_iterator member = group; member != groupEnd; ++member) {
+            ++count;
+            total += member->second.second;
+        }
+        standings.insert(std::make_pair(std::make_pair(-count, group->second.first), total));
         group = groupEnd;
     }
-    const std::string leader = standings.begin()->second;
-
-    int sum = 0;
-    for (std::list<Album>::const_iterator it = content.begin(); it != content.end(); ++it)
-        if (it->getAutore() == leader) sum += it->getPrezzo();
-    return sum;
+    return standings.begin()->second;
 }
 
 int ArchivioMusicale::metodo3() {

@@ -12,29 +12,26 @@ int ArchivioMusicale::metodo1()
     if (content.empty())
         return -1;
 
-    // group the albums by author; the int keeps them in list order inside a group
-    std::set<std::pair<std::string, int>> clustered;
+    // grouped by author; inside a group by list position, with the price alongside
+    std::set<std::pair<std::string, std::pair<int, int>>> clustered;
     int idx = 0;
     for (const auto& alb : content)
-        clustered.insert(std::make_pair(alb.getAutore(), idx++));
+        clustered.insert(std::make_pair(alb.getAutore(), std::make_pair(idx++, alb.getPrezzo())));
 
-    // ((minus how many, where it first shows up), who): begin() is the answer
-    std::set<std::pair<std::pair<int, int>, std::string>> podium;
+    // ((minus how many, where it first shows up), money): begin() is the answer
+    std::set<std::pair<std::pair<int, int>, int>> podium;
     auto from = clustered.begin();
     while (from != clustered.end())
     {
-        auto to = clustered.upper_bound(std::make_pair(from->first, INT_MAX));
+        auto to = clustered.upper_bound(std::make_pair(from->first, std::make_pair(INT_MAX, INT_MAX)));
         int groupSize = (int)std::distance(from, to);
-        podium.insert(std::make_pair(std::make_pair(-groupSize, from->second), from->first));
+        int cash = 0;
+        for (auto q = from; q != to; ++q)
+            cash += q->second.second;
+        podium.insert(std::make_pair(std::make_pair(-groupSize, from->second.first), cash));
         from = to;
     }
-    const std::string victor = podium.begin()->second;
-
-    int cash = 0;
-    for (const auto& alb : content)
-        if (alb.getAutore() == victor)
-            cash += alb.getPrezzo();
-    return cash;
+    return podium.begin()->second;
 }
 
 int ArchivioMusicale::metodo2()

@@ -32,26 +32,24 @@ static int reachableFrom(const std::set<Edge>& edges, const std::string& origin)
 int ArchivioMusicale::metodo1() {
     if (content.empty()) return -1;
 
-    // (author, seq): the albums of one author come out grouped, in list order
-    std::set<std::pair<std::string, int>> authorSlots;
+    // (author, (position, price)): the albums of one author come out grouped, in list order
+    std::set<std::pair<std::string, std::pair<int, int>>> authorSlots;
     int seq = 0;
-    for (const auto& album : content) authorSlots.insert(std::make_pair(album.getAutore(), seq++));
+    for (const auto& album : content)
+        authorSlots.insert(std::make_pair(album.getAutore(), std::make_pair(seq++, album.getPrezzo())));
 
-    // standings of ((-count, first seq), author): the smallest pair is the winner
-    std::set<std::pair<std::pair<int, int>, std::string>> standings;
+    // ((-count, first position), total) per author: the smallest pair is the winner
+    std::set<std::pair<std::pair<int, int>, int>> standings;
     auto group = authorSlots.begin();
     while (group != authorSlots.end()) {
-        auto groupEnd = authorSlots.upper_bound(std::make_pair(group->first, INT_MAX));
+        auto groupEnd = authorSlots.upper_bound(std::make_pair(group->first, std::make_pair(INT_MAX, INT_MAX)));
         int count = (int)std::distance(group, groupEnd);
-        standings.insert(std::make_pair(std::make_pair(-count, group->second), group->first));
+        int total = 0;
+        for (auto member = group; member != groupEnd; ++member) total += member->second.second;
+        standings.insert(std::make_pair(std::make_pair(-count, group->second.first), total));
         group = groupEnd;
     }
-    const std::string leader = standings.begin()->second;
-
-    int sum = 0;
-    for (const auto& album : content)
-        if (album.getAutore() == leader) sum += album.getPrezzo();
-    return sum;
+    return standings.begin()->second;
 }
 
 int ArchivioMusicale::metodo2() {

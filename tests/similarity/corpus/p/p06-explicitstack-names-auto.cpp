@@ -64,14 +64,12 @@ static int countFrom(const std::list<Album>& records, const std::string& origin)
     while (!work.empty()) {
         const std::string from = work.top();
         work.pop();
-        for (const Album& rec : records) {
-            if (rec.getTitolo() != from) continue;
-            const std::string to = rec.getCollegamentoA();
-            if (untouched(to)) {
-                hit.insert(to);
-                work.push(to);
+        std::function<bool(const Album&)> startsAt = [&from](const Album& rec) { return rec.getTitolo() == from; };
+        for (const Album& rec : records)
+            if (startsAt(rec) && untouched(rec.getCollegamentoA())) {
+                hit.insert(rec.getCollegamentoA());
+                work.push(rec.getCollegamentoA());
             }
-        }
     }
     return static_cast<int>(hit.size());
 }

@@ -52,14 +52,11 @@ int ArchivioMusicale::metodo2() {
 static int reachable(const std::list<Album>& albums, const std::string& start) {
     std::unordered_set<std::string> discovered;
     std::function<void(const std::string&)> explore = [&](const std::string& from) {
-        for (const auto& al : albums) {
-            if (al.getTitolo() == from) {
-                const std::string to = al.getCollegamentoA();
-                if (discovered.find(to) != discovered.end()) continue;
-                discovered.insert(to);
-                explore(to);
+        for (const auto& al : albums)
+            if (!(al.getTitolo() != from || discovered.find(al.getCollegamentoA()) != discovered.end())) {
+                discovered.insert(al.getCollegamentoA());
+                explore(al.getCollegamentoA());
             }
-        }
     };
     explore(start);
     return static_cast<int>(discovered.size());

@@ -59,14 +59,12 @@ static int reachable(const std::list<Album>& albums, const std::string& start) {
     auto unseen = [&discovered](const std::string& t) { return discovered.find(t) == discovered.end(); };
 
     std::function<void(const std::string&)> explore = [&](const std::string& from) {
-        for (const auto& al : albums) {
-            if (al.getTitolo() != from) continue;
-            const std::string to = al.getCollegamentoA();
-            if (unseen(to)) {
-                discovered.insert(to);
-                explore(to);
+        auto leavesFrom = [&from](const Album& al) { return al.getTitolo() == from; };
+        for (const auto& al : albums)
+            if (leavesFrom(al) && unseen(al.getCollegamentoA())) {
+                discovered.insert(al.getCollegamentoA());
+                explore(al.getCollegamentoA());
             }
-        }
     };
     explore(start);
     return static_cast<int>(discovered.size());

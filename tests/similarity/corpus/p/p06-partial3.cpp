@@ -57,15 +57,14 @@ int ArchivioMusicale::metodo3() {
     struct Explorer {
         const std::list<Album>& records;
         std::set<std::string> taken;
+        bool from(const Album& rec, const std::string& at) const { return rec.getTitolo() == at; }
+        bool notYet(const std::string& t) const { return taken.find(t) == taken.end(); }
         void dive(const std::string& at) {
-            for (const auto& rec : records) {
-                if (rec.getTitolo() != at) continue;
-                const std::string arrive = rec.getCollegamentoA();
-                if (taken.find(arrive) == taken.end()) {
-                    taken.insert(arrive);
-                    dive(arrive);
+            for (const auto& rec : records)
+                if (from(rec, at) && notYet(rec.getCollegamentoA())) {
+                    taken.insert(rec.getCollegamentoA());
+                    dive(rec.getCollegamentoA());
                 }
-            }
         }
     };
     int highest = -1;

@@ -40,12 +40,11 @@ static void putPriceInOrder(std::vector<int>& sortedPrices, int newPrice) {
 /* number of titles reachable with one or more links, using our own stack
    (the "already visited" check is done right here) */
 static int reachableTitleCount(const std::list<Album>& theAlbums, const std::string& beginning) {
+  std::vector<std::string> titlesToExpand(1, beginning);
   std::vector<std::string> visitedTitles;
-  std::vector<std::string> titlesToExpand;
-  titlesToExpand.push_back(beginning);
   while (!titlesToExpand.empty()) {
     std::string expanding = titlesToExpand.back();
-    titlesToExpand.pop_back();
+    titlesToExpand.erase(titlesToExpand.end() - 1);
     std::list<Album>::const_iterator cursor = theAlbums.begin();
     while (cursor != theAlbums.end()) {
       if (cursor->getTitolo() == expanding) {

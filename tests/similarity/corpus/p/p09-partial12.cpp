@@ -26,10 +26,10 @@ int ArchivioMusicale::metodo1() {
         }
     }
     int priceSum = 0;
-    for (std::list<Album>::const_iterator inner = content.begin(); inner != content.end(); ++inner) {
-        if (inner->getAutore() == leadingAuthor) {
-            priceSum = priceSum + inner->getPrezzo();
-        }
+    std::list<Album>::const_iterator walker = content.begin();
+    while (walker != content.end()) {
+        if (walker->getAutore() == leadingAuthor) priceSum += walker->getPrezzo();
+        ++walker;
     }
     return priceSum;
 }
