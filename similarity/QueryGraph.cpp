@@ -131,6 +131,13 @@ bool onlyReads(const std::string& name) {
                     "contains", "data", "length",     "operator*",   "operator->"});
 }
 
+// Library functions handed plain iterators that change nothing they point at.
+bool searchesOnly(const std::string& name) {
+    return isOneOf(name, {"next", "prev", "distance", "lower_bound", "upper_bound", "equal_range",
+                          "binary_search", "find", "find_if", "count", "count_if", "max_element",
+                          "min_element", "accumulate"});
+}
+
 std::string literalLabel(const SyntaxNode& node) {
     switch (node.kind) {
         case NodeKind::Integer:
@@ -1745,10 +1752,12 @@ class Builder {
             std::size_t argument = member ? i - 1 : i;
             bool mutableArgument = argument < 32 && (node.mutableArguments >> argument & 1u) != 0 &&
                                    !(argument == 0 && onlyReads(node.text));
-            // A library algorithm changes what its plain iterators point into.
+            // A library algorithm changes what its plain iterators point into,
+            // unless it only moves along them or searches.
             bool changesThrough = (node.flags & nodeFlags::library) != 0 && !member &&
                                   isIteratorType(at(child).type) &&
-                                  at(child).type.find("const") == std::string::npos;
+                                  at(child).type.find("const") == std::string::npos &&
+                                  !searchesOnly(node.text);
             if (mutableArgument || changesThrough) {
                 int root = rootOf(child);
                 // `v.begin()` handed to an algorithm changes v; a temporary
@@ -2101,6 +2110,12 @@ class Builder {
         bool range = begun < 0 && isIteratorType(at(arguments[0]).type) &&
                      isIteratorType(at(arguments[1]).type);
         if (begun < 0 && !range) return false;
+        // `std::distance(v.begin(), it)` with `it` found before: the position
+        // it holds, which an index kept by hand holds as well.
+        if (name == "distance" && !range && collectionOf(arguments[1], {"end", "cend"}) < 0) {
+            label = expression(arguments[1], effects, 1);
+            return true;
+        }
         std::string elementType = at(arguments[0]).type;
 
         // What the algorithm builds, set before the loop as a hand loop sets it.
@@ -2119,10 +2134,10 @@ class Builder {
             std::string value = expression(arguments[2], initial, 1);
             start(value, initial.uses);
         }
-        if (isOneOf(name, {"max_element", "min_element", "find_if", "find", "any_of", "all_of",
-                           "none_of"})) {
-            start("", {});
-        }
+        // The best so far starts at the first element, as a hand loop's
+        // position starts at 0.
+        if (isOneOf(name, {"max_element", "min_element"})) start(range ? "" : "begin", {});
+        if (isOneOf(name, {"find_if", "find", "any_of", "all_of", "none_of"})) start("", {});
 
         Effects walked;
         std::string walkLabel = rangeLabel(elementType);
@@ -2277,6 +2292,10 @@ class Builder {
                 compared = applied(arguments[2], {element, result}, value);
                 test = value;
             }
+            // The best so far is read from the collection, as `v[best]` is.
+            std::int64_t over = collectionOf(arguments[0], {"begin", "cbegin"});
+            int home = over >= 0 ? rootOf(static_cast<std::uint32_t>(over)) : -1;
+            if (home >= 0) compared.uses.push_back(home);
             int branch = emit("if:" + test, compared, index);
             conditionally(branch, [&] {
                 Effects chosen = elementOnly;

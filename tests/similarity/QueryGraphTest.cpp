@@ -23,8 +23,9 @@ struct Case {
 
 std::string source(const std::string& helpers, const std::string& body) {
     return "#include \"ArchivioMusicale.h\"\n#include <algorithm>\n#include <cassert>\n"
-           "#include <deque>\n#include <functional>\n#include <map>\n#include <numeric>\n"
-           "#include <set>\n#include <stack>\n#include <string>\n#include <vector>\n" +
+           "#include <deque>\n#include <functional>\n#include <iterator>\n#include <map>\n"
+           "#include <numeric>\n#include <set>\n#include <stack>\n#include <string>\n"
+           "#include <vector>\n" +
            helpers + "\nint ArchivioMusicale::metodo1() {\n" + body + "\n}\n";
 }
 
@@ -453,6 +454,21 @@ const std::vector<Case>& sameCases() {
          "                done.insert(a.getCollegamentoA());\n"
          "                visit(a.getCollegamentoA());\n            }\n    };\n"
          "visit(content.front().getTitolo());\nreturn (int)done.size();"},
+        {"the best position found by hand and by max_element and its distance from the start", "",
+         "std::vector<int> p;\nfor (const auto& a : content) p.push_back(a.getPrezzo());\n"
+         "std::size_t best = 0;\nfor (std::size_t i = 0; i < p.size(); ++i)\n"
+         "    if (p[i] > p[best]) best = i;\nreturn (int)best;",
+         "",
+         "std::vector<int> p;\nfor (const auto& a : content) p.push_back(a.getPrezzo());\n"
+         "return (int)std::distance(p.begin(), std::max_element(p.begin(), p.end()));"},
+        {"a search along a sequence that is never used and none at all", "",
+         "std::vector<int> p;\nfor (const auto& a : content) p.push_back(a.getPrezzo());\n"
+         "auto second = std::next(p.begin());\nauto low = std::lower_bound(p.begin(), p.end(), "
+         "3);\n"
+         "(void)second;\n(void)low;\nint s = 0;\nfor (int x : p) s += x;\nreturn s;",
+         "",
+         "std::vector<int> p;\nfor (const auto& a : content) p.push_back(a.getPrezzo());\n"
+         "int s = 0;\nfor (int x : p) s += x;\nreturn s;"},
         {"a sum guarded by a conditional expression and by an if", "",
          "int s = 0;\nfor (const auto& a : content) s += a.getPrezzo() > 10 ? a.getPrezzo() : 0;\n"
          "return s;",
