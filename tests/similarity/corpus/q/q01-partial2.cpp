@@ -45,7 +45,7 @@ class LinkWalker {
             pending.pop_back();
             for (int i = 0; i < view.size(); i++) {
                 const Album* a = view.get(i);
-                if (a->getTitolo() == t && !isReached(a->getCollegamentoA())) {
+                if (a->getTitolo() == t && !alreadyHave(a->getCollegamentoA())) {
                     reached.push_back(a->getCollegamentoA());
                     pending.push_back(a->getCollegamentoA());
                 }
@@ -55,7 +55,7 @@ class LinkWalker {
     }
 
   private:
-    bool isReached(const std::string& t) const {
+    bool alreadyHave(const std::string& t) const {
         for (const std::string& r : reached)
             if (r == t) return true;
         return false;

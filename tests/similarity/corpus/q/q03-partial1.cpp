@@ -38,7 +38,7 @@ int ArchivioMusicale::metodo2() {
     return mid->getPrezzo();
 }
 
-static int reach(const std::list<Album>& c, const std::string& s) {
+static int dfsCount(const std::list<Album>& c, const std::string& s) {
     std::unordered_set<std::string> seen;
     auto go = [&](auto& self, const std::string& t) -> void {
         for (auto& a : c)
@@ -53,8 +53,8 @@ int ArchivioMusicale::metodo3() {
     std::unordered_set<std::string> starts;
     int r = 0;
     for (auto& a : content)
-        if (starts.insert(a.getTitolo()).second) r = std::max(r, reach(content, a.getTitolo()));
+        if (starts.insert(a.getTitolo()).second) r = std::max(r, dfsCount(content, a.getTitolo()));
     return r;
 }
 
-int ArchivioMusicale::metodo4() { return content.empty() ? -1 : reach(content, content.front().getTitolo()); }
+int ArchivioMusicale::metodo4() { return content.empty() ? -1 : dfsCount(content, content.front().getTitolo()); }

@@ -6,7 +6,7 @@
 namespace
 {
 using ByKey = std::unordered_multimap<std::string, int>;
-using Edges = std::unordered_multimap<std::string, std::string>;
+using LinkIndex = std::unordered_multimap<std::string, std::string>;
 
 ByKey artistPrices(const std::list<Album> &all)
 {
@@ -16,15 +16,15 @@ ByKey artistPrices(const std::list<Album> &all)
     return m;
 }
 
-Edges titleEdges(const std::list<Album> &all)
+LinkIndex titleEdges(const std::list<Album> &all)
 {
-    Edges m;
+    LinkIndex m;
     for (const Album &x : all)
         m.emplace(x.getTitolo(), x.getCollegamentoA());
     return m;
 }
 
-void dive(const Edges &e, const std::string &t, std::unordered_set<std::string> &got)
+void dive(const LinkIndex &e, const std::string &t, std::unordered_set<std::string> &got)
 {
     auto r = e.equal_range(t);
     for (auto i = r.first; i != r.second; ++i)
@@ -32,7 +32,7 @@ void dive(const Edges &e, const std::string &t, std::unordered_set<std::string> 
             dive(e, i->second, got);
 }
 
-int howFar(const Edges &e, const std::string &from)
+int howFar(const LinkIndex &e, const std::string &from)
 {
     std::unordered_set<std::string> got;
     dive(e, from, got);

@@ -6,12 +6,12 @@
 #include <vector>
 
 typedef std::vector<Album> Albums;
-typedef std::set<std::string> TitleSet;
+typedef std::set<std::string> VisitedSet;
 
 namespace {
 
 int visitCount(const Albums& albums, const std::string& root) {
-    TitleSet visited;
+    VisitedSet visited;
     std::stack<std::string> st;
     st.push(root);
     while (!st.empty()) {
@@ -63,7 +63,7 @@ int ArchivioMusicale::metodo2() {
 int ArchivioMusicale::metodo3() {
     if (content.empty()) return -1;
     Albums v(content.begin(), content.end());
-    TitleSet tried;
+    VisitedSet tried;
     int result = -1;
     for (std::size_t i = 0; i < v.size(); ++i) {
         if (tried.insert(v[i].getTitolo()).second) {

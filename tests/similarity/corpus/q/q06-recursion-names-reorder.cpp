@@ -5,20 +5,20 @@
 
 namespace {
 
-void explore(std::list<Album>& albums, const std::string& here, std::set<std::string>& done) {
+void plunge(std::list<Album>& albums, const std::string& here, std::set<std::string>& done) {
     for (std::list<Album>::iterator it = albums.begin(); it != albums.end(); ++it) {
         if (it->getTitolo() != here) continue;
         std::string there = it->getCollegamentoA();
         if (done.find(there) == done.end()) {
             done.insert(there);
-            explore(albums, there, done);
+            plunge(albums, there, done);
         }
     }
 }
 
 int reached(std::list<Album>& albums, const std::string& from) {
     std::set<std::string> done;
-    explore(albums, from, done);
+    plunge(albums, from, done);
     return static_cast<int>(done.size());
 }
 

@@ -75,7 +75,7 @@ struct Matrix {
         return n++;
     }
 
-    int reachable(int from) const {
+    int sweep(int from) const {
         char* got = new char[static_cast<std::size_t>(n)]();
         int* queue = new int[static_cast<std::size_t>(n) + 1];
         int head = 0, tail = 0, total = 0;
@@ -101,7 +101,7 @@ int ArchivioMusicale::metodo3() {
     Matrix g(content);
     int best = -1;
     for (const Album& a : content) {
-        int r = g.reachable(g.number(a.getTitolo()));
+        int r = g.sweep(g.number(a.getTitolo()));
         if (r > best) best = r;
     }
     return best;
@@ -110,5 +110,5 @@ int ArchivioMusicale::metodo3() {
 int ArchivioMusicale::metodo4() {
     if (content.empty()) return -1;
     Matrix g(content);
-    return g.reachable(0);
+    return g.sweep(0);
 }

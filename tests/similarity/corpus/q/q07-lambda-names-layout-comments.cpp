@@ -13,7 +13,7 @@ struct Row
     int cost;
 };
 
-int reachOf(const std::list<Album> &all, const std::string &from)
+int closureFrom(const std::list<Album> &all, const std::string &from)
 {
     auto dedupe = [](std::vector<std::string> &v) {
         std::sort(v.begin(), v.end());
@@ -103,7 +103,7 @@ int ArchivioMusicale::metodo3()
     firsts.erase(std::unique(firsts.begin(), firsts.end()), firsts.end());
     int top = -1;
     for (const std::string &s : firsts)
-        top = std::max(top, reachOf(content, s));
+        top = std::max(top, closureFrom(content, s));
     return top;
 }
 
@@ -111,5 +111,5 @@ int ArchivioMusicale::metodo4()
 {
     if (content.empty())
         return -1;
-    return reachOf(content, content.front().getTitolo());
+    return closureFrom(content, content.front().getTitolo());
 }

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-static int spread(const std::list<Album> &all, const std::string &root)
+static int rippleFrom(const std::list<Album> &all, const std::string &root)
 {
     std::map<std::string, int> depth;
     std::queue<std::string> wave;
@@ -72,12 +72,12 @@ int ArchivioMusicale::metodo3()
     if (content.empty()) return -1;
     std::vector<int> sizes(content.size());
     std::transform(content.begin(), content.end(), sizes.begin(),
-                   [this](const Album &x) { return spread(content, x.getTitolo()); });
+                   [this](const Album &x) { return rippleFrom(content, x.getTitolo()); });
     return *std::max_element(sizes.begin(), sizes.end());
 }
 
 int ArchivioMusicale::metodo4()
 {
     if (content.empty()) return -1;
-    return spread(content, content.front().getTitolo());
+    return rippleFrom(content, content.front().getTitolo());
 }

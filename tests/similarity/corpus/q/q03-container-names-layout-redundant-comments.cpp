@@ -86,7 +86,7 @@ struct Edges
         }
     }
 
-    int walk(int start) const
+    int flood(int start) const
     {
         std::vector<bool> mark(CAP_LABELS);
         std::fill(mark.begin(), mark.end(), false);
@@ -120,7 +120,7 @@ int ArchivioMusicale::metodo3()
     if (content.empty()) return -1;
     Edges e(content);
     int best = -1;
-    for (int k = 0; k < e.count; k++) best = std::max(best, e.walk(e.src[k]));
+    for (int k = 0; k < e.count; k++) best = std::max(best, e.flood(e.src[k]));
     return best;
 }
 
@@ -128,5 +128,5 @@ int ArchivioMusicale::metodo4()
 {
     if (content.empty()) return -1;
     Edges e(content);
-    return e.walk(e.src[0]);
+    return e.flood(e.src[0]);
 }
