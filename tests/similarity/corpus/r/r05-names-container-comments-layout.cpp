@@ -34,18 +34,18 @@ public:
     int count(Vertex* origin) const
     {
         std::set<Vertex*> seen;
-        std::deque<Vertex*> pending;
-        pending.push_back(origin);
-        while (!pending.empty())
+        std::deque<Vertex*> toVisit;
+        toVisit.push_back(origin);
+        while (!toVisit.empty())
         {
-            Vertex* v = pending.back();
-            pending.pop_back();
+            Vertex* v = toVisit.back();
+            toVisit.pop_back();
             for (Vertex* w : v->links)
             {
                 if (seen.count(w) == 0)
                 {
                     seen.insert(w);
-                    pending.push_back(w);
+                    toVisit.push_back(w);
                 }
             }
         }

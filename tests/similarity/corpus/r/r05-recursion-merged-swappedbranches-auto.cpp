@@ -23,16 +23,16 @@ class Graph {
     }
     int reachable(Node* start) const {
         std::set<Node*> visited;
-        visit(start, visited);
+        descend(start, visited);
         return static_cast<int>(visited.size());
     }
 
   private:
-    static void visit(Node* n, std::set<Node*>& visited) {
+    static void descend(Node* n, std::set<Node*>& visited) {
         for (auto m : n->out) {
             if (visited.count(m) != 0) continue;
             visited.insert(m);
-            visit(m, visited);
+            descend(m, visited);
         }
     }
     Node* nodeFor(const std::string& title) {
