@@ -13,15 +13,15 @@ int ArchivioMusicale::metodo1() {
         cost.push_back(p->getPrezzo());
         names.push_back(p->getAutore());
     }
-    int topCount = 0;
+    int highest = 0;
     unsigned topAt = 0;
     for (unsigned a = 0; a < names.size(); a++) {
         int same = 0;
         for (unsigned b = 0; b < names.size(); b++)
             if (names[a] == names[b]) same++;
-        if (same > topCount) {
+        if (same > highest) {
             topAt = a;
-            topCount = same;
+            highest = same;
         }
     }
     int total = 0;

@@ -12,7 +12,7 @@ int ArchivioMusicale::metodo1() {
         return -1;
     }
     std::vector<Album> v(content.begin(), content.end());
-    int bestCount = 0;
+    int maxSeen = 0;
     int bestIndex = 0;
     int i = 0;
     while (i < (int)v.size()) {
@@ -24,8 +24,8 @@ int ArchivioMusicale::metodo1() {
             }
             j = j + 1;
         }
-        if (c > bestCount) {
-            bestCount = c;
+        if (c > maxSeen) {
+            maxSeen = c;
             bestIndex = i;
         }
         i = i + 1;

@@ -4,16 +4,16 @@
 #include <set>
 #include <string>
 #include <vector>
-typedef std::map<std::string, std::vector<std::string>> Graph;
+typedef std::map<std::string, std::vector<std::string>> LinkLists;
 typedef std::map<std::string, std::set<std::string>> Cache;
 
-static Graph makeGraph(const std::list<Album>& albums) {
-  Graph gr;
+static LinkLists makeGraph(const std::list<Album>& albums) {
+  LinkLists gr;
   for (auto& al : albums) gr[al.getTitolo()].push_back(al.getCollegamentoA());
   return gr;
 }
 
-static void walk(const Graph& gr, const std::string& src, Cache& cache, std::set<std::string>& out) {
+static void walk(const LinkLists& gr, const std::string& src, Cache& cache, std::set<std::string>& out) {
   std::vector<std::string> stk{src};
   while (!stk.empty()) {
     std::string x = stk.back();
@@ -31,7 +31,7 @@ static void walk(const Graph& gr, const std::string& src, Cache& cache, std::set
   }
 }
 
-static int solve(const Graph& gr, const std::string& src, Cache& cache) {
+static int solve(const LinkLists& gr, const std::string& src, Cache& cache) {
   auto hit = cache.find(src);
   if (hit == cache.end()) {
     std::set<std::string> out;
@@ -69,7 +69,7 @@ int ArchivioMusicale::metodo2() {
 
 int ArchivioMusicale::metodo3() {
   if (content.empty()) return -1;
-  Graph gr = makeGraph(content);
+  LinkLists gr = makeGraph(content);
   Cache cache;
   int res = 0;
   for (auto& e : gr) res = std::max(res, solve(gr, e.first, cache));
@@ -78,7 +78,7 @@ int ArchivioMusicale::metodo3() {
 
 int ArchivioMusicale::metodo4() {
   if (content.empty()) return -1;
-  Graph gr = makeGraph(content);
+  LinkLists gr = makeGraph(content);
   Cache cache;
   return solve(gr, content.front().getTitolo(), cache);
 }

@@ -8,7 +8,7 @@
 
 int ArchivioMusicale::metodo1() {
     if (content.empty()) return -1;
-    std::vector<int> albumsOf, priceOf;
+    std::vector<int> countOf, priceOf;
     std::vector<std::string> who;
     for (std::list<Album>::const_iterator a = content.begin(); a != content.end(); ++a) {
         std::size_t k = 0;
@@ -17,14 +17,14 @@ int ArchivioMusicale::metodo1() {
         if (k == who.size()) {
             who.push_back(a->getAutore());
             priceOf.push_back(0);
-            albumsOf.push_back(0);
+            countOf.push_back(0);
         }
         priceOf[k] += a->getPrezzo();
-        albumsOf[k] += 1;
+        countOf[k] += 1;
     }
     std::size_t lead = 0;
     for (std::size_t k = 1; k < who.size(); k++)
-        if (albumsOf[lead] < albumsOf[k]) lead = k;
+        if (countOf[lead] < countOf[k]) lead = k;
     return priceOf[lead];
 }
 
