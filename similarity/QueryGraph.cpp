@@ -430,7 +430,6 @@ class Builder {
         if (known->second != home) known->second = -1;
     }
 
-    // Whether a function calls itself.
     // Whether a function calls itself, or a lambda the variable that holds
     // it (`std::function<void(int)> visit = [&](int x) { ... visit(y); }`).
     bool callsItself(std::uint32_t function) const {
@@ -812,8 +811,10 @@ class Builder {
         if (inserted >= 0) {
             added = expression(static_cast<std::uint32_t>(inserted), adding, 0);
             effects.uses = adding.uses;
-            condition = added;
-            condition.replace(condition.find(".add("), 5, ".has(");
+            std::size_t method = added.find(".add(");
+            condition = method == std::string::npos
+                            ? added
+                            : added.substr(0, method) + ".has(" + added.substr(method + 5);
         } else {
             condition = expression(children[0], effects, 0);
         }
