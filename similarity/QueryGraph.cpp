@@ -8,7 +8,6 @@
 #include <cctype>
 #include <functional>
 #include <map>
-#include <optional>
 #include <set>
 #include <string_view>
 #include <unordered_map>
@@ -1906,7 +1905,8 @@ class Builder {
             frame.self = result;
         }
         std::vector<std::pair<std::int32_t, int>> bound;
-        SizesBefore sizesBefore;
+        // The sizes its parameters are handed hold only while it runs.
+        auto sizesBefore = sizeHolders;
         for (std::size_t i = 0; i < parameters.size(); ++i) {
             const SyntaxNode& parameter = at(parameters[i]);
             // A template's parameter takes its types from what is handed in.
@@ -1932,7 +1932,7 @@ class Builder {
             int root = plainVariable(arguments[k]);
             if (root >= 0) {
                 bound.emplace_back(parameter.declares, root);
-                handSize(parameter.declares, arguments[k], sizesBefore);
+                handSize(parameter.declares, arguments[k]);
                 continue;
             }
             Effects argument;
@@ -1954,7 +1954,7 @@ class Builder {
             workBody(frames.back(), definition);
             inlining.pop_back();
             frames.pop_back();
-            restoreSizes(sizesBefore);
+            sizeHolders = std::move(sizesBefore);
             return "";
         }
         // A definition that only returns an expression is that expression.
@@ -1969,21 +1969,14 @@ class Builder {
         }
         inlining.pop_back();
         frames.pop_back();
-        restoreSizes(sizesBefore);
+        sizeHolders = std::move(sizesBefore);
         return label;
     }
 
-    // What a parameter held as a kept size before a call bound it.
-    using SizesBefore = std::vector<std::pair<std::int32_t, std::optional<std::uint32_t>>>;
-
     // A parameter handed a kept size (`leader(names, n)` with `n = v.size()`)
     // keeps it while the helper runs, if the helper leaves it alone.
-    void handSize(std::int32_t parameter, std::uint32_t argument, SizesBefore& before) {
+    void handSize(std::int32_t parameter, std::uint32_t argument) {
         if (parameter < 0) return;
-        auto held = sizeHolders.find(parameter);
-        before.emplace_back(parameter, held == sizeHolders.end()
-                                           ? std::nullopt
-                                           : std::optional<std::uint32_t>(held->second));
         const SyntaxNode& handed = at(converted(argument));
         auto size = sizeHolders.find(handed.refers);
         if (handed.kind == NodeKind::Name && size != sizeHolders.end() &&
@@ -1991,16 +1984,6 @@ class Builder {
             sizeHolders[parameter] = size->second;
         } else {
             sizeHolders.erase(parameter);
-        }
-    }
-
-    void restoreSizes(const SizesBefore& before) {
-        for (auto it = before.rbegin(); it != before.rend(); ++it) {
-            if (it->second) {
-                sizeHolders[it->first] = *it->second;
-            } else {
-                sizeHolders.erase(it->first);
-            }
         }
     }
 
