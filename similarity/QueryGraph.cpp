@@ -66,6 +66,10 @@ struct Frame {
     // A recursive function read as the loop over its work list: the list,
     // into which its calls of itself add; -1 for any other.
     int work = -1;
+    // A function that calls itself only as what it returns, read as a loop:
+    // its definition, whose calls of itself hand on the next round's
+    // parameters (see tailLoop); -1 for any other.
+    std::int64_t tail = -1;
     // What reaches the helper's returns from inside its branches: the
     // caller reads the result those set too.
     Reaching returned;
@@ -306,6 +310,7 @@ class Builder {
         for (std::uint32_t at = 0; at < tree.nodes.size(); ++at) {
             const SyntaxNode& node = tree.nodes[at];
             if (node.kind == NodeKind::While) findWorkLoop(at);
+            if (node.kind == NodeKind::Function) findTailWorkLoop(at);
             findPosition(at);
             findSizeHolder(at);
             findChange(at);
@@ -342,9 +347,10 @@ class Builder {
         }
     }
 
-    // The collection `s` of `!s.empty()`, `s.size() > 0` or `s.size() != 0`:
-    // its declaration, or -1.
-    std::int32_t emptied(std::uint32_t condition) const {
+    // The collection `s` of `!s.empty()`, `s.size() > 0` or `s.size() != 0`
+    // (of `s.empty()` or `s.size() == 0` when `whenEmpty`): its declaration,
+    // or -1.
+    std::int32_t emptied(std::uint32_t condition, bool whenEmpty = false) const {
         const SyntaxNode& node = tree.nodes[condition];
         std::vector<std::uint32_t> parts = tree.children(condition);
         auto objectOf = [&](std::uint32_t call, const char* method) -> std::int32_t {
@@ -357,10 +363,12 @@ class Builder {
             }
             return tree.nodes[inner[0]].refers;
         };
-        if (node.kind == NodeKind::Unary && node.text == "!" && parts.size() == 1) {
+        if (whenEmpty && node.kind == NodeKind::Call) return objectOf(condition, "empty");
+        if (!whenEmpty && node.kind == NodeKind::Unary && node.text == "!" && parts.size() == 1) {
             return objectOf(parts[0], "empty");
         }
-        if (node.kind == NodeKind::Binary && isOneOf(node.text, {">", "!="}) && parts.size() == 2 &&
+        bool sizeTest = whenEmpty ? node.text == "==" : isOneOf(node.text, {">", "!="});
+        if (node.kind == NodeKind::Binary && sizeTest && parts.size() == 2 &&
             tree.nodes[converted(parts[1])].kind == NodeKind::Integer &&
             tree.nodes[converted(parts[1])].text == "0") {
             return objectOf(converted(parts[0]), "size");
@@ -384,9 +392,30 @@ class Builder {
         if (parts.size() != 2 || tree.nodes[parts[1]].kind != NodeKind::Block) return;
         WorkLoop found;
         found.list = emptied(parts[0]);
+        if (found.list >= 0) takesAndPops(tree.children(parts[1]), loop, found);
+    }
+
+    // A tail loop that ends when a list it is handed is empty, and takes and
+    // pops an item each round, is a loop over that work list.
+    void findTailWorkLoop(std::uint32_t function) {
+        std::int64_t end = tailLoopEnd(function);
+        if (end < 0) return;
+        auto ending = static_cast<std::uint32_t>(end);
+        std::vector<std::uint32_t> parts = tree.children(ending);
+        bool round = goesRound(function, parts[1]);
+        WorkLoop found;
+        found.list = emptied(parts[0], !round);
         if (found.list < 0) return;
+        takesAndPops(round ? tree.children(parts[1]) : tailLoopRest(function, ending), ending,
+                     found);
+    }
+
+    // Records `loop` as a loop over the work list `found.list` when the
+    // statements of its body take its next item and pop it.
+    void takesAndPops(const std::vector<std::uint32_t>& loopBody, std::uint32_t loop,
+                      WorkLoop found) {
         bool taken = false, popped = false;
-        for (std::uint32_t child : tree.children(parts[1])) {
+        for (std::uint32_t child : loopBody) {
             std::uint32_t declared = child;
             if (tree.nodes[child].kind == NodeKind::Declarations &&
                 tree.children(child).size() == 1) {
@@ -429,26 +458,100 @@ class Builder {
         if (known->second != home) known->second = -1;
     }
 
-    // Whether a function calls itself, or a lambda the variable that holds
-    // it (`std::function<void(int)> visit = [&](int x) { ... visit(y); }`).
-    bool callsItself(std::uint32_t function) const {
+    // The names a function is called by: its own, and those of the
+    // variables that hold it when it is a lambda.
+    std::set<std::int32_t> namesOf(std::uint32_t function) const {
         std::set<std::int32_t> names;
         if (tree.nodes[function].declares >= 0) names.insert(tree.nodes[function].declares);
         for (const auto& [holder, lambda] : lambdas) {
             if (lambda == function) names.insert(holder);
         }
+        return names;
+    }
+
+    bool callsOneOf(const std::set<std::int32_t>& names, std::uint32_t call) const {
+        const SyntaxNode& node = tree.nodes[call];
+        if (node.kind != NodeKind::Call) return false;
+        if (names.count(node.refers) > 0) return true;
+        std::vector<std::uint32_t> parts = tree.children(call);
+        return node.text == "operator()" && !parts.empty() &&
+               tree.nodes[converted(parts[0])].kind == NodeKind::Name &&
+               names.count(tree.nodes[converted(parts[0])].refers) > 0;
+    }
+
+    // Whether a function calls itself, or a lambda the variable that holds
+    // it (`std::function<void(int)> visit = [&](int x) { ... visit(y); }`).
+    bool callsItself(std::uint32_t function) const {
+        std::set<std::int32_t> names = namesOf(function);
         for (std::uint32_t i = function + 1; i <= tree.nodes[function].last; ++i) {
-            const SyntaxNode& node = tree.nodes[i];
-            if (node.kind != NodeKind::Call) continue;
-            if (names.count(node.refers) > 0) return true;
-            std::vector<std::uint32_t> parts = tree.children(i);
-            if (node.text == "operator()" && !parts.empty() &&
-                tree.nodes[converted(parts[0])].kind == NodeKind::Name &&
-                names.count(tree.nodes[converted(parts[0])].refers) > 0) {
-                return true;
-            }
+            if (callsOneOf(names, i)) return true;
         }
         return false;
+    }
+
+    // The call of `function` itself that `value` is, or -1.
+    std::int64_t selfCall(std::uint32_t function, std::uint32_t value) const {
+        std::uint32_t call = converted(value);
+        return callsOneOf(namesOf(function), call) ? static_cast<std::int64_t>(call) : -1;
+    }
+
+    // Whether a branch ends by returning what `function` returns when called again.
+    bool goesRound(std::uint32_t function, std::uint32_t branch) const {
+        std::uint32_t last = branch;
+        while (tree.nodes[last].kind == NodeKind::Block && !tree.children(last).empty()) {
+            last = tree.children(last).back();
+        }
+        std::vector<std::uint32_t> value = tree.children(last);
+        return tree.nodes[last].kind == NodeKind::Return && value.size() == 1 &&
+               selfCall(function, value[0]) >= 0;
+    }
+
+    // The `if (c) return e;` that opens a function whose every call of
+    // itself is what one of its returns returns: such a function is a loop
+    // that c ends, with e its result. Or the `if (c) { ...; return f(...); }`
+    // that opens one that calls itself nowhere else: a loop while c holds,
+    // with the rest after it. -1 for any other function.
+    std::int64_t tailLoopEnd(std::uint32_t function) const {
+        const SyntaxNode& defined = tree.nodes[function];
+        std::set<std::int32_t> names = namesOf(function);
+        std::int64_t body = -1;
+        for (std::uint32_t child : tree.children(function)) {
+            if (tree.nodes[child].kind == NodeKind::Block) body = child;
+        }
+        if (names.empty() || body < 0) return -1;
+        std::vector<std::uint32_t> opening = tree.children(static_cast<std::uint32_t>(body));
+        if (opening.empty() || tree.nodes[opening[0]].kind != NodeKind::If) return -1;
+        std::vector<std::uint32_t> branch = tree.children(opening[0]);
+        if (branch.size() != 2 || !exits(tree, branch[1]) ||
+            lastStatement(tree, branch[1]) != NodeKind::Return) {
+            return -1;
+        }
+        bool round = goesRound(function, branch[1]);
+        int calls = 0, returned = 0;
+        for (std::uint32_t i = function + 1; i <= defined.last; ++i) {
+            const SyntaxNode& node = tree.nodes[i];
+            if (callsOneOf(names, i)) ++calls;
+            std::vector<std::uint32_t> value = tree.children(i);
+            if (node.kind == NodeKind::Return && value.size() == 1 &&
+                selfCall(function, value[0]) >= 0) {
+                bool inOpening = i >= opening[0] && i <= tree.nodes[opening[0]].last;
+                if (inOpening != round) return -1;
+                ++returned;
+            }
+        }
+        return calls > 0 && calls == returned ? static_cast<std::int64_t>(opening[0]) : -1;
+    }
+
+    // What a tail loop runs each round: its body after the `if` that ends it.
+    std::vector<std::uint32_t> tailLoopRest(std::uint32_t function, std::uint32_t end) const {
+        std::vector<std::uint32_t> rest;
+        for (std::uint32_t child : tree.children(function)) {
+            if (tree.nodes[child].kind != NodeKind::Block) continue;
+            for (std::uint32_t inner : tree.children(child)) {
+                if (inner != end) rest.push_back(inner);
+            }
+        }
+        return rest;
     }
 
     bool hasBody(std::uint32_t function) const {
@@ -743,6 +846,7 @@ class Builder {
                 emit("continue", {}, index);
                 return;
             case NodeKind::Return:
+                if (handsOn(index)) return;
                 returnStatement(index);
                 return;
             case NodeKind::Empty:
@@ -830,8 +934,17 @@ class Builder {
         // A branch that leaves the block hands nothing to what follows, but
         // what it set reaches where it goes.
         if (!leaves) merge(reaching, taken);
-        if (leaves) leftTo(lastStatement(tree, children[1]), taken);
+        if (leaves) leftTo(exitOf(children[1]), taken);
         return leaves ? branch : -1;
+    }
+
+    // How a branch that always leaves does: in a tail loop, its call of
+    // itself goes round again, as a continue does.
+    NodeKind exitOf(std::uint32_t branch) const {
+        std::int64_t tail = frames.back().tail;
+        if (tail >= 0 && goesRound(static_cast<std::uint32_t>(tail), branch))
+            return NodeKind::Continue;
+        return lastStatement(tree, branch);
     }
 
     // `if (s.insert(x).second)` with s a set tests and adds at once, as
@@ -1231,13 +1344,14 @@ class Builder {
             return;
         }
         auto work = workLoops.find(index);
-        if (work != workLoops.end()) return workLoop(index, work->second, loopBody);
+        if (work != workLoops.end()) return workLoop(index, work->second, kids(loopBody));
         loopOver(index, condition, [&] { statement(loopBody); });
     }
 
     // The loop over a work list: one statement that takes the next item, as
     // the loop of a recursive function does (see inlineDefinition).
-    void workLoop(std::uint32_t index, const WorkLoop& work, std::uint32_t loopBody) {
+    void workLoop(std::uint32_t index, const WorkLoop& work,
+                  const std::vector<std::uint32_t>& loopBody) {
         std::uint32_t declared = work.taken;
         if (at(declared).kind == NodeKind::Declarations) declared = kids(declared)[0];
         Effects taking;
@@ -1247,7 +1361,7 @@ class Builder {
         int loop = emit("loop:work", taking, index);
         repeatedly(loop, [&] {
             std::vector<std::uint32_t> rest;
-            for (std::uint32_t child : kids(loopBody)) {
+            for (std::uint32_t child : loopBody) {
                 if (child != work.taken && child != work.popped) rest.push_back(child);
             }
             block(rest);
@@ -1492,12 +1606,16 @@ class Builder {
     // `x = std::max(x, e)` is `if (e > x) x = e;`, as a hand loop writes it;
     // false, and nothing done, for any other assignment.
     bool keptBest(std::uint32_t target, std::uint32_t value) {
+        return at(target).kind == NodeKind::Name &&
+               keptBest(rootOf(target), classOf(at(target).type), value);
+    }
+
+    // The same for the variable `root`, of the class `type`.
+    bool keptBest(int root, const std::string& type, std::uint32_t value) {
         const SyntaxNode& chosen = at(value);
         std::vector<std::uint32_t> operands = arguments(value);
-        int root = rootOf(target);
         if (chosen.kind != NodeKind::Call || (chosen.flags & nodeFlags::library) == 0 ||
-            !isOneOf(chosen.text, {"max", "min"}) || operands.size() != 2 ||
-            at(target).kind != NodeKind::Name || root < 0) {
+            !isOneOf(chosen.text, {"max", "min"}) || operands.size() != 2 || root < 0) {
             return false;
         }
         std::size_t kept = plainVariable(operands[0]) == root ? 0 : 1;
@@ -1506,15 +1624,14 @@ class Builder {
         std::string other = expression(operands[1 - kept], test, 1);
         std::vector<int> otherUses = test.uses;
         test.uses.push_back(root);
-        std::string type = "v:" + classOf(at(target).type);
-        std::vector<std::string> sides{type, other};
+        std::vector<std::string> sides{"v:" + type, other};
         std::sort(sides.begin(), sides.end());
         int branch = emit("if:cmp(" + joined(sides) + ")", test, value);
         conditionally(branch, [&] {
             Effects set;
             set.uses = otherUses;
             set.replaces.push_back(root);
-            emit(replaced(classOf(at(target).type), other), set, value);
+            emit(replaced(type, other), set, value);
         });
         return true;
     }
@@ -1929,7 +2046,8 @@ class Builder {
                 lambdas[parameter.declares] = static_cast<std::uint32_t>(callable);
                 continue;
             }
-            int root = plainVariable(arguments[k]);
+            // What std::move hands on is the variable itself.
+            int root = plainVariable(converted(arguments[k]));
             if (root >= 0) {
                 bound.emplace_back(parameter.declares, root);
                 handSize(parameter.declares, arguments[k]);
@@ -1939,15 +2057,20 @@ class Builder {
             std::string value = expression(arguments[k], argument, 0);
             int variable = newVariable(parameter.type);
             bool copy = isCopy(value, argument);
+            // A work list handed its first items is made empty and given them.
+            bool workStart = workLists.count(parameter.declares) > 0 && !argument.uses.empty();
+            if (workLists.count(parameter.declares) > 0) workVariables.insert(variable);
             argument.replaces.push_back(variable);
-            int emitted = emit("def:" + types[static_cast<std::size_t>(variable)] + "=" + value,
-                               argument, arguments[k]);
+            std::string label = "def:" + types[static_cast<std::size_t>(variable)] + "=" + value;
+            int emitted = emit(workStart ? "work.add" : label, argument, arguments[k]);
             statements[static_cast<std::size_t>(emitted)].copy = copy;
             bound.emplace_back(parameter.declares, variable);
         }
         for (const auto& [declaration, variable] : bound) frame.variables[declaration] = variable;
         bool asWork = classOf(site.type) == "void" && callsItself(definition);
         if (asWork) frame.work = startWork(frame, parameters, definition);
+        std::int64_t loopEnd = asWork ? -1 : tailLoopEnd(definition);
+        if (loopEnd >= 0) frame.tail = definition;
         frames.push_back(std::move(frame));
         inlining.push_back(definition);
         if (asWork) {
@@ -1958,12 +2081,16 @@ class Builder {
             return "";
         }
         // A definition that only returns an expression is that expression.
-        std::int64_t returned = onlyReturned(definition);
+        std::int64_t returned = loopEnd >= 0 ? -1 : onlyReturned(definition);
         std::string label = "v:" + classOf(site.type);
         if (returned >= 0) {
             label = expression(static_cast<std::uint32_t>(returned), effects, 1);
         } else {
-            body(definition);
+            if (loopEnd >= 0) {
+                tailLoop(definition, static_cast<std::uint32_t>(loopEnd));
+            } else {
+                body(definition);
+            }
             merge(reaching, frames.back().returned);
             effects.uses.push_back(result);
         }
@@ -2018,6 +2145,111 @@ class Builder {
         }
         int loop = emit("loop:work", taking, definition);
         repeatedly(loop, [&] { body(definition); });
+    }
+
+    // A function that calls itself only as what it returns, read as the loop
+    // a student writes instead: while its opening `if (c) return e;` does
+    // not hold, the rest runs and its calls of itself hand the next values
+    // to the parameters; then e is the result.
+    void tailLoop(std::uint32_t definition, std::uint32_t end) {
+        std::vector<std::uint32_t> rest = tailLoopRest(definition, end);
+        std::vector<std::uint32_t> ending = kids(end);
+        bool round = goesRound(definition, ending[1]);
+        std::vector<std::uint32_t> each = rest;
+        if (round) {
+            each = at(ending[1]).kind == NodeKind::Block ? kids(ending[1])
+                                                         : std::vector<std::uint32_t>{ending[1]};
+        }
+        auto work = workLoops.find(end);
+        if (work != workLoops.end()) {
+            workLoop(end, work->second, each);
+        } else {
+            loopOver(end, ending[0], [&] { block(each); });
+        }
+        if (round) {
+            block(rest);
+        } else {
+            statement(ending[1]);
+        }
+    }
+
+    // `return f(...)` inside a tail loop of f: the values of the next round,
+    // each parameter that another argument reads given its value last.
+    bool handsOn(std::uint32_t index) {
+        const Frame& frame = frames.back();
+        std::vector<std::uint32_t> value = kids(index);
+        if (frame.tail < 0 || value.size() != 1) return false;
+        auto definition = static_cast<std::uint32_t>(frame.tail);
+        std::int64_t call = selfCall(definition, value[0]);
+        if (call < 0) return false;
+        std::vector<std::uint32_t> arguments = kids(static_cast<std::uint32_t>(call));
+        // A member function's object, and the object a lambda is called through.
+        const SyntaxNode& called = at(static_cast<std::uint32_t>(call));
+        bool object = (called.flags & nodeFlags::memberCall) != 0 || called.text == "operator()";
+        if (object && !arguments.empty()) arguments.erase(arguments.begin());
+        std::vector<std::pair<int, std::uint32_t>> early, late;
+        std::size_t k = 0;
+        for (std::uint32_t child : kids(definition)) {
+            if (at(child).kind != NodeKind::Parameter || k >= arguments.size()) continue;
+            std::uint32_t argument = arguments[k++];
+            auto bound = frame.variables.find(at(child).declares);
+            if (bound == frame.variables.end()) continue;
+            bool readElsewhere = false;
+            for (std::uint32_t other : arguments) {
+                if (other != argument && reads(other, at(child).declares)) readElsewhere = true;
+            }
+            (readElsewhere ? late : early).emplace_back(bound->second, argument);
+        }
+        early.insert(early.end(), late.begin(), late.end());
+        for (const auto& [variable, argument] : early) handOn(variable, argument);
+        return true;
+    }
+
+    bool reads(std::uint32_t index, std::int32_t declaration) const {
+        for (std::uint32_t i = index; i <= at(index).last; ++i) {
+            if (at(i).kind == NodeKind::Name && at(i).refers == declaration) return true;
+        }
+        return false;
+    }
+
+    // One parameter's value for the next round of a tail loop, as the loop
+    // would write it: `acc + e` as `acc += e`, and `c ? acc + e : acc` as
+    // `if (c) acc += e`. A parameter handed itself is left as it is.
+    void handOn(int variable, std::uint32_t argument) {
+        std::uint32_t value = converted(argument);
+        if (plainVariable(value) == variable) return;
+        std::string type = types[static_cast<std::size_t>(variable)];
+        if (keptBest(variable, type, value)) return;
+        std::vector<std::uint32_t> parts = kids(value);
+        if (at(value).kind == NodeKind::Conditional && parts.size() == 3) {
+            for (std::size_t kept : {1, 2}) {
+                if (plainVariable(converted(parts[kept])) != variable) continue;
+                Effects tested;
+                std::string condition = expression(parts[0], tested, 0);
+                int branch = emit("if:" + condition, tested, parts[0]);
+                conditionally(branch, [&] { handOn(variable, parts[3 - kept]); });
+                return;
+            }
+        }
+        Effects effects;
+        std::string label;
+        std::vector<std::uint32_t> operands = kids(value);
+        for (std::size_t side = 0; side < 2 && operands.size() == 2 && label.empty(); ++side) {
+            if (at(value).kind != NodeKind::Binary ||
+                at(converted(operands[side])).kind != NodeKind::Name ||
+                plainVariable(operands[side]) != variable) {
+                continue;
+            }
+            std::string other = expression(operands[1 - side], effects, 1);
+            effects.uses.push_back(variable);
+            effects.defines.push_back(variable);
+            label = "upd:" + type + ":" + canonicalOperator(at(value).text) + "(" + other + ")";
+        }
+        if (label.empty()) {
+            label = replaced(type, expression(value, effects, 1));
+            effects.replaces.push_back(variable);
+        }
+        emit(label, effects, argument);
     }
 
     // A call of itself inside its work loop: the arguments of the parameters

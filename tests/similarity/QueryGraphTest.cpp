@@ -476,6 +476,58 @@ const std::vector<Case>& sameCases() {
          "int s = 0;\nfor (const auto& a : content)\n    if (a.getPrezzo() > 10) s += "
          "a.getPrezzo();\n"
          "return s;"},
+        {"a guarded sum by a tail-recursive helper with an accumulator and by a loop",
+         "using It = std::list<Album>::const_iterator;\n"
+         "static int sum(It it, It end, const std::string& who, int acc) {\n"
+         "    if (it == end) return acc;\n"
+         "    return sum(std::next(it), end, who,\n"
+         "               it->getAutore() == who ? acc + it->getPrezzo() : acc);\n}\n",
+         "if (content.empty()) return -1;\n"
+         "return sum(content.begin(), content.end(), content.front().getAutore(), 0);",
+         "using It = std::list<Album>::const_iterator;\n"
+         "static int sum(It it, It end, const std::string& who) {\n    int acc = 0;\n"
+         "    while (it != end) {\n        if (it->getAutore() == who) acc += it->getPrezzo();\n"
+         "        it = std::next(it);\n    }\n    return acc;\n}\n",
+         "if (content.empty()) return -1;\n"
+         "return sum(content.begin(), content.end(), content.front().getAutore());"},
+        {"the best kept by a tail call through std::max and by a loop",
+         "using It = std::list<Album>::const_iterator;\n"
+         "static int best(It it, It end, int acc) {\n    if (it == end) return acc;\n"
+         "    return best(std::next(it), end, std::max(acc, it->getPrezzo()));\n}\n",
+         "return best(content.begin(), content.end(), -1);",
+         "using It = std::list<Album>::const_iterator;\n"
+         "static int best(It it, It end) {\n    int acc = -1;\n    while (it != end) {\n"
+         "        acc = std::max(acc, it->getPrezzo());\n        it = std::next(it);\n    }\n"
+         "    return acc;\n}\n",
+         "return best(content.begin(), content.end());"},
+        {"a walk of the links by a tail-recursive function over its work list and by a loop",
+         "static int walk(const std::list<Album>& all, std::vector<std::string> pending,\n"
+         "                std::set<std::string> seen) {\n"
+         "    if (pending.empty()) return (int)seen.size();\n"
+         "    std::string t = pending.back();\n    pending.pop_back();\n"
+         "    for (const auto& a : all)\n"
+         "        if (a.getTitolo() == t && seen.insert(a.getCollegamentoA()).second)\n"
+         "            pending.push_back(a.getCollegamentoA());\n"
+         "    return walk(all, std::move(pending), std::move(seen));\n}\n",
+         "return walk(content, {content.front().getTitolo()}, {});",
+         "static int walk(const std::list<Album>& all, const std::string& from) {\n"
+         "    std::vector<std::string> pending{from};\n    std::set<std::string> seen;\n"
+         "    while (!pending.empty()) {\n        std::string t = pending.back();\n"
+         "        pending.pop_back();\n        for (const auto& a : all)\n"
+         "            if (a.getTitolo() == t && seen.insert(a.getCollegamentoA()).second)\n"
+         "                pending.push_back(a.getCollegamentoA());\n    }\n"
+         "    return (int)seen.size();\n}\n",
+         "return walk(content, content.front().getTitolo());"},
+        {"a sum by a lambda that calls itself while in range and by a loop", "",
+         "std::vector<Album> v(content.begin(), content.end());\n"
+         "std::function<int(std::size_t, int)> sum = [&](std::size_t i, int acc) -> int {\n"
+         "    if (i != v.size()) return sum(i + 1, acc + v[i].getPrezzo());\n    return acc;\n};\n"
+         "return sum(0, 0);",
+         "",
+         "std::vector<Album> v(content.begin(), content.end());\nint acc = 0;\n"
+         "std::size_t i = 0;\nwhile (i != v.size()) {\n    acc += v[i].getPrezzo();\n    i = i + "
+         "1;\n}\n"
+         "return acc;"},
     };
     return cases;
 }
