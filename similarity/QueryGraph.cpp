@@ -1000,12 +1000,34 @@ class Builder {
             value = "begin";
             effects = {};
         }
-        bool copy = !workStart && isCopy(value, effects);
+        // And one set past the last: its size and end() alike.
+        auto endsWith = [&](const std::string& tail) {
+            return value.size() > tail.size() &&
+                   value.compare(value.size() - tail.size(), tail.size(), tail) == 0;
+        };
+        if (position && !workStart && (endsWith(".end()") || endsWith(".size()"))) value = "end";
+        bool copy = !workStart && (isCopy(value, effects) ||
+                                   (!children.empty() && copiesWhole(index, children[0])));
         effects.replaces.push_back(declared);
         std::string label =
             "def:" + types[static_cast<std::size_t>(declared)] + (value.empty() ? "" : "=" + value);
         int emitted = emit(workStart ? "work.add" : label, effects, index);
         statements[static_cast<std::size_t>(emitted)].copy = copy;
+    }
+
+    // `std::vector<Album> v(c.begin(), c.end())` with c a sequence too: v is
+    // c as it stands, as `v = c` would make it.
+    bool copiesWhole(std::uint32_t declaration, std::uint32_t value) const {
+        std::vector<std::uint32_t> range = arguments(value);
+        if (at(value).kind != NodeKind::Call || range.size() != 2) return false;
+        std::int64_t first = collectionOf(range[0], {"begin", "cbegin"});
+        std::int64_t last = collectionOf(range[1], {"end", "cend"});
+        if (first < 0 || last < 0) return false;
+        const SyntaxNode& from = at(static_cast<std::uint32_t>(first));
+        const SyntaxNode& to = at(static_cast<std::uint32_t>(last));
+        return from.refers >= 0 && from.refers == to.refers && from.kind == to.kind &&
+               classOf(from.type) == classOf(at(declaration).type) &&
+               classOf(from.type).rfind("seq<", 0) == 0;
     }
 
     // `auto [a, b] = e;`: one variable that holds e, whose parts the names

@@ -528,6 +528,21 @@ const std::vector<Case>& sameCases() {
          "std::size_t i = 0;\nwhile (i != v.size()) {\n    acc += v[i].getPrezzo();\n    i = i + "
          "1;\n}\n"
          "return acc;"},
+        {"a walk of a vector copied from the archive and of the archive itself", "",
+         "std::vector<Album> v(content.begin(), content.end());\nint s = 0;\n"
+         "for (const auto& a : v) s += a.getPrezzo();\nreturn s;",
+         "", "int s = 0;\nfor (const auto& a : content) s += a.getPrezzo();\nreturn s;"},
+        {"a position started past the last by size() and an iterator by end()", "",
+         "if (content.empty()) return -1;\n"
+         "std::vector<Album> v(content.begin(), content.end());\nstd::size_t last = v.size();\n"
+         "for (std::size_t i = 0; i < v.size(); ++i)\n    if (v[i].getPrezzo() >= 0) last = i;\n"
+         "return v[last].getPrezzo();",
+         "",
+         "if (content.empty()) return -1;\n"
+         "std::vector<Album> v(content.begin(), content.end());\nauto last = v.end();\n"
+         "for (auto it = v.begin(); it != v.end(); ++it)\n    if (it->getPrezzo() >= 0) last = "
+         "it;\n"
+         "return last->getPrezzo();"},
     };
     return cases;
 }
