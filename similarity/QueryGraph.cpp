@@ -1104,17 +1104,22 @@ class Builder {
         emit(label, effects, index);
     }
 
-    // `s += c ? e : 0;` is `if (c) s += e;`.
+    // `s += c ? e : 0;` and `s = c ? s + e : s;` are `if (c) s += e;`.
     bool guardedUpdate(std::uint32_t index) {
         const SyntaxNode& node = at(index);
         std::vector<std::uint32_t> sides = kids(index);
-        if (node.kind != NodeKind::Assign || !isOneOf(node.text, {"+=", "-="}) ||
-            sides.size() != 2) {
-            return false;
-        }
+        if (node.kind != NodeKind::Assign || sides.size() != 2) return false;
         std::uint32_t choice = converted(sides[1]);
         std::vector<std::uint32_t> parts = kids(choice);
         if (at(choice).kind != NodeKind::Conditional || parts.size() != 3) return false;
+        int kept = at(sides[0]).kind == NodeKind::Name ? rootOf(sides[0]) : -1;
+        if (node.text == "=" && kept >= 0 &&
+            (plainVariable(converted(parts[1])) == kept ||
+             plainVariable(converted(parts[2])) == kept)) {
+            handOn(kept, sides[1]);
+            return true;
+        }
+        if (!isOneOf(node.text, {"+=", "-="})) return false;
         const SyntaxNode& otherwise = at(converted(parts[2]));
         if (otherwise.kind != NodeKind::Integer || otherwise.text != "0") return false;
         Effects tested;
@@ -2105,7 +2110,11 @@ class Builder {
         // A definition that only returns an expression is that expression.
         std::int64_t returned = loopEnd >= 0 ? -1 : onlyReturned(definition);
         std::string label = "v:" + classOf(site.type);
-        if (returned >= 0) {
+        if (returned >= 0 && guardsFold(definition, static_cast<std::uint32_t>(returned))) {
+            int sum = fold.first;
+            fold = {-1, -1};
+            handOn(sum, static_cast<std::uint32_t>(returned));
+        } else if (returned >= 0) {
             label = expression(static_cast<std::uint32_t>(returned), effects, 1);
         } else {
             if (loopEnd >= 0) {
@@ -2167,6 +2176,25 @@ class Builder {
         }
         int loop = emit("loop:work", taking, definition);
         repeatedly(loop, [&] { body(definition); });
+    }
+
+    // The step of a std::accumulate being inlined that returns
+    // `c ? s + e : s` or `std::max(s, e)`: it reads as `if (c) s += e` or
+    // as the best kept by hand, as the hand loop writes it.
+    bool guardsFold(std::uint32_t definition, std::uint32_t returned) {
+        if (fold.first < 0 || fold.second != definition) return false;
+        std::uint32_t value = converted(returned);
+        const SyntaxNode& node = at(value);
+        std::vector<std::uint32_t> parts = kids(value);
+        if (node.kind == NodeKind::Conditional && parts.size() == 3) {
+            return plainVariable(converted(parts[1])) == fold.first ||
+                   plainVariable(converted(parts[2])) == fold.first;
+        }
+        std::vector<std::uint32_t> operands = arguments(value);
+        return node.kind == NodeKind::Call && (node.flags & nodeFlags::library) != 0 &&
+               isOneOf(node.text, {"max", "min"}) && operands.size() == 2 &&
+               (plainVariable(operands[0]) == fold.first ||
+                plainVariable(operands[1]) == fold.first);
     }
 
     // A function that calls itself only as what it returns, read as the loop
@@ -2503,7 +2531,11 @@ class Builder {
             std::string label = "upd:" + classOf(node.type) + ":+(" + elementLabel + ")";
             summing.uses = {element};
             if (arguments.size() >= 4) {
+                fold = {result, callableAt(arguments[3])};
                 summing = applied(arguments[3], {result, element}, value);
+                bool guarded = fold.first < 0;
+                fold = {-1, -1};
+                if (guarded) return;
                 label = foldStep(classOf(node.type), value);
             }
             summing.uses.push_back(result);
@@ -2696,6 +2728,9 @@ class Builder {
         Reaching left{};
     };
     std::vector<OpenLoop> loops;
+    // The sum a std::accumulate folds into and its step's definition while
+    // the step is inlined; -1 for none.
+    std::pair<int, std::int64_t> fold{-1, -1};
 };
 
 }  // namespace

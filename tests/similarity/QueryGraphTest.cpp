@@ -528,6 +528,28 @@ const std::vector<Case>& sameCases() {
          "std::size_t i = 0;\nwhile (i != v.size()) {\n    acc += v[i].getPrezzo();\n    i = i + "
          "1;\n}\n"
          "return acc;"},
+        {"a guarded sum by std::accumulate with a conditional step and by a loop", "",
+         "return std::accumulate(content.begin(), content.end(), 0,\n"
+         "    [](int s, const Album& a) { return a.getPrezzo() > 10 ? s + a.getPrezzo() : s; });",
+         "",
+         "int s = 0;\nfor (const auto& a : content)\n    if (a.getPrezzo() > 10) s += "
+         "a.getPrezzo();\n"
+         "return s;"},
+        {"a guarded sum by an assignment of a conditional and by an if", "",
+         "int s = 0;\nfor (const auto& a : content) s = a.getPrezzo() > 10 ? s + a.getPrezzo() : "
+         "s;\n"
+         "return s;",
+         "",
+         "int s = 0;\nfor (const auto& a : content)\n    if (a.getPrezzo() > 10) s += "
+         "a.getPrezzo();\n"
+         "return s;"},
+        {"the best by std::accumulate through std::max and by hand", "",
+         "return std::accumulate(content.begin(), content.end(), -1,\n"
+         "    [](int b, const Album& a) { return std::max(b, a.getPrezzo()); });",
+         "",
+         "int b = -1;\nfor (const auto& a : content) {\n    int p = a.getPrezzo();\n"
+         "    if (p > b) b = p;\n}\n"
+         "return b;"},
         {"a walk of a vector copied from the archive and of the archive itself", "",
          "std::vector<Album> v(content.begin(), content.end());\nint s = 0;\n"
          "for (const auto& a : v) s += a.getPrezzo();\nreturn s;",
