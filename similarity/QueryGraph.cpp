@@ -1777,6 +1777,12 @@ class Builder {
             effects.uses.push_back(size);
             return "cmp(0,v:int)";
         }
+        // `it - v.begin()` is the position it holds, as std::distance is.
+        if (called == "operator-" && children.size() == 2 &&
+            (node.flags & nodeFlags::library) != 0 && isIteratorType(at(children[0]).type) &&
+            collectionOf(children[1], {"begin", "cbegin"}) >= 0) {
+            return expression(children[0], effects, depth);
+        }
         // Operators on class types read as the built-in ones.
         if (!member && children.size() == 2 && isComparison(called)) {
             return binary(called, children, effects, depth);

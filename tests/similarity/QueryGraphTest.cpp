@@ -550,6 +550,14 @@ const std::vector<Case>& sameCases() {
          "int b = -1;\nfor (const auto& a : content) {\n    int p = a.getPrezzo();\n"
          "    if (p > b) b = p;\n}\n"
          "return b;"},
+        {"the best position by index and by an iterator less the start", "",
+         "std::vector<int> p;\nfor (const auto& a : content) p.push_back(a.getPrezzo());\n"
+         "std::size_t best = 0;\nfor (std::size_t i = 0; i < p.size(); ++i)\n"
+         "    if (p[i] > p[best]) best = i;\nreturn (int)best;",
+         "",
+         "std::vector<int> p;\nfor (const auto& a : content) p.push_back(a.getPrezzo());\n"
+         "auto best = p.begin();\nfor (auto it = p.begin(); it != p.end(); ++it)\n"
+         "    if (*it > *best) best = it;\nreturn (int)(best - p.begin());"},
         {"a walk of a vector copied from the archive and of the archive itself", "",
          "std::vector<Album> v(content.begin(), content.end());\nint s = 0;\n"
          "for (const auto& a : v) s += a.getPrezzo();\nreturn s;",
