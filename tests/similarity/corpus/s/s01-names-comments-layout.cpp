@@ -105,11 +105,11 @@ static int conta(std::list<Album>& elenco, const std::string& nome)
     {
       if (q->getTitolo() == cur)
       {
-        std::string dest = q->getCollegamentoA();
-        if (!giaPreso(presi, dest))
+        std::string arrivo = q->getCollegamentoA();
+        if (!giaPreso(presi, arrivo))
         {
-          presi.push_back(dest);
-          coda.push_back(dest);
+          presi.push_back(arrivo);
+          coda.push_back(arrivo);
         }
       }
       ++q;

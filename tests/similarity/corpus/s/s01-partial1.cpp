@@ -77,20 +77,20 @@ int ArchivioMusicale::metodo2() {
 
 template <typename Range>
 int reachableTitles(const Range& albums, const std::string& from) {
-    std::vector<std::string> known;
-    std::vector<std::string> frontier{from};
-    while (!frontier.empty()) {
+    std::vector<std::string> collected;
+    std::vector<std::string> wave{from};
+    while (!wave.empty()) {
         std::vector<std::string> next;
-        for (const std::string& t : frontier)
+        for (const std::string& t : wave)
             for (const auto& a : albums)
                 if (a.getTitolo() == t &&
-                    countWhere(known, [&a](const std::string& k) { return k == a.getCollegamentoA(); }) == 0) {
-                    known.push_back(a.getCollegamentoA());
+                    countWhere(collected, [&a](const std::string& k) { return k == a.getCollegamentoA(); }) == 0) {
+                    collected.push_back(a.getCollegamentoA());
                     next.push_back(a.getCollegamentoA());
                 }
-        frontier.swap(next);
+        wave.swap(next);
     }
-    return static_cast<int>(known.size());
+    return static_cast<int>(collected.size());
 }
 
 int ArchivioMusicale::metodo3() {

@@ -8,24 +8,24 @@
 
 namespace {
 
-using Graph = std::unordered_map<std::string, std::vector<std::string>>;
+using OutLinks = std::unordered_map<std::string, std::vector<std::string>>;
 
-Graph make_graph(const std::list<Album>& records) {
-    Graph graph;
-    for (const Album& record : records) {
-        graph[record.getTitolo()].push_back(record.getCollegamentoA());
+OutLinks make_graph(const std::list<Album>& items) {
+    OutLinks out_links;
+    for (const Album& item : items) {
+        out_links[item.getTitolo()].push_back(item.getCollegamentoA());
     }
-    return graph;
+    return out_links;
 }
 
-int count_reached(const Graph& graph, const std::string& origin) {
+int count_reached(const OutLinks& out_links, const std::string& root) {
     std::unordered_set<std::string> visited;
-    std::vector<std::string> frontier{origin};
+    std::vector<std::string> frontier{root};
     while (!frontier.empty()) {
         const std::string current = frontier.back();
         frontier.pop_back();
-        const Graph::const_iterator hit = graph.find(current);
-        if (hit == graph.end()) continue;
+        const OutLinks::const_iterator hit = out_links.find(current);
+        if (hit == out_links.end()) continue;
         for (const std::string& next : hit->second) {
             if (visited.insert(next).second) frontier.push_back(next);
         }
@@ -38,23 +38,23 @@ int count_reached(const Graph& graph, const std::string& origin) {
 int ArchivioMusicale::metodo1() {
     if (content.empty()) return -1;
 
-    std::unordered_map<std::string, int> tally;
-    for (const Album& record : content) ++tally[record.getAutore()];
+    std::unordered_map<std::string, int> freq;
+    for (const Album& item : content) ++freq[item.getAutore()];
 
     // scanning in list order with a strict > keeps the earliest author on ties
-    std::string leader;
+    std::string front_runner;
     int leader_count = 0;
-    for (const Album& record : content) {
-        const int c = tally[record.getAutore()];
+    for (const Album& item : content) {
+        const int c = freq[item.getAutore()];
         if (c > leader_count) {
             leader_count = c;
-            leader = record.getAutore();
+            front_runner = item.getAutore();
         }
     }
 
     int total = 0;
-    for (const Album& record : content) {
-        if (record.getAutore() == leader) total += record.getPrezzo();
+    for (const Album& item : content) {
+        if (item.getAutore() == front_runner) total += item.getPrezzo();
     }
     return total;
 }
@@ -64,7 +64,7 @@ int ArchivioMusicale::metodo2() {
 
     std::vector<int> values;
     values.reserve(content.size());
-    for (const Album& record : content) values.push_back(record.getPrezzo());
+    for (const Album& item : content) values.push_back(item.getPrezzo());
     const std::vector<int>::iterator mid = values.begin() + static_cast<long>(values.size() / 2);
     std::nth_element(values.begin(), mid, values.end());
     return *mid;
@@ -73,10 +73,10 @@ int ArchivioMusicale::metodo2() {
 int ArchivioMusicale::metodo3() {
     if (content.empty()) return -1;
 
-    const Graph graph = make_graph(content);
+    const OutLinks out_links = make_graph(content);
     int best = 0;
-    for (const Graph::value_type& entry : graph) {
-        best = std::max(best, count_reached(graph, entry.first));
+    for (const OutLinks::value_type& entry : out_links) {
+        best = std::max(best, count_reached(out_links, entry.first));
     }
     return best;
 }

@@ -8,9 +8,9 @@
 // Every query visits the albums through one callback-driven loop.
 using Visitor = std::function<void(const Album&, std::size_t)>;
 
-static void forEachAlbum(const std::list<Album>& albums, const Visitor& visit) {
+static void forEachAlbum(const std::list<Album>& albums, const Visitor& onAlbum) {
     std::size_t position = 0;
-    for (const Album& album : albums) visit(album, position++);
+    for (const Album& album : albums) onAlbum(album, position++);
 }
 
 int ArchivioMusicale::metodo1() {

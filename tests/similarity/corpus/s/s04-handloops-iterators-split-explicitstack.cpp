@@ -2,7 +2,7 @@
 #include <bits/stdc++.h>
 using namespace std;
 
-static map<string, pair<int, int>> tally(list<Album>& c) {
+static map<string, pair<int, int>> perAuthorInfo(list<Album>& c) {
     map<string, pair<int, int>> m;  // author -> (albums, first index)
     int i = 0;
     for (auto a = c.begin(); a != c.end(); ++a, ++i) {
@@ -14,7 +14,7 @@ static map<string, pair<int, int>> tally(list<Album>& c) {
 
 int ArchivioMusicale::metodo1() {
     if (content.empty()) return -1;
-    auto m = tally(content);
+    auto m = perAuthorInfo(content);
     auto b = m.begin();
     for (auto it = m.begin(); it != m.end(); ++it) {
         auto& [n, f] = it->second;

@@ -9,14 +9,14 @@ int ArchivioMusicale::metodo1()
 {
   if (content.empty())
     return -1;
-  AuthorTable table;
+  AuthorTable book;
   int index = 0;
   for (Album &album : content)
   {
-    pair<AuthorTable::iterator, bool> ins = table.try_emplace(album.getAutore(), 0, index);
+    pair<AuthorTable::iterator, bool> ins = book.try_emplace(album.getAutore(), 0, index);
     ins.first->second.first++, index++;
   }
-  AuthorTable::value_type &winner = *min_element(table.begin(), table.end(),
+  AuthorTable::value_type &topEntry = *min_element(book.begin(), book.end(),
       [](const AuthorTable::value_type &l, const AuthorTable::value_type &r)
       {
         return l.second.first != r.second.first ? l.second.first > r.second.first
@@ -24,7 +24,7 @@ int ArchivioMusicale::metodo1()
       });
   int total = 0;
   for (Album &album : content)
-    if (album.getAutore() == winner.first)
+    if (album.getAutore() == topEntry.first)
       total += album.getPrezzo();
   return total;
 }
@@ -40,20 +40,20 @@ int ArchivioMusicale::metodo2()
   return keys[keys.size() / 2].first;
 }
 
-static int walk(LinkMap &links, const string &start)
+static int dfsCount(LinkMap &links, const string &start)
 {
-  set<string> reached;
+  set<string> hitSet;
   function<void(const string &)> dfs = [&](const string &from)
   {
     LinkMap::iterator pos = links.find(from);
     if (pos == links.end())
       return;
     for (string &to : pos->second)
-      if (reached.insert(to).second)
+      if (hitSet.insert(to).second)
         dfs(to);
   };
   dfs(start);
-  return reached.size();
+  return hitSet.size();
 }
 
 static LinkMap buildLinks(list<Album> &albums)
@@ -71,7 +71,7 @@ int ArchivioMusicale::metodo3()
   LinkMap links = buildLinks(content);
   int best = 0;
   for (LinkMap::value_type &entry : links)
-    best = max(best, walk(links, entry.first));
+    best = max(best, dfsCount(links, entry.first));
   return best;
 }
 
@@ -80,5 +80,5 @@ int ArchivioMusicale::metodo4()
   if (content.empty())
     return -1;
   LinkMap links = buildLinks(content);
-  return walk(links, content.front().getTitolo());
+  return dfsCount(links, content.front().getTitolo());
 }

@@ -60,10 +60,10 @@ Successors successorsOf(const std::list<Album>& albums) {
     return s;
 }
 
-int breadthCount(const Successors& successors, const std::string& origin) {
+int breadthCount(const Successors& successors, const std::string& beginning) {
     std::unordered_set<std::string> reached;
     std::queue<std::string> waiting;
-    waiting.push(origin);
+    waiting.push(beginning);
     while (!waiting.empty()) {
         const auto range = successors.equal_range(waiting.front());
         waiting.pop();

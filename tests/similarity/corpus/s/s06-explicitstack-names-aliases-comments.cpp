@@ -50,9 +50,9 @@ std::vector<int> priceList(const std::vector<Album>& v) {
 }
 
 // iterative version of the walk: a stack of titles still to expand
-std::set<std::string> reachSet(const std::vector<Album>& v, const std::string& origin) {
+std::set<std::string> reachSet(const std::vector<Album>& v, const std::string& seed) {
     std::set<std::string> got;
-    std::vector<std::string> pending{origin};
+    std::vector<std::string> pending{seed};
     while (!pending.empty()) {
         const std::string here = pending.back();
         pending.pop_back();
@@ -65,8 +65,8 @@ std::set<std::string> reachSet(const std::vector<Album>& v, const std::string& o
     return got;
 }
 
-int reachCount(const std::vector<Album>& v, const std::string& origin) {
-    return static_cast<int>(reachSet(v, origin).size());
+int reachCount(const std::vector<Album>& v, const std::string& seed) {
+    return static_cast<int>(reachSet(v, seed).size());
 }
 
 int bestAt(const std::vector<Album>& v, std::size_t k) {

@@ -77,18 +77,18 @@ struct Map {
     Map(const Map&) = delete;
     Map& operator=(const Map&) = delete;
 
-    int tourFrom(Place* origin) {
+    int tourFrom(Place* entrance) {
         tour = tour + 1;
-        std::vector<Place*> todo{origin};
+        std::vector<Place*> agenda{entrance};
         int count = 0;
-        while (todo.size() > 0) {
-            Place* here = todo.back();
-            todo.pop_back();
+        while (agenda.size() > 0) {
+            Place* here = agenda.back();
+            agenda.pop_back();
             for (Place* next : here->exits) {
                 if (next->lastTour == tour) continue;
                 next->lastTour = tour;
                 count = count + 1;
-                todo.push_back(next);
+                agenda.push_back(next);
             }
         }
         return count;

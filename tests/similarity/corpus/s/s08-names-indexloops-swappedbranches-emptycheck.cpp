@@ -12,15 +12,15 @@ constexpr std::size_t kCap = 512;
 
 // Every distinct title (album titles and link targets) gets one id.
 struct IdMap {
-    std::vector<std::string> keys;
-    std::vector<std::vector<std::size_t>> edges;
+    std::vector<std::string> tags;
+    std::vector<std::vector<std::size_t>> outs;
 
     std::size_t idOf(const std::string& key) {
-        for (std::size_t s = 0; s < keys.size(); ++s)
-            if (keys[s] == key) return s;
-        keys.push_back(key);
-        edges.emplace_back();
-        return keys.size() - 1;
+        for (std::size_t s = 0; s < tags.size(); ++s)
+            if (tags[s] == key) return s;
+        tags.push_back(key);
+        outs.emplace_back();
+        return tags.size() - 1;
     }
 };
 
@@ -30,7 +30,7 @@ IdMap buildIds(std::list<Album>& albums) {
     for (std::size_t i = 0; i < row.size(); ++i) {
         const std::size_t a = ids.idOf(row[i].getTitolo());
         const std::size_t b = ids.idOf(row[i].getCollegamentoA());
-        ids.edges[a].push_back(b);
+        ids.outs[a].push_back(b);
     }
     return ids;
 }
@@ -56,13 +56,13 @@ class Circular {
     std::size_t r_ = 0, w_ = 0, size_ = 0;
 };
 
-int flood(const IdMap& ids, std::size_t origin) {
+int flood(const IdMap& ids, std::size_t src) {
     std::bitset<kCap> lit;
     Circular q;
-    q.put(origin);
+    q.put(src);
     while (!q.empty()) {
         const std::size_t at = q.take();
-        const std::vector<std::size_t>& nb = ids.edges[at];
+        const std::vector<std::size_t>& nb = ids.outs[at];
         for (std::size_t k = 0; k < nb.size(); ++k) {
             if (!lit.test(nb[k])) {
                 lit.set(nb[k]);
@@ -123,7 +123,7 @@ int ArchivioMusicale::metodo3() {
     if (!content.empty()) {
         const IdMap ids = buildIds(content);
         top = 0;
-        for (std::size_t s = 0; s < ids.keys.size(); ++s) {
+        for (std::size_t s = 0; s < ids.tags.size(); ++s) {
             const int n = flood(ids, s);
             if (!(n <= top)) top = n;
         }

@@ -28,31 +28,31 @@ int ArchivioMusicale::metodo1() {
 
 int ArchivioMusicale::metodo2() {
     if (content.empty()) return -1;
-    std::vector<int> heap;
-    for (const Album& album : content) heap.push_back(album.getPrezzo());
-    std::make_heap(heap.begin(), heap.end());
+    std::vector<int> maxHeap;
+    for (const Album& album : content) maxHeap.push_back(album.getPrezzo());
+    std::make_heap(maxHeap.begin(), maxHeap.end());
     // pop the largest until position n/2 is the top
-    const std::size_t keep = heap.size() / 2 + 1;
-    while (heap.size() > keep) {
-        std::pop_heap(heap.begin(), heap.end());
-        heap.pop_back();
+    const std::size_t keep = maxHeap.size() / 2 + 1;
+    while (maxHeap.size() > keep) {
+        std::pop_heap(maxHeap.begin(), maxHeap.end());
+        maxHeap.pop_back();
     }
-    return heap.front();
+    return maxHeap.front();
 }
 
 int ArchivioMusicale::metodo3() {
     if (content.empty()) return -1;
-    std::map<std::string, std::set<std::string>> reach;
-    for (const Album& album : content) reach[album.getTitolo()].insert(album.getCollegamentoA());
+    std::map<std::string, std::set<std::string>> closureOf;
+    for (const Album& album : content) closureOf[album.getTitolo()].insert(album.getCollegamentoA());
     // grow every set by the sets of its members until nothing changes
-    bool changed = true;
-    while (changed) {
-        changed = false;
-        for (auto& entry : reach) {
+    bool anyGrew = true;
+    while (anyGrew) {
+        anyGrew = false;
+        for (auto& entry : closureOf) {
             std::set<std::string> grown = entry.second;
             for (const std::string& member : entry.second) {
-                auto more = reach.find(member);
-                if (more == reach.end()) continue;
+                auto more = closureOf.find(member);
+                if (more == closureOf.end()) continue;
                 std::set<std::string> merged;
                 std::set_union(grown.begin(), grown.end(), more->second.begin(), more->second.end(),
                                std::inserter(merged, merged.begin()));
@@ -60,13 +60,13 @@ int ArchivioMusicale::metodo3() {
             }
             if (grown.size() != entry.second.size()) {
                 entry.second.swap(grown);
-                changed = true;
+                anyGrew = true;
             }
         }
     }
-    std::size_t widest = 0;
-    for (const auto& entry : reach) widest = std::max(widest, entry.second.size());
-    return static_cast<int>(widest);
+    std::size_t largestSet = 0;
+    for (const auto& entry : closureOf) largestSet = std::max(largestSet, entry.second.size());
+    return static_cast<int>(largestSet);
 }
 
 namespace {
@@ -76,13 +76,13 @@ const std::size_t CAP = 512;
 int ArchivioMusicale::metodo4()
 {
     if (content.empty()) return -1;
-    std::vector<std::string> label;
-    std::vector<std::vector<std::size_t>> arcs;
+    std::vector<std::string> titleOfSlot;
+    std::vector<std::vector<std::size_t>> succ;
     auto number = [&](const std::string& t) -> std::size_t {
-        for (std::size_t k = 0; k < label.size(); ++k) if (label[k] == t) return k;
-        label.push_back(t); arcs.emplace_back(); return label.size() - 1;
+        for (std::size_t k = 0; k < titleOfSlot.size(); ++k) if (titleOfSlot[k] == t) return k;
+        titleOfSlot.push_back(t); succ.emplace_back(); return titleOfSlot.size() - 1;
     };
-    for (auto a = content.begin(); a != content.end(); ++a) { std::size_t u = number(a->getTitolo()); std::size_t v = number(a->getCollegamentoA()); arcs[u].push_back(v); }
+    for (auto a = content.begin(); a != content.end(); ++a) { std::size_t u = number(a->getTitolo()); std::size_t v = number(a->getCollegamentoA()); succ[u].push_back(v); }
     std::array<std::size_t, CAP + 1> circle{};
     std::size_t rd = 0, wr = 0, inside = 0;
     std::bitset<CAP> lit;
@@ -90,9 +90,9 @@ int ArchivioMusicale::metodo4()
     while (inside > 0)
     {
         std::size_t u = circle[rd]; rd = (rd + 1) % circle.size(); --inside;
-        for (std::size_t k = 0; k < arcs[u].size(); ++k)
+        for (std::size_t k = 0; k < succ[u].size(); ++k)
         {
-            std::size_t v = arcs[u][k];
+            std::size_t v = succ[u][k];
             if (lit.test(v)) continue;
             lit.set(v);
             circle[wr] = v; wr = (wr + 1) % circle.size(); ++inside;

@@ -8,9 +8,9 @@
 
 int ArchivioMusicale::metodo1() {
     if (content.empty()) return -1;
-    std::map<std::string, int> occurrences, money;
+    std::map<std::string, int> occurrences, spentOn;
     for (auto cd = content.cbegin(); cd != content.cend(); ++cd) {
-        money[cd->getAutore()] += cd->getPrezzo();
+        spentOn[cd->getAutore()] += cd->getPrezzo();
         ++occurrences[cd->getAutore()];
     }
     std::string champion;
@@ -21,7 +21,7 @@ int ArchivioMusicale::metodo1() {
         peak = times;
         champion = cd->getAutore();
     }
-    return money[champion];
+    return spentOn[champion];
 }
 
 int ArchivioMusicale::metodo2() {

@@ -7,26 +7,26 @@ namespace {
 
 using Row = std::vector<char>;
 using Adjacency = std::vector<Row>;
-using Nodes = std::vector<std::string>;
+using TitleList = std::vector<std::string>;
 using AlbumIt = std::list<Album>::const_iterator;
 
 // node number of a title; new titles are appended
-int nodeOf(Nodes& nodes, const std::string& title) {
-    for (Nodes::const_iterator it = nodes.begin(); it != nodes.end(); ++it)
-        if (*it == title) return static_cast<int>(it - nodes.begin());
-    nodes.push_back(title);
-    return static_cast<int>(nodes.size()) - 1;
+int nodeOf(TitleList& titleList, const std::string& title) {
+    for (TitleList::const_iterator it = titleList.begin(); it != titleList.end(); ++it)
+        if (*it == title) return static_cast<int>(it - titleList.begin());
+    titleList.push_back(title);
+    return static_cast<int>(titleList.size()) - 1;
 }
 
 // reach[u][v] set when v can be reached from u in at least one step
-Adjacency closureOf(const std::list<Album>& albums, Nodes& nodes) {
+Adjacency closureOf(const std::list<Album>& albums, TitleList& titleList) {
     std::vector<std::pair<int, int>> arcs;
     for (AlbumIt it = albums.begin(); it != albums.end(); ++it) {
-        const int u = nodeOf(nodes, it->getTitolo());
-        const int v = nodeOf(nodes, it->getCollegamentoA());
+        const int u = nodeOf(titleList, it->getTitolo());
+        const int v = nodeOf(titleList, it->getCollegamentoA());
         arcs.push_back({u, v});
     }
-    const int n = static_cast<int>(nodes.size());
+    const int n = static_cast<int>(titleList.size());
     Adjacency reach(n, Row(n, 0));
     for (std::vector<std::pair<int, int>>::const_iterator a = arcs.begin(); a != arcs.end(); ++a)
         reach[a->first][a->second] = 1;
@@ -82,10 +82,10 @@ int ArchivioMusicale::metodo2() {
 
 int ArchivioMusicale::metodo3() {
     if (content.empty()) return -1;
-    Nodes nodes;
-    const Adjacency reach = closureOf(content, nodes);
+    TitleList titleList;
+    const Adjacency reach = closureOf(content, titleList);
     int best = 0;
-    for (int u = 0; u < static_cast<int>(nodes.size()); ++u) {
+    for (int u = 0; u < static_cast<int>(titleList.size()); ++u) {
         const int c = ones(reach, u);
         if (c > best) best = c;
     }
@@ -94,7 +94,7 @@ int ArchivioMusicale::metodo3() {
 
 int ArchivioMusicale::metodo4() {
     if (content.empty()) return -1;
-    Nodes nodes;
-    const Adjacency reach = closureOf(content, nodes);
+    TitleList titleList;
+    const Adjacency reach = closureOf(content, titleList);
     return ones(reach, 0);
 }

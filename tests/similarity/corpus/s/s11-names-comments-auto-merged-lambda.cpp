@@ -7,13 +7,13 @@
 #include <vector>
 
 // Counts the albums of an artist and adds up their prices in the same pass.
-static void tallyArtist(const std::list<Album>& records, const std::string& artist, int& howMany,
+static void tallyArtist(const std::list<Album>& records, const std::string& artist, int& albumCount,
                         int& priceSum) {
-    howMany = 0;
+    albumCount = 0;
     priceSum = 0;
     for (auto rec = records.begin(); rec != records.end(); ++rec) {
         if (rec->getAutore() == artist) {
-            howMany++;
+            albumCount++;
             priceSum += rec->getPrezzo();
         }
     }
@@ -27,11 +27,11 @@ int ArchivioMusicale::metodo1() {
     int leaderSum = 0;
     tallyArtist(content, content.front().getAutore(), leaderCount, leaderSum);
     for (auto rec = content.begin(); rec != content.end(); ++rec) {
-        int howMany = 0;
+        int albumCount = 0;
         int priceSum = 0;
-        tallyArtist(content, rec->getAutore(), howMany, priceSum);
-        if (howMany > leaderCount) {
-            leaderCount = howMany;
+        tallyArtist(content, rec->getAutore(), albumCount, priceSum);
+        if (albumCount > leaderCount) {
+            leaderCount = albumCount;
             leaderSum = priceSum;
         }
     }

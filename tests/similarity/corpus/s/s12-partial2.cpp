@@ -28,10 +28,10 @@ int ArchivioMusicale::metodo1() {
         ++albumsOf[r];
         cashOf[r] += a.getPrezzo();
     }
-    std::size_t lead = rank.of(authors.front());
+    std::size_t topRank = rank.of(authors.front());
     for (const std::string& who : authors)
-        if (albumsOf[rank.of(who)] > albumsOf[lead]) lead = rank.of(who);
-    return cashOf[lead];
+        if (albumsOf[rank.of(who)] > albumsOf[topRank]) topRank = rank.of(who);
+    return cashOf[topRank];
 }
 
 int ArchivioMusicale::metodo2() {
