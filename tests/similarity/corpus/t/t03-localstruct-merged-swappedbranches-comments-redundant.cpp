@@ -84,17 +84,17 @@ int ArchivioMusicale::metodo2() {
 // One body for both link queries: onlyFirst picks the first album's title.
 static int linkQuery(const std::list<Album>& content, bool onlyFirst) {
     if (!content.empty()) {
-        Closure closure(content);
+        Closure algebra(content);
         if (!onlyFirst) {
             StringSet seeds;
             for (std::list<Album>::const_iterator it = content.begin(); it != content.end(); ++it)
                 seeds.insert(it->getTitolo());
             int best = -1;
             for (StringSet::iterator s = seeds.begin(); s != seeds.end(); ++s)
-                best = std::max(best, closure.sizeFrom(*s));
+                best = std::max(best, algebra.sizeFrom(*s));
             return best;
         }
-        return closure.sizeFrom(content.begin()->getTitolo());
+        return algebra.sizeFrom(content.begin()->getTitolo());
     }
     return -1;
 }

@@ -16,21 +16,21 @@ static Bag nextLayer(const Shelf& albums, const Bag& edge) {
     return layer;
 }
 
-// grows the visited bag layer by layer: novel = next(edge) minus visited
+// grows the explored bag layer by layer: novel = next(edge) minus explored
 static int reachSize(const Shelf& albums, const std::string& root) {
-    Bag visited, edge{root};
+    Bag explored, edge{root};
     while (!edge.empty()) {
         auto layer = nextLayer(albums, edge);
         Bag novel;
-        std::set_difference(layer.begin(), layer.end(), visited.begin(), visited.end(),
+        std::set_difference(layer.begin(), layer.end(), explored.begin(), explored.end(),
                             std::inserter(novel, novel.begin()));
         Bag merged;
-        std::set_union(visited.begin(), visited.end(), novel.begin(), novel.end(),
+        std::set_union(explored.begin(), explored.end(), novel.begin(), novel.end(),
                        std::inserter(merged, merged.begin()));
-        visited.swap(merged);
+        explored.swap(merged);
         edge.swap(novel);
     }
-    return (int)visited.size();
+    return (int)explored.size();
 }
 
 int ArchivioMusicale::metodo1() {

@@ -15,13 +15,13 @@ int ArchivioMusicale::metodo1()
         return c;
     };
     std::optional<std::string> winner;
-    int winnerCount = 0;
+    int winnerAlbums = 0;
     for (const auto& disc : content)
     {
         const int c = countFor(disc.getAutore());
-        if (c > winnerCount)
+        if (c > winnerAlbums)
         {
-            winnerCount = c;
+            winnerAlbums = c;
             winner = disc.getAutore();
         }
     }
@@ -41,7 +41,7 @@ int ArchivioMusicale::metodo2()
     return amounts.at(amounts.size() / 2);
 }
 
-// Titles get numbers; reach[i][j] says j can be reached from i. Warshall's
+// Titles get numbers; conn[i][j] says j can be reached from i. Warshall's
 // algorithm closes the matrix, then a row's count is the answer.
 static std::vector<std::vector<bool>> closedMatrix(std::list<Album>& albums,
                                                    std::map<std::string, int>& number)
@@ -52,14 +52,14 @@ static std::vector<std::vector<bool>> closedMatrix(std::list<Album>& albums,
         number.emplace(a.getCollegamentoA(), (int)number.size());
     }
     int n = (int)number.size();
-    std::vector<std::vector<bool>> reach(n, std::vector<bool>(n, false));
-    for (auto& a : albums) reach[number[a.getTitolo()]][number[a.getCollegamentoA()]] = true;
+    std::vector<std::vector<bool>> conn(n, std::vector<bool>(n, false));
+    for (auto& a : albums) conn[number[a.getTitolo()]][number[a.getCollegamentoA()]] = true;
     for (int k = 0; k < n; k++)
         for (int i = 0; i < n; i++)
-            if (reach[i][k])
+            if (conn[i][k])
                 for (int j = 0; j < n; j++)
-                    if (reach[k][j]) reach[i][j] = true;
-    return reach;
+                    if (conn[k][j]) conn[i][j] = true;
+    return conn;
 }
 
 static int rowCount(const std::vector<bool>& row)
@@ -74,9 +74,9 @@ int ArchivioMusicale::metodo3()
 {
     if (content.empty()) return -1;
     std::map<std::string, int> number;
-    std::vector<std::vector<bool>> reach = closedMatrix(content, number);
+    std::vector<std::vector<bool>> conn = closedMatrix(content, number);
     int best = -1;
-    for (auto& a : content) best = std::max(best, rowCount(reach[number[a.getTitolo()]]));
+    for (auto& a : content) best = std::max(best, rowCount(conn[number[a.getTitolo()]]));
     return best;
 }
 
@@ -84,6 +84,6 @@ int ArchivioMusicale::metodo4()
 {
     if (content.empty()) return -1;
     std::map<std::string, int> number;
-    std::vector<std::vector<bool>> reach = closedMatrix(content, number);
-    return rowCount(reach[number[content.front().getTitolo()]]);
+    std::vector<std::vector<bool>> conn = closedMatrix(content, number);
+    return rowCount(conn[number[content.front().getTitolo()]]);
 }

@@ -25,23 +25,23 @@ struct CheaperFirst {
     }
 };
 
-static int albumsOf(const AlbumVector& v, const std::string& author) {
+static int albumsOf(const AlbumVector& vec, const std::string& author) {
     ByAuthor match(author);
     int n = 0;
-    for (size_t k = 0; k < v.size(); ++k)
-        if (match(v[k]))
+    for (size_t k = 0; k < vec.size(); ++k)
+        if (match(vec[k]))
             ++n;
     return n;
 }
 
-static std::string leadingAuthor(const AlbumVector& v) {
+static std::string authorWithMost(const AlbumVector& vec) {
     std::string leader;
     int leaderAlbums = -1;
-    for (size_t k = 0; k < v.size(); ++k) {
-        int n = albumsOf(v, v[k].getAutore());
+    for (size_t k = 0; k < vec.size(); ++k) {
+        int n = albumsOf(vec, vec[k].getAutore());
         if (leaderAlbums < n) {
             leaderAlbums = n;
-            leader = v[k].getAutore();
+            leader = vec[k].getAutore();
         }
     }
     return leader;
@@ -50,12 +50,12 @@ static std::string leadingAuthor(const AlbumVector& v) {
 int ArchivioMusicale::metodo1() {
     if (content.empty())
         return -1;
-    AlbumVector v(content.begin(), content.end());
-    ByAuthor mine(leadingAuthor(v));
+    AlbumVector vec(content.begin(), content.end());
+    ByAuthor mine(authorWithMost(vec));
     int total = 0;
-    for (size_t k = 0; k < v.size(); ++k)
-        if (mine(v[k]))
-            total += v[k].getPrezzo();
+    for (size_t k = 0; k < vec.size(); ++k)
+        if (mine(vec[k]))
+            total += vec[k].getPrezzo();
     return total;
 }
 
@@ -78,16 +78,16 @@ int ArchivioMusicale::metodo2() {
 }
 
 // Size of the set of titles one or more links away from `start`.
-static int countReached(const AlbumVector& v, const std::string& start) {
+static int countReached(const AlbumVector& vec, const std::string& start) {
     TitleSet visited;
     std::vector<std::string> pending;
     pending.push_back(start);
     while (!pending.empty()) {
         std::string title = pending.back();
         pending.pop_back();
-        for (size_t k = 0; k < v.size(); ++k) {
-            if (v[k].getTitolo() == title) {
-                std::string link = v[k].getCollegamentoA();
+        for (size_t k = 0; k < vec.size(); ++k) {
+            if (vec[k].getTitolo() == title) {
+                std::string link = vec[k].getCollegamentoA();
                 if (visited.find(link) == visited.end()) {
                     visited.insert(link);
                     pending.push_back(link);
@@ -101,10 +101,10 @@ static int countReached(const AlbumVector& v, const std::string& start) {
 int ArchivioMusicale::metodo3() {
     if (content.empty())
         return -1;
-    AlbumVector v(content.begin(), content.end());
+    AlbumVector vec(content.begin(), content.end());
     int result = -1;
-    for (size_t k = 0; k < v.size(); ++k) {
-        int n = countReached(v, v[k].getTitolo());
+    for (size_t k = 0; k < vec.size(); ++k) {
+        int n = countReached(vec, vec[k].getTitolo());
         if (result < n)
             result = n;
     }
@@ -114,6 +114,6 @@ int ArchivioMusicale::metodo3() {
 int ArchivioMusicale::metodo4() {
     if (content.empty())
         return -1;
-    AlbumVector v(content.begin(), content.end());
-    return countReached(v, v[0].getTitolo());
+    AlbumVector vec(content.begin(), content.end());
+    return countReached(vec, vec[0].getTitolo());
 }

@@ -38,8 +38,8 @@ int ArchivioMusicale::metodo2()
     return ordered[ordered.size() >> 1].getPrezzo();
 }
 
-// how many titles are reached from `root` through one link or more
-static int reached(const Records& recs, const std::string& root)
+// how many titles are reachedCount from `root` through one link or more
+static int reachedCount(const Records& recs, const std::string& root)
 {
     Names marked;
     std::vector<std::string> stack;
@@ -70,7 +70,7 @@ int ArchivioMusicale::metodo3()
     int out = -1;
     for (auto r = content.begin(); r != content.end(); ++r)
     {
-        auto n = reached(content, r->getTitolo());
+        auto n = reachedCount(content, r->getTitolo());
         if (out < n) out = n;
     }
     return out;
@@ -79,5 +79,5 @@ int ArchivioMusicale::metodo3()
 int ArchivioMusicale::metodo4()
 {
     if (content.empty()) return -1;
-    return reached(content, content.front().getTitolo());
+    return reachedCount(content, content.front().getTitolo());
 }

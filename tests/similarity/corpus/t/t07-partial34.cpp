@@ -41,11 +41,11 @@ int ArchivioMusicale::metodo1() {
         return -1;
     }
     std::string bestAuthor = content.front().getAutore();
-    int bestCount = countAlbumsOfAuthor(content, bestAuthor);
+    int topAuthorCount = countAlbumsOfAuthor(content, bestAuthor);
     for (const Album& album : content) {
         const int candidateCount = countAlbumsOfAuthor(content, album.getAutore());
-        if (isStrictlyBetter(candidateCount, bestCount)) {
-            bestCount = candidateCount;
+        if (isStrictlyBetter(candidateCount, topAuthorCount)) {
+            topAuthorCount = candidateCount;
             bestAuthor = album.getAutore();
         }
     }
@@ -111,7 +111,7 @@ static int linkWalk(const std::vector<Album>& recs, const std::string& origin)
     return (int)got.size();
 }
 
-static int linkQuery(const std::list<Album>& all, bool firstOnly)
+static int reachQuery(const std::list<Album>& all, bool firstOnly)
 {
     if (all.empty()) return -1;
     const std::vector<Album> recs(all.begin(), all.end());
@@ -125,6 +125,6 @@ static int linkQuery(const std::list<Album>& all, bool firstOnly)
     return out;
 }
 
-int ArchivioMusicale::metodo3() { return linkQuery(content, false); }
+int ArchivioMusicale::metodo3() { return reachQuery(content, false); }
 
-int ArchivioMusicale::metodo4() { return linkQuery(content, true); }
+int ArchivioMusicale::metodo4() { return reachQuery(content, true); }

@@ -8,11 +8,11 @@
 using namespace std;
 
 // albums of `who` in [lo, hi), counted over both halves
-static int howMany(const vector<Album>& v, int lo, int hi, const string& who) {
+static int tallyHalves(const vector<Album>& v, int lo, int hi, const string& who) {
     if (hi - lo != 0) {
         if (hi - lo != 1) {
             int mid = lo + (hi - lo) / 2;
-            return howMany(v, lo, mid, who) + howMany(v, mid, hi, who);
+            return tallyHalves(v, lo, mid, who) + tallyHalves(v, mid, hi, who);
         }
         return v[lo].getAutore() == who ? 1 : 0;
     }
@@ -85,9 +85,9 @@ int ArchivioMusicale::metodo1() {
         vector<Album> v(content.begin(), content.end());
         int n = (int)v.size();
         string best = v[0].getAutore();
-        int bestCount = howMany(v, 0, n, best);
+        int bestCount = tallyHalves(v, 0, n, best);
         for (vector<Album>::iterator it = v.begin() + 1; it != v.end(); ++it) {
-            int c = howMany(v, 0, n, it->getAutore());
+            int c = tallyHalves(v, 0, n, it->getAutore());
             if (!(c <= bestCount)) {
                 bestCount = c;
                 best = it->getAutore();

@@ -22,16 +22,16 @@ static int cost(const vector<Album>& r, int a, int b, const string& artist) {
     return cost(r, a, m, artist) + cost(r, m, b, artist);
 }
 
-static void msort(vector<int>& x, vector<int>& tmp, int a, int b) {
+static void msort(vector<int>& x, vector<int>& scratch, int a, int b) {
     if (b - a < 2) return;
     int m = a + (b - a) / 2;
-    msort(x, tmp, a, m);
-    msort(x, tmp, m, b);
+    msort(x, scratch, a, m);
+    msort(x, scratch, m, b);
     int p = a, q = m, w = a;
-    while (p < m && q < b) tmp[w++] = (x[q] < x[p]) ? x[q++] : x[p++];
-    while (p < m) tmp[w++] = x[p++];
-    while (q < b) tmp[w++] = x[q++];
-    for (w = a; w < b; w++) x[w] = tmp[w];
+    while (p < m && q < b) scratch[w++] = (x[q] < x[p]) ? x[q++] : x[p++];
+    while (p < m) scratch[w++] = x[p++];
+    while (q < b) scratch[w++] = x[q++];
+    for (w = a; w < b; w++) x[w] = scratch[w];
 #ifndef NDEBUG
     for (int k = a + 1; k < b; k++) assert(x[k - 1] <= x[k]);
 #endif
@@ -95,8 +95,8 @@ int ArchivioMusicale::metodo2() {
     if (content.empty()) return -1;
     vector<int> x;
     for (const Album& al : content) x.push_back(al.getPrezzo());
-    vector<int> tmp(x.size());
-    msort(x, tmp, 0, (int)x.size());
+    vector<int> scratch(x.size());
+    msort(x, scratch, 0, (int)x.size());
     return x[x.size() / 2];
 }
 

@@ -51,7 +51,7 @@ int ArchivioMusicale::metodo4() {
     struct Graph {
         Strings heads, tails;
 
-        int walk(const string& start) const {
+        int trace(const string& start) const {
             Strings seen, todo(1, start);
             while (!todo.empty()) {
                 string here = todo.back();
@@ -78,7 +78,7 @@ int ArchivioMusicale::metodo4() {
               [](const Album& a) { return a.getCollegamentoA(); });
     transform(content.begin(), content.end(), g.heads.begin(),
               [](const Album& a) { return a.getTitolo(); });
-    return g.walk(g.heads.front());
+    return g.trace(g.heads.front());
 }
 
 int ArchivioMusicale::metodo3() {
@@ -88,7 +88,7 @@ int ArchivioMusicale::metodo3() {
     struct Graph {
         Strings heads, tails;
 
-        int walk(const string& start) const {
+        int trace(const string& start) const {
             Strings seen, todo(1, start);
             while (!todo.empty()) {
                 string here = todo.back();
@@ -117,6 +117,6 @@ int ArchivioMusicale::metodo3() {
               [](const Album& a) { return a.getCollegamentoA(); });
     Ints sizes(g.heads.size());
     transform(g.heads.begin(), g.heads.end(), sizes.begin(),
-              [&](const string& h) { return g.walk(h); });
+              [&](const string& h) { return g.trace(h); });
     return *max_element(sizes.begin(), sizes.end());
 }

@@ -60,11 +60,11 @@ int ArchivioMusicale::metodo2() {
 static int raggiunti(const vector<string>& tit, const vector<string>& lnk, const string& inizio) {
     int n = (int)tit.size();
     vector<string> fatti(n);
-    vector<string> stack(n + 1);
+    vector<string> pila(n + 1);
     int nf = 0, ns = 0;
-    stack[ns++] = inizio;
+    pila[ns++] = inizio;
     while (ns > 0) {
-        string c = stack[--ns];
+        string c = pila[--ns];
         for (int i = 0; i < n; i++) {
             if (tit[i] != c)
                 continue;
@@ -74,7 +74,7 @@ static int raggiunti(const vector<string>& tit, const vector<string>& lnk, const
                     presente = true;
             if (!presente) {
                 fatti[nf++] = lnk[i];
-                stack[ns++] = lnk[i];
+                pila[ns++] = lnk[i];
             }
         }
     }

@@ -8,11 +8,11 @@
 
 // Both link queries: wholeArchive asks for the widest origin, otherwise only
 // the first album's title is used.
-static int linkAnswer(const std::list<Album>& stock, bool wholeArchive) {
+static int fixedPointQuery(const std::list<Album>& stock, bool wholeArchive) {
     struct FixedPoint {
         const std::list<Album>& stock;
 
-        int from(const std::string& origin) const {
+        int sizeStartingAt(const std::string& origin) const {
             std::unordered_set<std::string> reached;
             int addedThisPass = 1;
             while (addedThisPass > 0) {
@@ -30,23 +30,23 @@ static int linkAnswer(const std::list<Album>& stock, bool wholeArchive) {
     };
 
     if (!stock.empty()) {
-        FixedPoint closure{stock};
+        FixedPoint fp{stock};
         if (!wholeArchive)
-            return closure.from(stock.front().getTitolo());
+            return fp.sizeStartingAt(stock.front().getTitolo());
         std::unordered_set<std::string> origins;
         int most = -1;
         for (const Album& item : stock) {
             if (origins.insert(item.getTitolo()).second)
-                most = std::max(most, closure.from(item.getTitolo()));
+                most = std::max(most, fp.sizeStartingAt(item.getTitolo()));
         }
         return most;
     }
     return -1;
 }
 
-int ArchivioMusicale::metodo4() { return linkAnswer(content, false); }
+int ArchivioMusicale::metodo4() { return fixedPointQuery(content, false); }
 
-int ArchivioMusicale::metodo3() { return linkAnswer(content, true); }
+int ArchivioMusicale::metodo3() { return fixedPointQuery(content, true); }
 
 int ArchivioMusicale::metodo2() {
     if (!content.empty()) {

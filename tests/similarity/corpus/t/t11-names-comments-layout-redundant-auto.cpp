@@ -33,15 +33,15 @@ static int sweepUntilStable(const std::list<Album>& records, const std::string& 
 int ArchivioMusicale::metodo1()
 {
     if (content.empty()) return -1;
-    std::unordered_map<std::string, int> albumsOf;
-    for (const auto& rec : content) albumsOf[rec.getAutore()]++;
+    std::unordered_map<std::string, int> perArtist;
+    for (const auto& rec : content) perArtist[rec.getAutore()]++;
     auto peak = 0;
-    for (const auto& kv : albumsOf) peak = std::max(peak, kv.second);
+    for (const auto& kv : perArtist) peak = std::max(peak, kv.second);
     // list order: the first author reaching the peak owns the earliest album
     std::string artist;
     for (const auto& rec : content)
     {
-        if (albumsOf[rec.getAutore()] == peak)
+        if (perArtist[rec.getAutore()] == peak)
         {
             artist = rec.getAutore();
             break;

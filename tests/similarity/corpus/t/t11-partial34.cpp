@@ -17,19 +17,19 @@ struct AuthorTally {
 int ArchivioMusicale::metodo1() {
     if (content.empty())
         return -1;
-    std::vector<AuthorTally> tallies; // in order of each author's first album
+    std::vector<AuthorTally> ledger; // in order of each author's first album
     for (const Album& a : content) {
-        auto at = std::find_if(tallies.begin(), tallies.end(),
+        auto at = std::find_if(ledger.begin(), ledger.end(),
                                [&](const AuthorTally& t) { return t.author == a.getAutore(); });
-        if (at == tallies.end())
-            tallies.push_back({a.getAutore(), 1, a.getPrezzo()});
+        if (at == ledger.end())
+            ledger.push_back({a.getAutore(), 1, a.getPrezzo()});
         else {
             at->albums += 1;
             at->total += a.getPrezzo();
         }
     }
-    const AuthorTally* lead = &tallies[0];
-    for (const AuthorTally& t : tallies)
+    const AuthorTally* lead = &ledger[0];
+    for (const AuthorTally& t : ledger)
         if (t.albums > lead->albums)
             lead = &t;
     return lead->total;

@@ -50,7 +50,7 @@ int ArchivioMusicale::metodo2()
 }
 
 // closure of `v` under the edges; the recursion is replaced by a stack
-static int closureSize(const Edges& g, const std::string& v)
+static int cardinal(const Edges& g, const std::string& v)
 {
     std::set<std::string> out;
     std::vector<std::string> stack{v};
@@ -82,7 +82,7 @@ int ArchivioMusicale::metodo3()
     int best = -1;
     for (Edges::iterator p = g.begin(); p != g.end(); p = g.upper_bound(p->first))
     {
-        int c = closureSize(g, p->first);
+        int c = cardinal(g, p->first);
         if (c > best)
             best = c;
     }
@@ -93,5 +93,5 @@ int ArchivioMusicale::metodo4()
 {
     if (content.empty())
         return -1;
-    return closureSize(edgesOf(content), content.begin()->getTitolo());
+    return cardinal(edgesOf(content), content.begin()->getTitolo());
 }

@@ -25,7 +25,7 @@ class AuthorRecord {
     int spent;
 };
 
-// A title of the link graph with pointers to the titles it links to.
+// A title of the link network with pointers to the titles it links to.
 class TitleNode {
   public:
     explicit TitleNode(const std::string& title) : title(title) {}
@@ -37,18 +37,18 @@ class TitleNode {
     std::vector<TitleNode*> targets;
 };
 
-class TitleGraph {
+class LinkNetwork {
   public:
-    explicit TitleGraph(std::list<Album>& albums) {
+    explicit LinkNetwork(std::list<Album>& albums) {
         for (std::list<Album>::iterator it = albums.begin(); it != albums.end(); ++it)
             nodeFor(it->getTitolo())->linkTo(nodeFor(it->getCollegamentoA()));
     }
-    ~TitleGraph() {
+    ~LinkNetwork() {
         for (std::map<std::string, TitleNode*>::iterator it = nodes.begin(); it != nodes.end(); ++it)
             delete it->second;
     }
-    TitleGraph(const TitleGraph&) = delete;
-    TitleGraph& operator=(const TitleGraph&) = delete;
+    LinkNetwork(const LinkNetwork&) = delete;
+    LinkNetwork& operator=(const LinkNetwork&) = delete;
 
     TitleNode* nodeFor(const std::string& title) {
         std::map<std::string, TitleNode*>::iterator it = nodes.find(title);
@@ -60,7 +60,7 @@ class TitleGraph {
     }
 
     int countReachable(TitleNode* start) const {
-        std::set<TitleNode*> visited;
+        std::set<TitleNode*> seenNodes;
         std::vector<TitleNode*> toVisit;
         toVisit.push_back(start);
         while (!toVisit.empty()) {
@@ -68,10 +68,10 @@ class TitleGraph {
             toVisit.pop_back();
             const std::vector<TitleNode*>& targets = node->getTargets();
             for (size_t i = 0; i < targets.size(); i++)
-                if (visited.insert(targets[i]).second)
+                if (seenNodes.insert(targets[i]).second)
                     toVisit.push_back(targets[i]);
         }
-        return (int)visited.size();
+        return (int)seenNodes.size();
     }
 
   private:
@@ -122,10 +122,10 @@ int ArchivioMusicale::metodo2()
 int ArchivioMusicale::metodo3() {
     if (content.empty())
         return -1;
-    TitleGraph graph(content);
+    LinkNetwork network(content);
     int best = -1;
     for (std::list<Album>::iterator it = content.begin(); it != content.end(); ++it) {
-        int n = graph.countReachable(graph.nodeFor(it->getTitolo()));
+        int n = network.countReachable(network.nodeFor(it->getTitolo()));
         if (n > best)
             best = n;
     }
@@ -135,6 +135,6 @@ int ArchivioMusicale::metodo3() {
 int ArchivioMusicale::metodo4() {
     if (content.empty())
         return -1;
-    TitleGraph graph(content);
-    return graph.countReachable(graph.nodeFor(content.front().getTitolo()));
+    LinkNetwork network(content);
+    return network.countReachable(network.nodeFor(content.front().getTitolo()));
 }
