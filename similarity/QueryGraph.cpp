@@ -1344,6 +1344,27 @@ class Builder {
                 collectionOf(from, {"begin", "cbegin"}) >= 0 ||
                 (at(converted(from)).kind == NodeKind::Integer && at(converted(from)).text == "0");
             std::int64_t collection = boundedBy(condition, induction);
+            auto isElement = [&](std::uint32_t added) {
+                std::vector<std::uint32_t> inner = kids(added);
+                bool dereferenced =
+                    (at(added).kind == NodeKind::Unary && at(added).text == "*") ||
+                    (at(added).kind == NodeKind::Call && at(added).text == "operator*");
+                bool indexed = at(added).kind == NodeKind::Subscript ||
+                               (at(added).kind == NodeKind::Call && at(added).text == "operator[]");
+                std::size_t position = indexed ? 1 : 0;
+                if ((!dereferenced && !indexed) || inner.size() != position + 1) return false;
+                const SyntaxNode& walker = at(converted(inner[position]));
+                bool sameCollection =
+                    !indexed || (at(converted(inner[0])).refers ==
+                                     at(converted(static_cast<std::uint32_t>(collection))).refers &&
+                                 at(converted(inner[0])).kind == NodeKind::Name);
+                return walker.kind == NodeKind::Name && walker.refers == induction &&
+                       sameCollection;
+            };
+            if (fromBegin && collection >= 0 &&
+                copiesEach(index, static_cast<std::uint32_t>(collection), loopBody, isElement)) {
+                return;
+            }
             if (fromBegin && collection >= 0) {
                 int loop = walk(index, static_cast<std::uint32_t>(collection), induction, type);
                 repeatedly(loop, [&] { statement(loopBody); });
@@ -1423,7 +1444,12 @@ class Builder {
 
     void rangeLoop(std::uint32_t index) {
         std::vector<std::uint32_t> parts = kids(index);
-        if (parts.size() < 3) return;
+        auto isElement = [&](std::uint32_t added) {
+            return at(added).kind == NodeKind::Name && at(added).refers == at(parts[0]).declares;
+        };
+        if (parts.size() < 3 ||
+            (parts.size() == 3 && copiesEach(index, parts[1], parts[2], isElement)))
+            return;
         Effects effects;
         std::string range = expression(parts[1], effects, 0);
         int element = declare(at(parts[0]).declares, at(parts[0]).type);
@@ -1433,6 +1459,45 @@ class Builder {
         repeatedly(loop, [&] {
             for (std::size_t i = 2; i < parts.size(); ++i) statement(parts[i]);
         });
+    }
+
+    // `for (const auto& a : c) v.push_back(a);`, or the same by iterator or
+    // index, into a v just made empty, of c's class: v is c as it stands, as
+    // `v = c` or `v(c.begin(), c.end())` would make it. `isElement` tells the
+    // element walked from any other value.
+    template <typename IsElement>
+    bool copiesEach(std::uint32_t index, std::uint32_t collection, std::uint32_t loopBody,
+                    const IsElement& isElement) {
+        std::uint32_t only = loopBody;
+        if (at(only).kind == NodeKind::Block) {
+            std::vector<std::uint32_t> inner = kids(only);
+            if (inner.size() != 1) return false;
+            only = inner[0];
+        }
+        const SyntaxNode& call = at(only);
+        std::vector<std::uint32_t> sides = arguments(only);
+        if (call.kind != NodeKind::Call || (call.flags & nodeFlags::memberCall) == 0 ||
+            !isOneOf(call.text, {"push_back", "emplace_back"}) || sides.size() != 2) {
+            return false;
+        }
+        std::uint32_t target = converted(sides[0]);
+        std::string type = classOf(at(collection).type);
+        int root = at(target).kind == NodeKind::Name ? rootOf(target) : -1;
+        if (!isElement(converted(sides[1])) || root < 0 || type.rfind("seq<", 0) != 0 ||
+            classOf(at(target).type) != type) {
+            return false;
+        }
+        const std::vector<int>& made = reaching[root];
+        if (made.size() != 1 || statements[static_cast<std::size_t>(made[0])].label !=
+                                    "def:" + type + "=new:" + type + "()") {
+            return false;
+        }
+        Effects effects;
+        expression(collection, effects, 1);
+        effects.replaces.push_back(root);
+        int emitted = emit("def:" + type + "=v:" + type, effects, index);
+        statements[static_cast<std::size_t>(emitted)].copy = true;
+        return true;
     }
 
     // --- Expressions -------------------------------------------------------

@@ -558,6 +558,11 @@ const std::vector<Case>& sameCases() {
          "std::vector<int> p;\nfor (const auto& a : content) p.push_back(a.getPrezzo());\n"
          "auto best = p.begin();\nfor (auto it = p.begin(); it != p.end(); ++it)\n"
          "    if (*it > *best) best = it;\nreturn (int)(best - p.begin());"},
+        {"a walk of a vector filled from the archive by hand and of the archive itself", "",
+         "std::vector<Album> v;\nfor (auto it = content.begin(); it != content.end(); ++it)\n"
+         "    v.push_back(*it);\nint s = 0;\nfor (const auto& a : v) s += a.getPrezzo();\nreturn "
+         "s;",
+         "", "int s = 0;\nfor (const auto& a : content) s += a.getPrezzo();\nreturn s;"},
         {"a walk of a vector copied from the archive and of the archive itself", "",
          "std::vector<Album> v(content.begin(), content.end());\nint s = 0;\n"
          "for (const auto& a : v) s += a.getPrezzo();\nreturn s;",
@@ -622,6 +627,19 @@ TEST(QueryGraphTest, DifferentWorkMakesDifferentGraphs) {
         SCOPED_TRACE(other);
         EXPECT_FALSE(sameFeatures(reference, graphFeatures(graphOf("", other))));
     }
+}
+
+// A vector that held an album before the loop that fills it is no copy of
+// the archive: its walk reads one album more.
+TEST(QueryGraphTest, AVectorFilledAfterAnotherItemIsNoCopy) {
+    const std::string walked =
+        "int s = 0;\nfor (const auto& a : content) s += a.getPrezzo();\nreturn s;";
+    const std::string extended =
+        "std::vector<Album> v;\nv.push_back(content.front());\n"
+        "for (const auto& a : content) v.push_back(a);\nint s = 0;\n"
+        "for (const auto& a : v) s += a.getPrezzo();\nreturn s;";
+    EXPECT_FALSE(
+        sameFeatures(graphFeatures(graphOf("", walked)), graphFeatures(graphOf("", extended))));
 }
 
 // A size kept in a variable bounds a walk only while nothing changes it: a
