@@ -7,7 +7,7 @@
 
 int ArchivioMusicale::metodo1()
 {
-  auto howMany = [this](const std::string& artist)
+  auto tallyArtist = [this](const std::string& artist)
   {
     int n = 0;
     for (const Album& x : content)
@@ -17,7 +17,7 @@ int ArchivioMusicale::metodo1()
   std::optional<std::pair<std::string, int>> top;
   for (const Album& x : content)
   {
-    auto n = howMany(x.getAutore());
+    auto n = tallyArtist(x.getAutore());
     if (!top || n > top->second)
       top = std::pair<std::string, int>{x.getAutore(), n};
   }
@@ -61,15 +61,15 @@ int ArchivioMusicale::metodo2()
 namespace
 {
 
-std::optional<int> reachSize(const std::list<Album>& shelf, const std::optional<std::string>& from)
+std::optional<int> reachSize(const std::list<Album>& rack, const std::optional<std::string>& from)
 {
   if (!from)
     return std::nullopt;
   std::set<std::string> got;
   std::vector<std::string> pending{*from};
-  auto grow = [&shelf, &got, &pending](const std::string& name)
+  auto grow = [&rack, &got, &pending](const std::string& name)
   {
-    for (const Album& x : shelf)
+    for (const Album& x : rack)
       if (x.getTitolo() == name && got.insert(x.getCollegamentoA()).second)
         pending.push_back(x.getCollegamentoA());
   };

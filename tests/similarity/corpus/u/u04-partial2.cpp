@@ -5,41 +5,41 @@
 #include <string>
 #include <vector>
 
-// Java-style: a graph object that owns its nodes through pointers.
-class TitleNode {
+// Java-style: a network object that owns its nodes through pointers.
+class Vertex {
   public:
-    explicit TitleNode(const std::string& n) : name(n) {}
+    explicit Vertex(const std::string& n) : name(n) {}
     std::string name;
-    std::vector<TitleNode*> next;
+    std::vector<Vertex*> next;
     bool mark = false;
 };
 
-class TitleGraph {
+class LinkNetwork {
   public:
-    explicit TitleGraph(std::list<Album>& albums) {
+    explicit LinkNetwork(std::list<Album>& albums) {
         for (std::list<Album>::iterator it = albums.begin(); it != albums.end(); ++it) {
-            TitleNode* from = getNode(it->getTitolo());
-            TitleNode* to = getNode(it->getCollegamentoA());
+            Vertex* from = getNode(it->getTitolo());
+            Vertex* to = getNode(it->getCollegamentoA());
             from->next.push_back(to);
             starts.push_back(from);
         }
     }
-    ~TitleGraph() {
+    ~LinkNetwork() {
         for (size_t i = 0; i < nodes.size(); i++) delete nodes[i];
     }
-    TitleGraph(const TitleGraph&) = delete;
-    TitleGraph& operator=(const TitleGraph&) = delete;
+    LinkNetwork(const LinkNetwork&) = delete;
+    LinkNetwork& operator=(const LinkNetwork&) = delete;
 
-    int countFrom(TitleNode* start) {
+    int countFrom(Vertex* start) {
         for (size_t i = 0; i < nodes.size(); i++) nodes[i]->mark = false;
         int count = 0;
-        std::vector<TitleNode*> work;
+        std::vector<Vertex*> work;
         work.push_back(start);
         while (!work.empty()) {
-            TitleNode* n = work.back();
+            Vertex* n = work.back();
             work.pop_back();
             for (size_t i = 0; i < n->next.size(); i++) {
-                TitleNode* m = n->next[i];
+                Vertex* m = n->next[i];
                 if (!m->mark) {
                     m->mark = true;
                     count++;
@@ -50,17 +50,17 @@ class TitleGraph {
         return count;
     }
 
-    std::vector<TitleNode*> starts;
+    std::vector<Vertex*> starts;
 
   private:
-    TitleNode* getNode(const std::string& name) {
+    Vertex* getNode(const std::string& name) {
         for (size_t i = 0; i < nodes.size(); i++)
             if (nodes[i]->name == name) return nodes[i];
-        TitleNode* n = new TitleNode(name);
+        Vertex* n = new Vertex(name);
         nodes.push_back(n);
         return n;
     }
-    std::vector<TitleNode*> nodes;
+    std::vector<Vertex*> nodes;
 };
 
 class AuthorRecord {
@@ -110,10 +110,10 @@ int ArchivioMusicale::metodo2() {
 
 int ArchivioMusicale::metodo3() {
     if (content.empty()) return -1;
-    TitleGraph graph(content);
+    LinkNetwork network(content);
     int best = -1;
-    for (size_t i = 0; i < graph.starts.size(); i++) {
-        int c = graph.countFrom(graph.starts[i]);
+    for (size_t i = 0; i < network.starts.size(); i++) {
+        int c = network.countFrom(network.starts[i]);
         if (c > best) best = c;
     }
     return best;
@@ -121,6 +121,6 @@ int ArchivioMusicale::metodo3() {
 
 int ArchivioMusicale::metodo4() {
     if (content.empty()) return -1;
-    TitleGraph graph(content);
-    return graph.countFrom(graph.starts[0]);
+    LinkNetwork network(content);
+    return network.countFrom(network.starts[0]);
 }

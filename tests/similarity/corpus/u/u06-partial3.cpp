@@ -63,7 +63,7 @@ struct Net {
         }
     }
 
-    int spread(int s) const {
+    int fanOut(int s) const {
         std::queue<int> line;
         std::vector<char> got(out.size(), 0);
         int total = 0;
@@ -84,7 +84,7 @@ int ArchivioMusicale::metodo3() {
     if (content.empty()) return -1;
     Net net(content);
     int widest = -1;
-    for (auto o : net.origin) widest = std::max(widest, net.spread(o));
+    for (auto o : net.origin) widest = std::max(widest, net.fanOut(o));
     return widest;
 }
 

@@ -38,20 +38,20 @@ static std::multimap<std::string, std::string> buildEdges(const std::list<Album>
 int ArchivioMusicale::metodo1()
 {
     if (content.empty()) return -1;
-    std::string leader;
-    int leaderCount = -1;
+    std::string chief;
+    int chiefCount = -1;
     for (std::list<Album>::iterator p = content.begin(); p != content.end(); ++p) {
         int n = 0;
         for (std::list<Album>::iterator q = content.begin(); q != content.end(); ++q)
             if (q->getAutore() == p->getAutore()) n++;
-        if (n > leaderCount) {
-            leaderCount = n;
-            leader = p->getAutore();
+        if (n > chiefCount) {
+            chiefCount = n;
+            chief = p->getAutore();
         }
     }
     int sum = 0;
     for (std::list<Album>::iterator p = content.begin(); p != content.end(); ++p)
-        if (p->getAutore() == leader) sum += p->getPrezzo();
+        if (p->getAutore() == chief) sum += p->getPrezzo();
     return sum;
 }
 

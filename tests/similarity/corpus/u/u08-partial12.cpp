@@ -77,15 +77,15 @@ static std::vector<std::vector<char>> closureMatrix(const std::list<Album>& all,
         names.push_back(s);
         return names.size() - 1;
     };
-    std::vector<std::pair<std::size_t, std::size_t>> arcs;
+    std::vector<std::pair<std::size_t, std::size_t>> edgeList;
     for (const Album& a : all) {
         std::size_t from = idx(a.getTitolo());
         std::size_t to = idx(a.getCollegamentoA());
-        arcs.emplace_back(from, to);
+        edgeList.emplace_back(from, to);
     }
     std::size_t n = names.size();
     std::vector<std::vector<char>> m(n, std::vector<char>(n, 0));
-    for (const auto& arc : arcs) m[arc.first][arc.second] = 1;
+    for (const auto& e : edgeList) m[e.first][e.second] = 1;
     for (std::size_t k = 0; k < n; ++k)
         for (std::size_t i = 0; i < n; ++i)
             if (m[i][k])

@@ -10,19 +10,19 @@
 int ArchivioMusicale::metodo1() {
     if (content.empty()) return -1;
     std::vector<std::string> authorsInOrder;
-    std::vector<int> howMany;
+    std::vector<int> perAuthor;
     for (std::list<Album>::iterator a = content.begin(); a != content.end(); ++a) {
         std::vector<std::string>::iterator f = std::find(authorsInOrder.begin(), authorsInOrder.end(), a->getAutore());
         if (f == authorsInOrder.end()) {
             authorsInOrder.push_back(a->getAutore());
-            howMany.push_back(1);
+            perAuthor.push_back(1);
         } else {
-            howMany[f - authorsInOrder.begin()] += 1;
+            perAuthor[f - authorsInOrder.begin()] += 1;
         }
     }
     std::size_t w = 0;
-    for (std::size_t k = 0; k < howMany.size(); ++k) {
-        if (howMany[k] > howMany[w]) w = k;
+    for (std::size_t k = 0; k < perAuthor.size(); ++k) {
+        if (perAuthor[k] > perAuthor[w]) w = k;
     }
     int s = 0;
     for (std::list<Album>::iterator a = content.begin(); a != content.end(); ++a) {
@@ -75,15 +75,15 @@ int ArchivioMusicale::metodo4() {
     if (content.empty()) return -1;
     const std::vector<Arc> arcs = orderedArcs(content);
     std::set<std::string> touched;
-    std::vector<std::string> pending;
-    pending.push_back(content.front().getTitolo());
-    while (!pending.empty()) {
-        const std::string here = pending.back();
-        pending.pop_back();
+    std::vector<std::string> backlog;
+    backlog.push_back(content.front().getTitolo());
+    while (!backlog.empty()) {
+        const std::string here = backlog.back();
+        backlog.pop_back();
         for (auto it = std::lower_bound(arcs.begin(), arcs.end(), Arc(here, "")); it != arcs.end() && it->first == here; ++it) {
             bool firstTime;
             std::tie(std::ignore, firstTime) = touched.insert(it->second);
-            if (firstTime) pending.push_back(it->second);
+            if (firstTime) backlog.push_back(it->second);
         }
     }
     return (int)touched.size();

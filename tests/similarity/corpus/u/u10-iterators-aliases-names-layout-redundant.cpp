@@ -58,7 +58,7 @@ int ArchivioMusicale::metodo2()
     return mid->first;
 }
 
-static int reachable(const LinkSet& arcs, const string& from)
+static int reachable(const LinkSet& linkPairs, const string& from)
 {
     set<string> seen;
     set<string> open;
@@ -69,7 +69,7 @@ static int reachable(const LinkSet& arcs, const string& from)
         rounds++;
         string t = *open.begin();
         open.erase(open.begin());
-        for (LinkSet::const_iterator a = arcs.lower_bound(make_pair(t, string())); a != arcs.end() && a->first == t; ++a)
+        for (LinkSet::const_iterator a = linkPairs.lower_bound(make_pair(t, string())); a != linkPairs.end() && a->first == t; ++a)
         {
             if (seen.find(a->second) == seen.end())
             {
@@ -86,17 +86,17 @@ int ArchivioMusicale::metodo3()
 {
     if (content.empty())
         return -1;
-    LinkSet arcs;
+    LinkSet linkPairs;
     set<string> origins;
     for (list<Album>::iterator it = content.begin(); it != content.end(); ++it)
     {
-        arcs.insert(make_pair(it->getTitolo(), it->getCollegamentoA()));
+        linkPairs.insert(make_pair(it->getTitolo(), it->getCollegamentoA()));
         origins.insert(it->getTitolo());
     }
     int best = -1;
     for (set<string>::iterator o = origins.begin(); o != origins.end(); ++o)
     {
-        int r = reachable(arcs, *o);
+        int r = reachable(linkPairs, *o);
         if (r > best)
             best = r;
     }
@@ -107,8 +107,8 @@ int ArchivioMusicale::metodo4()
 {
     if (content.empty())
         return -1;
-    LinkSet arcs;
+    LinkSet linkPairs;
     for (list<Album>::iterator it = content.begin(); it != content.end(); ++it)
-        arcs.insert(make_pair(it->getTitolo(), it->getCollegamentoA()));
-    return reachable(arcs, content.begin()->getTitolo());
+        linkPairs.insert(make_pair(it->getTitolo(), it->getCollegamentoA()));
+    return reachable(linkPairs, content.begin()->getTitolo());
 }

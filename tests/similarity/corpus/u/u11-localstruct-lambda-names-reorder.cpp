@@ -16,7 +16,7 @@ int forMatching(const std::list<Album>& items, Test test, Act act) {
     return n;
 }
 
-static int reachedTitles(const std::list<Album>& items, const std::string& from) {
+static int titlesBeyond(const std::list<Album>& items, const std::string& from) {
     std::vector<std::string> queue{from};
     std::vector<std::string> seen;
     std::size_t head = 0;
@@ -38,7 +38,7 @@ static int reachedTitles(const std::list<Album>& items, const std::string& from)
 
 int ArchivioMusicale::metodo4() {
     if (content.empty()) return -1;
-    return reachedTitles(content, content.front().getTitolo());
+    return titlesBeyond(content, content.front().getTitolo());
 }
 
 int ArchivioMusicale::metodo3() {
@@ -46,7 +46,7 @@ int ArchivioMusicale::metodo3() {
     auto any = [](const Album&) { return true; };
     int maxReach = -1;
     forMatching(content, any, [&](const Album& a) {
-        int r = reachedTitles(content, a.getTitolo());
+        int r = titlesBeyond(content, a.getTitolo());
         if (r > maxReach) maxReach = r;
     });
     return maxReach;
@@ -68,7 +68,7 @@ int ArchivioMusicale::metodo2() {
 
 int ArchivioMusicale::metodo1() {
     if (content.empty()) return -1;
-    struct Leader {
+    struct FrontRunner {
         std::string name;
         int albums = -1;
         void offer(const std::string& who, int n) {
@@ -77,15 +77,15 @@ int ArchivioMusicale::metodo1() {
                 name = who;
             }
         }
-    } leader;
+    } frontRunner;
     auto any = [](const Album&) { return true; };
     forMatching(content, any, [&](const Album& a) {
         const std::string who = a.getAutore();
-        leader.offer(who, forMatching(content, [&who](const Album& b) { return b.getAutore() == who; },
+        frontRunner.offer(who, forMatching(content, [&who](const Album& b) { return b.getAutore() == who; },
                                       [](const Album&) {}));
     });
     int cash = 0;
-    forMatching(content, [&leader](const Album& b) { return b.getAutore() == leader.name; },
+    forMatching(content, [&frontRunner](const Album& b) { return b.getAutore() == frontRunner.name; },
                 [&cash](const Album& b) { cash += b.getPrezzo(); });
     return cash;
 }

@@ -7,9 +7,9 @@
 
 // Visits the albums accepted by pick and hands each one to use; returns the number visited.
 template <class Pick, class Use>
-static int eachWhere(const std::list<Album>& shelf, Pick pick, Use use) {
+static int eachWhere(const std::list<Album>& albumsIn, Pick pick, Use use) {
     int done = 0;
-    for (auto it = shelf.begin(); it != shelf.end(); ++it)
+    for (auto it = albumsIn.begin(); it != albumsIn.end(); ++it)
         if (pick(*it)) {
             use(*it);
             ++done;
@@ -46,12 +46,12 @@ int ArchivioMusicale::metodo2() {
     return cheapest.top();
 }
 
-static int titlesFrom(const std::list<Album>& shelf, const std::string& root) {
+static int titlesFrom(const std::list<Album>& albumsIn, const std::string& root) {
     std::vector<std::string> fifo{root};
     std::vector<std::string> met;
     for (std::size_t at = 0; at < fifo.size(); ++at) {
         const std::string t = fifo[at];
-        eachWhere(shelf, [&t](const Album& b) { return b.getTitolo() == t; }, [&](const Album& b) {
+        eachWhere(albumsIn, [&t](const Album& b) { return b.getTitolo() == t; }, [&](const Album& b) {
             const std::string to = b.getCollegamentoA();
             bool already = false;
             for (const auto& m : met) already = already || m == to;

@@ -50,7 +50,7 @@ static void dive(std::list<Album>& all, const std::string& t, std::map<std::stri
     }
 }
 
-static int reachFrom(std::list<Album>& all, const std::string& t)
+static int followFrom(std::list<Album>& all, const std::string& t)
 {
   std::map<std::string, bool> marked;
   int n = 0;
@@ -64,7 +64,7 @@ int ArchivioMusicale::metodo3()
   int top = -1;
   std::list<Album>::iterator i = content.begin();
   do {
-    int r = reachFrom(content, i->getTitolo());
+    int r = followFrom(content, i->getTitolo());
     if (r > top) top = r;
     ++i;
   } while (i != content.end());
@@ -74,5 +74,5 @@ int ArchivioMusicale::metodo3()
 int ArchivioMusicale::metodo4()
 {
   if (content.empty()) return -1;
-  return reachFrom(content, content.front().getTitolo());
+  return followFrom(content, content.front().getTitolo());
 }
