@@ -69,25 +69,19 @@ int ArchivioMusicale::metodo3() {
 int ArchivioMusicale::metodo4() {
     if (content.empty()) return -1;
     constexpr std::size_t kBits = 2048;
-    std::vector<std::string> ids;
-    auto id = [&ids](const std::string& t) {
-        for (std::size_t i = 0; i < ids.size(); ++i)
-            if (ids[i] == t) return i;
-        ids.push_back(t);
-        return ids.size() - 1;
-    };
-    std::vector<std::pair<std::size_t, std::size_t>> edge;
+    std::unordered_map<std::string, std::size_t> number;
+    number.emplace(content.front().getTitolo(), 0);
+    std::vector<std::size_t> tail, head;
     for (const Album& a : content) {
-        std::size_t u = id(a.getTitolo());
-        std::size_t v = id(a.getCollegamentoA());
-        edge.emplace_back(u, v);
+        tail.push_back(number.emplace(a.getTitolo(), number.size()).first->second);
+        head.push_back(number.emplace(a.getCollegamentoA(), number.size()).first->second);
     }
     std::bitset<kBits> in, frontier;
     frontier.set(0);
     while (frontier.any()) {
         std::bitset<kBits> next;
-        for (const auto& e : edge)
-            if (frontier.test(e.first) && !in.test(e.second)) next.set(e.second);
+        for (std::size_t k = 0; k < tail.size(); ++k)
+            if (frontier.test(tail[k]) && !in.test(head[k])) next.set(head[k]);
         in |= next;
         frontier = next;
     }
