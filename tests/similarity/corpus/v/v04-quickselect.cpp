@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-// Returns the k-th smallest element (0-based) of xs; xs is reordered.
+// Returns the k-th smallest element (0-based) of xs; works on its own copy.
 static int kthSmallest(std::vector<int> xs, int k) {
     int lo = 0;
     int hi = static_cast<int>(xs.size()) - 1;

@@ -1,5 +1,6 @@
 #include "ArchivioMusicale.h"
 #include <algorithm>
+#include <numeric>
 #include <string>
 #include <vector>
 
@@ -38,24 +39,14 @@ int ArchivioMusicale::metodo1()
     std::list<Album>::iterator a = content.begin();
     while (a != content.end())
     {
-        int n = 0;
-        std::list<Album>::iterator b = content.begin();
-        while (b != content.end())
-        {
-            if (b->getAutore() == a->getAutore()) n = n + 1;
-            ++b;
-        }
-        if (n > topN) { topN = n; top = a->getAutore(); }
+        const std::string who = a->getAutore();
+        int n = (int)std::count_if(content.begin(), content.end(),
+                                   [&who](const Album &b) { return b.getAutore() == who; });
+        if (n > topN) { topN = n; top = who; }
         ++a;
     }
-    int sum = 0;
-    std::list<Album>::iterator c = content.begin();
-    while (c != content.end())
-    {
-        if (c->getAutore() == top) sum = sum + c->getPrezzo();
-        ++c;
-    }
-    return sum;
+    return std::accumulate(content.begin(), content.end(), 0,
+                           [&top](int sum, const Album &c) { return c.getAutore() == top ? sum + c.getPrezzo() : sum; });
 }
 
 int ArchivioMusicale::metodo2()
